@@ -1,0 +1,2 @@
+// The quorv command-line program.
+int main() { return 0; }
