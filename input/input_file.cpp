@@ -1,0 +1,152 @@
+// Line layer of the input reader: whole-line text reads and free-format value reads.
+#include "input/input_file.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace quorv {
+namespace {
+
+bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == ','; }
+
+// Splits one line into free-format tokens. A quoted string (single or double quotes) is one
+// token without its quotes; blanks and a comma separate tokens.
+void Tokenise(const std::string& line, std::vector<std::string>* tokens) {
+  tokens->clear();
+  std::size_t i = 0;
+  const std::size_t n = line.size();
+  while (i < n) {
+    while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i >= n) break;
+    if (line[i] == ',') {  // a separator with no value before it: skip it
+      ++i;
+      continue;
+    }
+    std::string token;
+    if (line[i] == '\'' || line[i] == '"') {
+      const char quote = line[i++];
+      while (i < n) {
+        if (line[i] == quote) {
+          if (i + 1 < n && line[i + 1] == quote) {  // doubled quote stands for itself
+            token.push_back(quote);
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        token.push_back(line[i++]);
+      }
+    } else {
+      while (i < n && !IsSeparator(line[i])) token.push_back(line[i++]);
+    }
+    tokens->push_back(token);
+    while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i < n && line[i] == ',') ++i;
+  }
+}
+
+}  // namespace
+
+InputCursor::InputCursor(std::string text) : text_(std::move(text)) {}
+
+bool InputCursor::NextRawLine(std::string* line) {
+  if (pos_ >= text_.size()) return false;
+  std::size_t end = text_.find('\n', pos_);
+  if (end == std::string::npos) end = text_.size();
+  std::string_view raw(text_.data() + pos_, end - pos_);
+  pos_ = end + 1;
+  if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+  if (raw.size() > static_cast<std::size_t>(kMaxInputLineLength)) {
+    raw = raw.substr(0, kMaxInputLineLength);
+  }
+  line->assign(raw);
+  ++lineNumber_;
+  currentLine_ = *line;
+  return true;
+}
+
+bool InputCursor::ReadText(std::string* line) { return NextRawLine(line); }
+
+ReadResult InputCursor::ReadValues(std::initializer_list<ValueTarget> targets) {
+  return ReadValues(std::vector<ValueTarget>(targets));
+}
+
+ReadResult InputCursor::ReadValues(const std::vector<ValueTarget>& targets) {
+  std::vector<std::string> tokens;
+  std::string line;
+  std::size_t next = 0;
+  for (const ValueTarget& target : targets) {
+    while (next >= tokens.size()) {
+      if (!NextRawLine(&line)) return ReadResult::EndOfFile;
+      Tokenise(line, &tokens);
+      next = 0;
+    }
+    const std::string& token = tokens[next++];
+    bool ok = true;
+    if (auto* i = std::get_if<int*>(&target)) {
+      ok = ParseInteger(token, *i);
+    } else if (auto* r = std::get_if<double*>(&target)) {
+      ok = ParseReal(token, *r);
+    } else {
+      *std::get<std::string*>(target) = token;
+    }
+    if (!ok) {
+      badToken_ = token;
+      return ReadResult::BadNumber;
+    }
+  }
+  return ReadResult::Ok;
+}
+
+std::string TrimRight(std::string_view text) {
+  std::size_t end = text.size();
+  while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+  return std::string(text.substr(0, end));
+}
+
+bool ParseReal(std::string_view token, double* value) {
+  if (token.empty() || token.size() > 64) return false;
+  // Free-format input also writes exponents with D (double precision) as E.
+  std::string text(token);
+  bool sawDigit = false;
+  for (char& c : text) {
+    if (c == 'd' || c == 'D') c = 'E';
+    if (c >= '0' && c <= '9') sawDigit = true;
+    const bool allowed = (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' ||
+                         c == 'e' || c == 'E';
+    if (!allowed) return false;
+  }
+  if (!sawDigit) return false;
+  const char* begin = text.c_str();
+  char* end = nullptr;
+  errno = 0;
+  const double v = std::strtod(begin, &end);
+  if (end != begin + text.size()) return false;
+  if (!std::isfinite(v)) return false;
+  *value = v;
+  return true;
+}
+
+bool ParseInteger(std::string_view token, int* value) {
+  std::string_view digits = token;
+  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  int v = 0;
+  const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+  if (ec == std::errc() && ptr == digits.data() + digits.size() && !digits.empty()) {
+    *value = v;
+    return true;
+  }
+  // A real written where an integer is expected (e.g. "100.0") is taken when it is whole.
+  double r = 0.0;
+  if (ParseReal(token, &r) && r == std::floor(r) && std::fabs(r) <= std::numeric_limits<int>::max()) {
+    *value = static_cast<int>(r);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace quorv

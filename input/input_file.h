@@ -1,0 +1,63 @@
+// The line layer of the input reader: text reads of whole lines and free-format value reads
+// that may run over several lines, with the line number kept for messages.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace quorv {
+
+constexpr int kMaxInputLineLength = 256;
+
+// One target of a value read: an integer, a real or a character value (a token or a quoted
+// string).
+using ValueTarget = std::variant<int*, double*, std::string*>;
+
+enum class ReadResult {
+  Ok,
+  EndOfFile,   // the file ended before all values (or the line) could be read
+  BadNumber,   // a token where a number belongs cannot be read as one
+};
+
+class InputCursor {
+ public:
+  explicit InputCursor(std::string text);
+
+  // Text read: the next whole line, without its line terminator, cut to 256 characters.
+  // Returns false at the end of the file.
+  bool ReadText(std::string* line);
+
+  // Value read: starts on the next unread line and fills the targets in order, continuing on
+  // further lines when a line holds too few values; values left on the last line used are
+  // ignored. Values are separated by blanks or a comma.
+  ReadResult ReadValues(std::initializer_list<ValueTarget> targets);
+  ReadResult ReadValues(const std::vector<ValueTarget>& targets);
+
+  // The 1-based number and text of the last line consumed (0 and empty before any read).
+  int lineNumber() const { return lineNumber_; }
+  const std::string& currentLine() const { return currentLine_; }
+  // The token that failed after a BadNumber result.
+  const std::string& badToken() const { return badToken_; }
+
+ private:
+  bool NextRawLine(std::string* line);
+
+  std::string text_;
+  std::size_t pos_ = 0;
+  int lineNumber_ = 0;
+  std::string currentLine_;
+  std::string badToken_;
+};
+
+// Trailing blanks removed, as keyword comparisons want.
+std::string TrimRight(std::string_view text);
+
+// Parses a whole token as a number the way a free-format read accepts it ("12", "-3.5",
+// "1.0E-6", "2.5d3", ".5"). Returns false for anything else, including not-a-number and
+// infinity texts.
+bool ParseReal(std::string_view token, double* value);
+bool ParseInteger(std::string_view token, int* value);
+
+}  // namespace quorv
