@@ -1,0 +1,49 @@
+// Errors and warnings: recorded where they are found, as numbered blocks in the report and the
+// runtime message file; errors end the run, warnings are tallied and summarised at its end.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "engine/run_context.h"
+
+namespace quorv {
+
+// Records an error: writes the "ended prematurely" lines to the report and sets runErrorCode.
+// The caller writes its own error block first. codeName is "INP" or "RUN" and five digits.
+void RecordError(RunContext& run, std::string_view codeName, int code);
+// Records an input data error n (code 100 + n) with its code name INPnnnnn.
+void RecordInputError(RunContext& run, int n);
+// Records a runtime error n (code 200 + n) with its code name RUNnnnnn.
+void RecordRuntimeError(RunContext& run, int n);
+// Code names: "INP00025", "RUN00017".
+std::string InputErrorCodeName(int n);
+std::string RuntimeErrorCodeName(int n);
+
+// Tallies a warning (a negative code); never stops the run.
+void RecordWarning(RunContext& run, int code);
+// Clears the per-kind tallies (start of a load case); the raised indicator stays.
+void ClearWarningTallies(RunContext& run);
+
+// Where an error block goes, in which order.
+enum class ErrorTarget { ReportThenMessages, MessagesThenReport, ReportOnly, MessagesOnly };
+
+// Writes the same lines to the report and/or the runtime message file.
+void WriteBlock(RunContext& run, ErrorTarget target, std::initializer_list<std::string_view> lines);
+
+// "**** Input Data Error No. n ****" and "**** Runtime Error No. n ****".
+std::string InputErrorBanner(int n);
+std::string RuntimeErrorBanner(int n);
+
+// The warning summary at the end of the report; returns the warning result of the run
+// (0, the code of the one kind tallied, or -300).
+int WriteWarningSummary(RunContext& run);
+// The warning result without writing anything.
+int WarningResult(const RunContext& run);
+
+// The text printed in the summary for warning kind k ("" when the kind has no text). Criteria
+// that raise warnings register nothing: their texts live in this one table.
+std::string_view WarningText(int kind);
+
+}  // namespace quorv

@@ -1,0 +1,34 @@
+// All the engine asks of the operating system: files, the local date and time, a wall clock.
+// The real one lives in platform_os.cpp; tests use an in-memory one with a fixed clock.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "report/format.h"
+
+namespace quorv {
+
+struct LocalDateTime {
+  int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  // Reads a whole text file; false when it does not exist or cannot be read.
+  virtual bool ReadTextFile(const std::string& path, std::string* text) = 0;
+  // Size in bytes of an existing file; -1 when it cannot be determined.
+  virtual long long FileSize(const std::string& path) = 0;
+  // Creates or overwrites a text file; nullptr when it cannot be created.
+  virtual std::unique_ptr<TextSink> CreateTextFile(const std::string& path) = 0;
+  // Writes to the process's standard error stream.
+  virtual void WriteStandardError(const std::string& text) = 0;
+  virtual LocalDateTime Now() = 0;
+  virtual double WallSeconds() = 0;
+};
+
+// The operating system's platform (files on disk, the system clock, standard error).
+std::unique_ptr<Platform> MakeOsPlatform();
+
+}  // namespace quorv

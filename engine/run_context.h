@@ -1,0 +1,88 @@
+// The state of one run: the problem data, the run status with its error and warning records,
+// the unit labels and the open output channels. Built fresh for every run and passed by
+// reference; nothing else in the engine holds mutable state.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/platform.h"
+#include "engine/table.h"
+#include "input/problem_state.h"
+#include "report/format.h"
+
+namespace quorv {
+
+constexpr int kMaxWarningKind = 10000;
+constexpr int kMaxWarningTally = 10000;
+constexpr int kMaxWarningOccurrences = 4000;
+constexpr int kMaxReportNames = 36;
+constexpr int kInternalErrorCode = 999;
+
+// Tallies of warnings by kind (the absolute value of the warning code).
+struct WarningRecord {
+  Table1<int, kMaxWarningKind> tally;
+  bool warningRaised = false;
+  // For occurrence number m, the signed code whose m-th occurrence was raised last.
+  Table1<int, kMaxWarningOccurrences> lastCodeByOccurrence;
+};
+
+struct RunStatus {
+  int runErrorCode = 0;  // 0; 100 + n input error n; 200 + n runtime error n; 999 internal
+  WarningRecord warnings;
+  std::string decimalMode = "POINT";  // "COMMA" or "POINT"
+  std::string versionText;
+  double runStartTime = 0.0;             // [s]
+  double bendingStiffnessEndTime = 0.0;  // [s], 0 when no bending-stiffness work was done
+  int currentLoadCase = 0;
+  bool inputConvertedToComputationUnits = false;
+};
+
+// Unit texts printed after values, by unit system.
+struct UnitLabels {
+  std::string length = "   ";
+  std::string force = "   ";
+  std::string moment = "        ";
+  std::string forcePerLength = "     ";
+  std::string stressFine = "    ";
+  std::string stressCoarse = "    ";
+  std::string unitWeightCoarse = "     ";
+  std::string unitWeightFine = "     ";
+  std::string largeLength = "  ";
+  std::string smallLength = "  ";
+};
+UnitLabels UnitLabelsFor(int iunits);
+
+// The four run files named by the front end, and the two user lines that come with them.
+struct RunFileNames {
+  std::string input;
+  std::string report;
+  std::string plot;
+  std::string runtimeMessages;
+  std::string userName;
+  std::string userCompany;
+};
+
+struct RunContext {
+  explicit RunContext(Platform& platformIn) : platform(platformIn) {}
+  RunContext(const RunContext&) = delete;
+  RunContext& operator=(const RunContext&) = delete;
+
+  Platform& platform;
+  ProblemState problem;
+  RunStatus status;
+  UnitLabels units;
+
+  RunFileNames files;
+  std::vector<std::string> reportNames;  // moment-curvature report files, in list order
+  std::string inputText;                 // the whole input data file
+
+  OutputChannel report;
+  OutputChannel plot;
+  OutputChannel messages;  // the runtime message file
+
+  bool failed() const { return status.runErrorCode > 0; }
+};
+
+}  // namespace quorv

@@ -1,0 +1,111 @@
+// Fixed-format output: the field notation of the report (Iw, Iw.m, I0, Fw.d, F0.d, Ew.d, A, Aw,
+// nX, Tc), a Line builder that puts each field at its column, and the output channels that
+// carry lines to the report, plot and runtime message files.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace quorv {
+
+// Numbers are formatted with this placeholder for the decimal separator; the channel that writes
+// the line turns it into its own separator (a comma for the report and message files when the
+// run asks for it, always a point for the plot file).
+constexpr char kDecimalMark = '\x01';
+
+// Field formatters. `sep` is the decimal separator to write. A value that does not fit prints as
+// asterisks over the whole width; a negative value that rounds to zero keeps its sign.
+std::string FormatF(double value, int w, int d, char sep = '.');
+std::string FormatF0(double value, int d, char sep = '.');
+std::string FormatE(double value, int w, int d, char sep = '.');
+std::string FormatI(long long value, int w, int m = 0);
+std::string FormatI0(long long value);
+
+// Builds one output line field by field, each field starting where the previous one ended.
+class Line {
+ public:
+  Line& A(std::string_view text);         // text at its full length
+  Line& A(std::string_view text, int w);  // text in exactly w columns (cut or padded right)
+  Line& X(int n);                         // n blanks
+  Line& T(int column);                    // continue at column (1-based)
+  Line& I(int w, long long value);
+  Line& I(int w, int m, long long value);
+  Line& I0(long long value);
+  Line& F(int w, int d, double value);
+  Line& F0(int d, double value);
+  Line& E(int w, int d, double value);
+  // Raw text that may hold kDecimalMark (for the composite writers of the report).
+  Line& Raw(std::string_view text);
+
+  const std::string& text() const { return text_; }
+
+ private:
+  void Put(std::string_view text);
+  std::string text_;
+  std::size_t pos_ = 0;
+};
+
+// Where a channel's text finally goes: a file, or memory in tests.
+class TextSink {
+ public:
+  virtual ~TextSink() = default;
+  virtual void Write(std::string_view text) = 0;
+  // Back to the beginning, dropping everything written so far.
+  virtual void Rewind() = 0;
+};
+
+// One output channel: the report, the plot file or the runtime message file. A channel with no
+// sink drops its output.
+class OutputChannel {
+ public:
+  OutputChannel() = default;
+  void Open(std::unique_ptr<TextSink> sink, char decimalSeparator);
+  void Close();
+  bool isOpen() const { return sink_ != nullptr; }
+  char decimalSeparator() const { return separator_; }
+
+  // Ends the pending line with this line (format notation: a whole record).
+  void Put(const Line& line) { Put(line.text()); }
+  void Put(std::string_view text);
+  // Continues the pending line without ending it (the `$` of the notation).
+  void Append(const Line& line) { Append(line.text()); }
+  void Append(std::string_view text);
+  // Ends the pending line (writes it even when it is empty).
+  void EndLine();
+  void Blank() { Put(std::string_view()); }
+  void Rewind();
+
+ private:
+  std::string Translate(std::string_view text) const;
+  std::unique_ptr<TextSink> sink_;
+  char separator_ = '.';
+  std::string pending_;
+};
+
+// ---- Shared report writers -------------------------------------------------------------------
+
+// Empty line, 80 dashes, the title from column 41 - length/2, 80 dashes, empty line.
+void WriteSectionBanner(OutputChannel& out, std::string_view title, int length);
+inline void WriteSectionBanner(OutputChannel& out, std::string_view title) {
+  WriteSectionBanner(out, title, static_cast<int>(title.size()));
+}
+void WriteBlankLine(OutputChannel& out);
+// A 10-character label centred in a field of 10 to 20 columns; the line is not ended.
+void WriteCentredLabel(OutputChannel& out, std::string_view label, int width);
+std::string CentredLabel(std::string_view label, int width);
+// One real in exactly `width` columns, chosen by magnitude; the line is not ended.
+void WriteRealField(OutputChannel& out, double value, int width);
+std::string RealField(double value, int width);
+// One real in 12 columns with fixed cut-offs; the line is not ended.
+void WriteNumber(OutputChannel& out, double value);
+std::string NumberField(double value);
+// Two blanks, first, six blanks, second; ends the line.
+void WriteNumberPair(OutputChannel& out, double first, double second);
+void WriteIntegerField(OutputChannel& out, long long value, int width);
+void WriteSpaces(OutputChannel& out, int n);
+void WriteRule(OutputChannel& out, int nDashes, int nSpaces);
+// Up to 256 characters as up to four lines of 80 columns, blank pieces left out, the last trimmed.
+void WriteWrappedText(OutputChannel& out, std::string_view text);
+
+}  // namespace quorv
