@@ -1,0 +1,367 @@
+// The block dispatcher of the input reader, the helpers the block readers share, and the TITLE
+// and OPTIONS blocks.
+#include <string>
+
+#include "engine/messages.h"
+#include "input/input.h"
+
+namespace quorv {
+namespace {
+
+using BlockReader = bool (*)(RunContext&, InputCursor&);
+
+struct BlockRow {
+  std::string_view keyword;  // exactly as the input file writes it
+  BlockReader read;
+};
+
+// Compared in this order; the first match wins.
+constexpr BlockRow kBlocks[] = {
+    {"TITLE", &ReadTitleBlock},
+    {"OPTIONS", &ReadOptionsBlock},
+    {"SECTIONS", &ReadSectionsBlock},
+    {"AXIAL THRUST LOADS", &ReadAxialThrustLoadsBlock},
+    {"SOIL LAYERS", &ReadSoilLayersBlock},
+    {"TIP SHEAR", &ReadTipShearBlock},
+    {"PILE BATTER AND SLOPE", &ReadBatterAndSlopeBlock},
+    {"GROUPEFF", &ReadGroupEffectBlock},
+    {"GROUP EFFECT FACTORS", &ReadGroupEffectBlock},
+    {"LRFD LOADS", &ReadLrfdLoadsBlock},
+    {"LRFD FACTORS AND CASES", &ReadLrfdFactorsBlock},
+    {"LOADING", &ReadLoadingBlock},
+    {"SOIL MOVEMENTS", &ReadSoilMovementsBlock},
+    {"DEPTHS OF PRINTED P-Y CURVES", &ReadPrintedPyDepthsBlock},
+    {"FOUNDATION STIFFNESS", &ReadFoundationStiffnessBlock},
+    {"PILE PUSHOVER ANALYSIS DATA", &ReadPushoverBlock},
+    {"PILE BUCKLING ANALYSIS DATA", &ReadBucklingBlock},
+};
+
+std::string LineNumberText(const InputCursor& in) { return std::to_string(in.lineNumber()); }
+
+void ReportEndedEarly(RunContext& run, const InputCursor& in, std::string_view blockName) {
+  const std::string where = blockName.empty()
+                                ? std::string("before the line END")
+                                : "inside the " + std::string(blockName) + " block";
+  const std::string banner = InputErrorBanner(kErrInputEndedEarly);
+  const std::string problem = "Problem:  The input data file ends " + where + " after line " +
+                              LineNumberText(in) + ".";
+  WriteBlock(run, ErrorTarget::ReportThenMessages,
+             {"", banner, "", problem,
+              "Solution: Complete the input data. Every block must hold all its data lines,",
+              "          and the file must end with the line END."});
+  RecordInputError(run, kErrInputEndedEarly);
+}
+
+}  // namespace
+
+bool ReadValueLine(RunContext& run, InputCursor& in, std::string_view blockName,
+                   std::initializer_list<ValueTarget> targets) {
+  switch (in.ReadValues(targets)) {
+    case ReadResult::Ok:
+      return true;
+    case ReadResult::EndOfFile:
+      ReportEndedEarly(run, in, blockName);
+      return false;
+    case ReadResult::BadNumber:
+      break;
+  }
+  const std::string banner = InputErrorBanner(kErrUnreadableNumber);
+  const std::string problem = "Problem:  Line " + LineNumberText(in) + " of the input data file (" +
+                              std::string(blockName) + " block) holds \"" + in.badToken() +
+                              "\" where a number is expected:";
+  const std::string quoted = "          " + in.currentLine();
+  WriteBlock(run, ErrorTarget::ReportThenMessages,
+             {"", banner, "", problem, quoted,
+              "Solution: Correct the value. Numbers are written as 12, -3.5 or 1.0E-6 and are",
+              "          separated by blanks or a comma."});
+  RecordInputError(run, kErrUnreadableNumber);
+  return false;
+}
+
+bool ReadTextLine(RunContext& run, InputCursor& in, std::string_view blockName, std::string* line) {
+  if (in.ReadText(line)) return true;
+  ReportEndedEarly(run, in, blockName);
+  return false;
+}
+
+bool CheckCount(RunContext& run, InputCursor& in, std::string_view blockName, std::string_view what,
+                int count, int limit) {
+  if (count >= 0 && count <= limit) return true;
+  const std::string banner = InputErrorBanner(kErrTableCapacity);
+  const std::string problem = "Problem:  The " + std::string(blockName) + " block on line " +
+                              LineNumberText(in) + " gives " + std::to_string(count) + " " +
+                              std::string(what) + ".";
+  const std::string solution = "Solution: Enter from 0 to " + std::to_string(limit) + " " +
+                               std::string(what) + "; the program holds at most " +
+                               std::to_string(limit) + ".";
+  WriteBlock(run, ErrorTarget::ReportThenMessages, {"", banner, "", problem, solution});
+  RecordInputError(run, kErrTableCapacity);
+  return false;
+}
+
+void ReportUnrecognisedLine(RunContext& run, const std::string& line) {
+  std::string padded = line;
+  padded.resize(kMaxInputLineLength, ' ');
+  WriteBlock(run, ErrorTarget::ReportThenMessages,
+             {"", "", "***** Input Error No. 99 *****", "", "",
+              "The following line is unrecognized or is out-of-order", "", "", padded, "", ""});
+  RecordInputError(run, 99);
+}
+
+bool ReadInputFile(RunContext& run, InputCursor& in) {
+  run.messages.Put("Input of data begun");
+  run.messages.Blank();
+  std::string line;
+  while (true) {
+    if (!ReadTextLine(run, in, "", &line)) return false;
+    const std::string keyword = TrimRight(line);
+    if (keyword == "END") break;
+    BlockReader reader = nullptr;
+    for (const BlockRow& row : kBlocks) {
+      if (keyword == row.keyword) {
+        reader = row.read;
+        break;
+      }
+    }
+    if (reader == nullptr) {
+      ReportUnrecognisedLine(run, line);
+      return false;
+    }
+    if (!reader(run, in) || run.failed()) return false;
+  }
+  BuildAxialThrustSet(run);
+  return !run.failed();
+}
+
+// ---- TITLE -----------------------------------------------------------------------------------
+
+bool ReadTitleBlock(RunContext& run, InputCursor& in) {
+  run.messages.Put("Reading title data");
+  for (int i = 1; i <= kTitleLines; ++i) {
+    if (!ReadTextLine(run, in, "TITLE", &run.problem.title.lines(i))) return false;
+  }
+  return true;
+}
+
+// ---- OPTIONS ---------------------------------------------------------------------------------
+
+namespace {
+
+bool CheckPileIncrements(RunContext& run, int n) {
+  if (n < kMinPileIncrements) {
+    WriteBlock(run, ErrorTarget::MessagesThenReport,
+               {InputErrorBanner(55), "",
+                "Problem:  The number of pile increments is less than 40.", "",
+                "Solution: Increase the number of pile increments to more than 40, preferably "
+                "more than 100 increments."});
+    RecordInputError(run, 55);
+    return false;
+  }
+  if (n > kMaxPileIncrements) {
+    WriteBlock(run, ErrorTarget::MessagesThenReport,
+               {InputErrorBanner(56), "",
+                "Problem:  The number of pile increments is more than 500.", "",
+                "Solution: Limit the number of pile increments to 500 or less."});
+    RecordInputError(run, 56);
+    return false;
+  }
+  return true;
+}
+
+bool CheckIterationsLimit(RunContext& run, int n) {
+  if (n >= kMinIterationsLimit && n <= kMaxIterationsLimit) return true;
+  const std::string problem =
+      "Problem: Input value for iterations limit = " + std::to_string(n) +
+      (n < kMinIterationsLimit ? " and is less than 30 iteractions"
+                               : " and is more than 1,000 iteractions");
+  WriteBlock(run, ErrorTarget::ReportOnly,
+             {"***** Input Data Error No. 81 *****", "", problem,
+              "Solution:  Correct input value to be between 30 and 1000 iterations."});
+  RecordInputError(run, 81);
+  return false;
+}
+
+bool CheckDeflectionLimit(RunContext& run, double limit) {
+  if (limit > 0.0) return true;
+  WriteBlock(run, ErrorTarget::ReportThenMessages,
+             {InputErrorBanner(75), "",
+              "Problem:  Input value for limiting pile deflection cannot be less than or equal to "
+              "zero.",
+              "Solution: Enter a value greater than zero. The recommended value is 100 inches or "
+              "2.54 meters."});
+  RecordInputError(run, 75);
+  return false;
+}
+
+bool ToleranceError(RunContext& run, int n, std::string_view problem,
+                    std::string_view recommendation) {
+  WriteBlock(run, ErrorTarget::MessagesThenReport,
+             {InputErrorBanner(n), "", problem, recommendation});
+  RecordInputError(run, n);
+  return false;
+}
+
+bool CheckConvergenceTolerance(RunContext& run, double tol) {
+  const int iunits = run.problem.options.IUNITS;
+  if (iunits == kUnitsUsCustomary) {
+    constexpr std::string_view kAdvice =
+        "The recommended value for convergence tolerance is 0.00001 inches.";
+    if (tol < 1.0e-10) {
+      return ToleranceError(
+          run, 65, "Input value for convergence tolerance is too small (less than 1E-10 inches).",
+          kAdvice);
+    }
+    if (tol > 0.1) {
+      return ToleranceError(
+          run, 66, "Input value for convergence tolerance is too large (more than 0.1 inches). ",
+          kAdvice);
+    }
+  } else if (iunits == kUnitsSi) {
+    constexpr std::string_view kAdvice =
+        "The recommended value for convergence tolerance is 2.54E-7 meters.";
+    if (tol < 2.5e-12) {
+      return ToleranceError(
+          run, 67,
+          "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
+          kAdvice);
+    }
+    if (tol > 0.00254) {
+      return ToleranceError(
+          run, 68, "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
+          kAdvice);
+    }
+  }
+  return true;
+}
+
+bool ReadInteractionMethod(RunContext& run, InputCursor& in, const std::string& optionLine) {
+  std::string method;
+  if (!ReadValueLine(run, in, "OPTIONS", {&method})) return false;
+  ProgramOptions& o = run.problem.options;
+  if (method == "AASHTO") {
+    o.InteractionMethod = kInteractionAashto;
+  } else if (method == "ACI318") {
+    o.InteractionMethod = kInteractionAci318;
+  } else if (method == "Eurocode2") {
+    o.InteractionMethod = kInteractionEurocode2;
+  } else {
+    run.report.Put("INPUT ERROR - Unrecognized command for interaction code option");
+    ReportUnrecognisedLine(run, optionLine);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReadOptionsBlock(RunContext& run, InputCursor& in) {
+  run.messages.Put("Reading analysis options");
+  ProgramOptions& o = run.problem.options;
+  constexpr std::string_view kBlock = "OPTIONS";
+  std::string raw;
+  while (true) {
+    if (!ReadTextLine(run, in, kBlock, &raw)) return false;
+    const std::string line = TrimRight(raw);
+    if (line == "Units USCS") {
+      o.IUNITS = kUnitsUsCustomary;
+    } else if (line == "Units SI") {
+      o.IUNITS = kUnitsSi;
+    } else if (line == "UseLRFD YES") {
+      o.UseLRFD = true;
+    } else if (line == "UseLRFD NO") {
+      o.UseLRFD = false;
+    } else if (line == "ComputeEIOnly YES") {
+      o.i_Analysis_Type = kAnalysisEIOnly;
+    } else if (line == "ComputeEIOnly NO") {
+      o.i_Analysis_Type = kAnalysisPile;
+    } else if (line == "Loading STATIC") {
+      o.CyclicLoading = false;
+    } else if (line == "Loading CYCLIC") {
+      o.CyclicLoading = true;
+      if (!ReadValueLine(run, in, kBlock, {&o.NumberOfCycles})) return false;
+    } else if (line == "UsePYModifiers YES") {
+      o.UsePYModifiers = true;
+      run.problem.pyModifierInUseCount = 1;
+    } else if (line == "UsePYModifiers NO") {
+      o.UsePYModifiers = false;
+      run.problem.pyModifierInUseCount = 0;
+    } else if (line == "UseTipShear YES") {
+      o.UseTipShear = true;
+    } else if (line == "UseTipShear NO") {
+      o.UseTipShear = false;
+    } else if (line == "UseDistributedLoading ONE") {
+      o.DistLoadForOneCase = true;
+      o.DistLoadForAllCases = false;
+    } else if (line == "UseDistributedLoading ALL") {
+      o.DistLoadForOneCase = false;
+      o.DistLoadForAllCases = true;
+    } else if (line == "UseDistributedLoading NO") {
+      o.DistLoadForOneCase = false;
+      o.DistLoadForAllCases = false;
+    } else if (line == "UseSoilMovement ONE") {
+      o.SoilMoveForOneCase = true;
+      o.SoilMoveForAllCases = false;
+    } else if (line == "UseSoilMovement ALL") {
+      o.SoilMoveForOneCase = false;
+      o.SoilMoveForAllCases = true;
+    } else if (line == "UseSoilMovement NO") {
+      o.SoilMoveForOneCase = false;
+      o.SoilMoveForAllCases = false;
+    } else if (line == "ComputeKmatrix YES") {
+      o.ib_ComputeKmatrix = true;
+    } else if (line == "ComputeKmatrix NO") {
+      o.ib_ComputeKmatrix = false;
+    } else if (line == "ComputePushover YES") {
+      o.ComputePushover = true;
+    } else if (line == "ComputePushover NO") {
+      o.ComputePushover = false;
+    } else if (line == "ComputePileBuckling YES") {
+      o.ComputePileBuckling = true;
+    } else if (line == "ComputePileBuckling NO") {
+      o.ComputePileBuckling = false;
+    } else if (line == "NumberPileIncrements") {
+      if (!ReadValueLine(run, in, kBlock, {&o.NumberPileIncrements})) return false;
+      if (!CheckPileIncrements(run, o.NumberPileIncrements)) return false;
+    } else if (line == "IterationsLimit") {
+      if (!ReadValueLine(run, in, kBlock, {&o.IterationsLimit})) return false;
+      if (!CheckIterationsLimit(run, o.IterationsLimit)) return false;
+    } else if (line == "MaxDeflectionLimit") {
+      if (!ReadValueLine(run, in, kBlock, {&o.MaxDeflectionLimit})) return false;
+      if (!CheckDeflectionLimit(run, o.MaxDeflectionLimit)) return false;
+    } else if (line == "ConvergenceTolerance") {
+      if (!ReadValueLine(run, in, kBlock, {&o.ConvergenceTolerance})) return false;
+      if (!CheckConvergenceTolerance(run, o.ConvergenceTolerance)) return false;
+    } else if (line == "PrintPYCurves YES") {
+      o.PrintPYCurves = true;
+      run.problem.pyOutputSwitch = 1;
+    } else if (line == "PrintPYCurves NO") {
+      o.PrintPYCurves = false;
+      run.problem.pyOutputSwitch = 0;
+    } else if (line == "PrintSummaryOnly YES") {
+      o.PrintSummaryOnly = true;
+      o.PrintFullReport = false;
+    } else if (line == "PrintSummaryOnly NO") {
+      o.PrintSummaryOnly = false;
+      o.PrintFullReport = true;
+      if (!ReadValueLine(run, in, kBlock, {&o.PrintingIncrement})) return false;
+    } else if (line == "PrintNarrowReport YES") {
+      o.PrintNarrowReport = true;
+    } else if (line == "PrintNarrowReport NO") {
+      o.PrintNarrowReport = false;
+    } else if (line == "ComputeShearCapacity YES") {
+      o.ComputeShearCapacity = true;
+    } else if (line == "ComputeShearCapacity NO") {
+      o.ComputeShearCapacity = false;
+    } else if (line == "ComputeInteraction YES") {
+      o.ComputeInteraction = true;
+      if (!ReadInteractionMethod(run, in, raw)) return false;
+    } else if (line == "ComputeInteraction NO") {
+      o.ComputeInteraction = false;
+    } else if (line == "END OPTIONS") {
+      return true;
+    }
+    // Any other line inside OPTIONS is ignored.
+  }
+}
+
+}  // namespace quorv
