@@ -95,7 +95,9 @@ int Run(const std::vector<std::string>& args) {
     return kExitUsage;
   }
   const std::string stem = inputPath.stem().string();
-  auto outputName = [&](const std::string& extension) { return (dir / (stem + extension)).string(); };
+  auto outputName = [&](const std::string& extension) {
+    return (dir / (stem + extension)).string();
+  };
 
   quorv::RunRequest request;
   request.decimalFlag = decimalFlag;

@@ -20,8 +20,8 @@ constexpr std::string_view kReportNamesFileName = "M_vs_EI_report_names.txt";
 constexpr std::string_view kInputSignature = "QUORVP9";
 
 // Runtime errors of the run files that the exchange protocol leaves open.
-constexpr int kErrRunFileNotOpened = 18;      // a run file or the list file cannot be opened
-constexpr int kErrTooManyReportNames = 19;    // the list names more files than the table holds
+constexpr int kErrRunFileNotOpened = 18;    // a run file or the list file cannot be opened
+constexpr int kErrTooManyReportNames = 19;  // the list names more files than the table holds
 // Input data error for an input file that does not start with the signature.
 constexpr int kErrWrongSignature = 93;
 

@@ -74,7 +74,8 @@ void RecordWarning(RunContext& run, int code) {
 
 void ClearWarningTallies(RunContext& run) { run.status.warnings.tally.Fill(0); }
 
-void WriteBlock(RunContext& run, ErrorTarget target, std::initializer_list<std::string_view> lines) {
+void WriteBlock(RunContext& run, ErrorTarget target,
+                std::initializer_list<std::string_view> lines) {
   switch (target) {
     case ErrorTarget::ReportThenMessages:
       WriteLines(run.report, lines);

@@ -1,13 +1,13 @@
 // The real platform: files on disk through C streams, the system clock, standard error.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 
 #include "engine/platform.h"
 

@@ -38,13 +38,13 @@ void StartRun(RunContext& run, const RunRequest& request) {
 
 // Messages of Runtime Errors No. 2 to 8, in number order.
 constexpr std::string_view kExchangeErrorTexts[] = {
-      "Contents of file NAMES.DAT is corrupted.",
-      "The name of the input data file is corrupted.",
-      "The name of the output report file is corrupted.",
-      "The name of the plot output file is corrupted.",
-      "Name of runtime message file is corrupted",
-      "User name is corrupted",
-      "User company name is corrupted"};
+    "Contents of file NAMES.DAT is corrupted.",
+    "The name of the input data file is corrupted.",
+    "The name of the output report file is corrupted.",
+    "The name of the plot output file is corrupted.",
+    "Name of runtime message file is corrupted",
+    "User name is corrupted",
+    "User company name is corrupted"};
 
 void ReportExchangeError(RunContext& run, int n) {
   const std::string banner = RuntimeErrorBanner(n);
@@ -85,10 +85,10 @@ bool FileError(RunContext& run, int n, const std::string& problem, std::string_v
 bool ReadReportNameList(RunContext& run, const std::string& path) {
   std::string text;
   if (!run.platform.ReadTextFile(path, &text)) {
-    return FileError(run, kErrRunFileNotOpened,
-                     "Problem:  The list of moment-curvature report files " + path +
-                         " cannot be opened.",
-                     "Solution: Write the list file next to NAMES.DAT before the analysis.");
+    return FileError(
+        run, kErrRunFileNotOpened,
+        "Problem:  The list of moment-curvature report files " + path + " cannot be opened.",
+        "Solution: Write the list file next to NAMES.DAT before the analysis.");
   }
   InputCursor list(std::move(text));
   std::string line;
@@ -182,8 +182,8 @@ bool PrepareInputForComputation(RunContext& run) {
 }
 
 void ReportInternalError(RunContext& run, std::string_view what) {
-  const std::string problem = "Problem:  The engine met an internal error and stopped: " +
-                              std::string(what);
+  const std::string problem =
+      "Problem:  The engine met an internal error and stopped: " + std::string(what);
   WriteBlock(run, ErrorTarget::ReportThenMessages,
              {"", "**** Internal Error ****", "", problem,
               "Solution: Please send the input data file to the developers of Quorv."});
@@ -193,9 +193,8 @@ void ReportInternalError(RunContext& run, std::string_view what) {
 std::string RunTimeText(double seconds) {
   // F15.3 with the point, left-adjusted and trimmed.
   const std::string field = FormatF(seconds, 15, 3, '.');
-  return field.substr(field.find_first_not_of(' ') == std::string::npos
-                          ? 0
-                          : field.find_first_not_of(' '));
+  return field.substr(
+      field.find_first_not_of(' ') == std::string::npos ? 0 : field.find_first_not_of(' '));
 }
 
 int32_t CloseRun(RunContext& run) {
@@ -273,8 +272,7 @@ int32_t RunAnalysis(Platform& platform, const RunRequest& request) {
   return CloseRun(run);
 }
 
-RunRequest ReadExchangeFile(Platform& platform, const std::string& directory,
-                            int32_t decimalFlag) {
+RunRequest ReadExchangeFile(Platform& platform, const std::string& directory, int32_t decimalFlag) {
   RunRequest request;
   request.decimalFlag = decimalFlag;
   const std::string prefix = directory.empty() ? std::string() : directory + "/";
@@ -285,9 +283,9 @@ RunRequest ReadExchangeFile(Platform& platform, const std::string& directory,
     return request;
   }
   InputCursor names(std::move(text));
-  std::string* fields[] = {&request.files.input,           &request.files.report,
-                           &request.files.plot,            &request.files.runtimeMessages,
-                           &request.files.userName,        &request.files.userCompany};
+  std::string* fields[] = {&request.files.input,    &request.files.report,
+                           &request.files.plot,     &request.files.runtimeMessages,
+                           &request.files.userName, &request.files.userCompany};
   for (int k = 0; k < 6; ++k) {
     std::string line;
     if (!names.ReadText(&line)) break;  // at the end of the file the other names stay blank

@@ -79,7 +79,7 @@ struct RunContext {
   std::vector<std::string> reportNames;  // moment-curvature report files, in list order
   // When set, names the moment-curvature file of (section, thrust level) instead of the list.
   std::function<std::string(int section, int thrust)> curveFileName;
-  std::string inputText;                 // the whole input data file
+  std::string inputText;  // the whole input data file
 
   OutputChannel report;
   OutputChannel plot;

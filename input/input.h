@@ -10,9 +10,9 @@
 namespace quorv {
 
 // Input data errors of the reader itself (numbers the block checks do not use).
-constexpr int kErrInputEndedEarly = 90;     // the file ends before END or inside a block
-constexpr int kErrUnreadableNumber = 91;    // text where a number belongs
-constexpr int kErrTableCapacity = 92;       // more entries than a table holds
+constexpr int kErrInputEndedEarly = 90;   // the file ends before END or inside a block
+constexpr int kErrUnreadableNumber = 91;  // text where a number belongs
+constexpr int kErrTableCapacity = 92;     // more entries than a table holds
 
 // Reads the input from the line after the signature to END. Returns false when an input error
 // was recorded (its block is already written).

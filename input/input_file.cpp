@@ -116,8 +116,8 @@ bool ParseReal(std::string_view token, double* value) {
   for (char& c : text) {
     if (c == 'd' || c == 'D') c = 'E';
     if (c >= '0' && c <= '9') sawDigit = true;
-    const bool allowed = (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' ||
-                         c == 'e' || c == 'E';
+    const bool allowed =
+        (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E';
     if (!allowed) return false;
   }
   if (!sawDigit) return false;
@@ -142,7 +142,8 @@ bool ParseInteger(std::string_view token, int* value) {
   }
   // A real written where an integer is expected (e.g. "100.0") is taken when it is whole.
   double r = 0.0;
-  if (ParseReal(token, &r) && r == std::floor(r) && std::fabs(r) <= std::numeric_limits<int>::max()) {
+  if (ParseReal(token, &r) && r == std::floor(r) &&
+      std::fabs(r) <= std::numeric_limits<int>::max()) {
     *value = static_cast<int>(r);
     return true;
   }

@@ -17,8 +17,8 @@ using ValueTarget = std::variant<int*, double*, std::string*>;
 
 enum class ReadResult {
   Ok,
-  EndOfFile,   // the file ended before all values (or the line) could be read
-  BadNumber,   // a token where a number belongs cannot be read as one
+  EndOfFile,  // the file ended before all values (or the line) could be read
+  BadNumber,  // a token where a number belongs cannot be read as one
 };
 
 class InputCursor {

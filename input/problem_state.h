@@ -15,8 +15,8 @@ constexpr int kUnitsUsCustomary = 1;
 constexpr int kUnitsSi = 2;
 constexpr int kUnitsGeneric = 3;
 
-constexpr int kAnalysisEIOnly = 2;      // nonlinear bending properties only
-constexpr int kAnalysisPile = 3;        // pile analysis with nonlinear bending
+constexpr int kAnalysisEIOnly = 2;  // nonlinear bending properties only
+constexpr int kAnalysisPile = 3;    // pile analysis with nonlinear bending
 
 constexpr int kInteractionAashto = 1;
 constexpr int kInteractionAci318 = 2;
@@ -86,8 +86,8 @@ struct ProblemState {
   ProgramOptions options;
 
   // Switches that OPTIONS sets alongside its flags and that the control blocks refine.
-  int pyOutputSwitch = 0;         // 1: print p-y curves at the specified depths
-  int pyModifierInUseCount = 0;   // 1 while UsePYModifiers YES, until the table is read
+  int pyOutputSwitch = 0;        // 1: print p-y curves at the specified depths
+  int pyModifierInUseCount = 0;  // 1 while UsePYModifiers YES, until the table is read
 
   int pyOutputDepthCount = 0;
   bool axialThrustsFromInput = false;  // the AXIAL THRUST LOADS block gave the thrusts

@@ -39,12 +39,11 @@ constexpr BlockRow kBlocks[] = {
 std::string LineNumberText(const InputCursor& in) { return std::to_string(in.lineNumber()); }
 
 void ReportEndedEarly(RunContext& run, const InputCursor& in, std::string_view blockName) {
-  const std::string where = blockName.empty()
-                                ? std::string("before the line END")
-                                : "inside the " + std::string(blockName) + " block";
+  const std::string where = blockName.empty() ? std::string("before the line END")
+                                              : "inside the " + std::string(blockName) + " block";
   const std::string banner = InputErrorBanner(kErrInputEndedEarly);
-  const std::string problem = "Problem:  The input data file ends " + where + " after line " +
-                              LineNumberText(in) + ".";
+  const std::string problem =
+      "Problem:  The input data file ends " + where + " after line " + LineNumberText(in) + ".";
   WriteBlock(run, ErrorTarget::ReportThenMessages,
              {"", banner, "", problem,
               "Solution: Complete the input data. Every block must hold all its data lines,",
@@ -149,19 +148,19 @@ namespace {
 
 bool CheckPileIncrements(RunContext& run, int n) {
   if (n < kMinPileIncrements) {
-    WriteBlock(run, ErrorTarget::MessagesThenReport,
-               {InputErrorBanner(55), "",
-                "Problem:  The number of pile increments is less than 40.", "",
-                "Solution: Increase the number of pile increments to more than 40, preferably "
-                "more than 100 increments."});
+    WriteBlock(
+        run, ErrorTarget::MessagesThenReport,
+        {InputErrorBanner(55), "", "Problem:  The number of pile increments is less than 40.", "",
+         "Solution: Increase the number of pile increments to more than 40, preferably "
+         "more than 100 increments."});
     RecordInputError(run, 55);
     return false;
   }
   if (n > kMaxPileIncrements) {
-    WriteBlock(run, ErrorTarget::MessagesThenReport,
-               {InputErrorBanner(56), "",
-                "Problem:  The number of pile increments is more than 500.", "",
-                "Solution: Limit the number of pile increments to 500 or less."});
+    WriteBlock(
+        run, ErrorTarget::MessagesThenReport,
+        {InputErrorBanner(56), "", "Problem:  The number of pile increments is more than 500.", "",
+         "Solution: Limit the number of pile increments to 500 or less."});
     RecordInputError(run, 56);
     return false;
   }
@@ -170,10 +169,9 @@ bool CheckPileIncrements(RunContext& run, int n) {
 
 bool CheckIterationsLimit(RunContext& run, int n) {
   if (n >= kMinIterationsLimit && n <= kMaxIterationsLimit) return true;
-  const std::string problem =
-      "Problem: Input value for iterations limit = " + std::to_string(n) +
-      (n < kMinIterationsLimit ? " and is less than 30 iteractions"
-                               : " and is more than 1,000 iteractions");
+  const std::string problem = "Problem: Input value for iterations limit = " + std::to_string(n) +
+                              (n < kMinIterationsLimit ? " and is less than 30 iteractions"
+                                                       : " and is more than 1,000 iteractions");
   WriteBlock(run, ErrorTarget::ReportOnly,
              {"***** Input Data Error No. 81 *****", "", problem,
               "Solution:  Correct input value to be between 30 and 1000 iterations."});

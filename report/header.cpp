@@ -8,9 +8,9 @@
 namespace quorv {
 namespace {
 
-constexpr std::string_view kMonthNames[] = {"January", "February", "March",     "April",
-                                            "May",     "June",     "July",      "August",
-                                            "September", "October", "November", "December"};
+constexpr std::string_view kMonthNames[] = {"January",   "February", "March",    "April",
+                                            "May",       "June",     "July",     "August",
+                                            "September", "October",  "November", "December"};
 
 void WriteFilesWide(RunContext& run, const std::string& dir) {
   const RunFileNames& f = run.files;
@@ -18,10 +18,9 @@ void WriteFilesWide(RunContext& run, const std::string& dir) {
   WriteSectionBanner(r, "Files Used for Analysis");
   r.Put("Path to file locations:");
   r.Put(dir);
-  const std::string_view captions[] = {"Name of input data file:      ",
-                                       "Name of output report file:   ",
-                                       "Name of plot output file:     ",
-                                       "Name of runtime message file: "};
+  const std::string_view captions[] = {
+      "Name of input data file:      ", "Name of output report file:   ",
+      "Name of plot output file:     ", "Name of runtime message file: "};
   const std::string* names[] = {&f.input, &f.report, &f.plot, &f.runtimeMessages};
   for (int k = 0; k < 4; ++k) {
     r.Blank();
@@ -108,7 +107,8 @@ std::string Trimmed(std::string_view text) {
 
 std::string DirectoryOf(std::string_view fullPath) {
   const std::size_t slash = fullPath.find_last_of("/\\");
-  return slash == std::string_view::npos ? std::string() : std::string(fullPath.substr(0, slash + 1));
+  return slash == std::string_view::npos ? std::string()
+                                         : std::string(fullPath.substr(0, slash + 1));
 }
 
 std::string FileNameOf(std::string_view fullPath) {
@@ -170,7 +170,8 @@ void WriteProgramOptionsAndSettings(RunContext& run) {
 
   if (!eiOnly) {
     r.Put("Analysis Control Options:");
-    r.Put(Line().A(" - Maximum number of iterations allowed").T(56).A("= ").I(12, o.IterationsLimit));
+    r.Put(
+        Line().A(" - Maximum number of iterations allowed").T(56).A("= ").I(12, o.IterationsLimit));
     r.Put(Line()
               .A(" - Deflection tolerance for convergence")
               .T(56)

@@ -80,8 +80,7 @@ TEST(Qgo, EmptyInputFileEndsOnInputError25) {
             report.find("\n\nQuorv ended prematurely due to input error number INP00025\n\n"
                         "**** Input Data Error No. 25 ****\n\n"
                         "Length of input file is 0 bytes. No analysis can be performed.\n"));
-  EXPECT_NE(std::string::npos,
-            report.find("The analysis ended due to input error No. 25."));
+  EXPECT_NE(std::string::npos, report.find("The analysis ended due to input error No. 25."));
   const std::string& messages = platform.files["case.msg"];
   EXPECT_NE(std::string::npos,
             messages.find("Size of the input data file is 0 bytes. No analysis could be "
@@ -107,10 +106,9 @@ TEST(Run, OptionsOnlyInputEndsNormally) {
   EXPECT_EQ(0u, files.report.find(std::string(80, '=')));  // the reading output was rewound
   EXPECT_NE(std::string::npos, files.report.find("The analysis ended normally. \n"));
   EXPECT_NE(std::string::npos, files.messages.find("Reading of input data completed\n\n"));
-  EXPECT_EQ(
-      "    0    1    0" + std::string(89, ' ') +
-          "Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F\n",
-      files.plot.substr(0, files.plot.find('\n') + 1));
+  EXPECT_EQ("    0    1    0" + std::string(89, ' ') +
+                "Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F\n",
+            files.plot.substr(0, files.plot.find('\n') + 1));
 }
 
 TEST(Run, WrongSignatureIsAnInputError) {
@@ -131,7 +129,8 @@ TEST(Run, DecimalCommaInReportAndMessagesOnly) {
   EXPECT_NE(std::string::npos, files.report.find("0,1000E-04 in"));
   EXPECT_NE(std::string::npos, files.report.find("decimal commas to denote decimal symbols."));
   // The run times always use the point.
-  EXPECT_NE(std::string::npos, files.messages.find("Runtime in moment-curvature computations = 0."));
+  EXPECT_NE(std::string::npos,
+            files.messages.find("Runtime in moment-curvature computations = 0."));
 }
 
 // The date, time and run-time lines are the only ones that may differ between two runs.

@@ -1,10 +1,10 @@
 // The fixed-format writer: field forms, asterisks, the decimal comma and the shared writers.
+#include "report/format.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "report/format.h"
 
 namespace quorv {
 namespace {
@@ -36,12 +36,18 @@ struct FieldCase {
 
 TEST(FormatF, FortranFixedPoint) {
   const FieldCase cases[] = {
-      {523.25, 12, 3, "     523.250"},  {1.0e9, 12, 3, "************"},
-      {-0.0004, 12, 3, "      -0.000"}, {0.5, 4, 3, ".500"},
-      {0.5, 5, 3, "0.500"},             {-0.5, 5, 3, "-.500"},
-      {12345.6, 11, 0, "     12346."}, {0.0, 11, 4, "     0.0000"},
-      {-2.25, 6, 1, "  -2.3"},          {99.996, 5, 2, "*****"},
-      {0.125, 5, 2, " 0.13"},           {1000.5, 6, 0, " 1001."},
+      {523.25, 12, 3, "     523.250"},
+      {1.0e9, 12, 3, "************"},
+      {-0.0004, 12, 3, "      -0.000"},
+      {0.5, 4, 3, ".500"},
+      {0.5, 5, 3, "0.500"},
+      {-0.5, 5, 3, "-.500"},
+      {12345.6, 11, 0, "     12346."},
+      {0.0, 11, 4, "     0.0000"},
+      {-2.25, 6, 1, "  -2.3"},
+      {99.996, 5, 2, "*****"},
+      {0.125, 5, 2, " 0.13"},
+      {1000.5, 6, 0, " 1001."},
   };
   for (const FieldCase& c : cases) {
     EXPECT_EQ(c.text, FormatF(c.value, c.w, c.d)) << c.value << " F" << c.w << "." << c.d;
@@ -50,10 +56,10 @@ TEST(FormatF, FortranFixedPoint) {
 
 TEST(FormatE, ZeroPointMantissaAndTwoDigitExponent) {
   const FieldCase cases[] = {
-      {2.5e10, 12, 4, "  0.2500E+11"},    {-1.234567e-3, 12, 4, " -0.1235E-02"},
-      {1.5, 15, 7, "  0.1500000E+01"},   {0.0, 12, 4, "  0.0000E+00"},
-      {-2.5e10, 10, 4, "-.2500E+11"},     {1.0e-5, 12, 4, "  0.1000E-04"},
-      {9.99996, 12, 4, "  0.1000E+02"},  {1.0e150, 12, 4, "  0.1000+151"},
+      {2.5e10, 12, 4, "  0.2500E+11"},  {-1.234567e-3, 12, 4, " -0.1235E-02"},
+      {1.5, 15, 7, "  0.1500000E+01"},  {0.0, 12, 4, "  0.0000E+00"},
+      {-2.5e10, 10, 4, "-.2500E+11"},   {1.0e-5, 12, 4, "  0.1000E-04"},
+      {9.99996, 12, 4, "  0.1000E+02"}, {1.0e150, 12, 4, "  0.1000+151"},
       {-2.5e10, 9, 4, "*********"},
   };
   for (const FieldCase& c : cases) {
@@ -75,10 +81,10 @@ TEST(RealField, WidthTwelveChoosesFormByMagnitude) {
     const char* text;
   };
   const Case cases[] = {
-      {0.0, "      0.0000"},         {1.0e-13, "      0.0000"},   {-1.0e-13, "      0.0000"},
-      {523.25, "  523.250000"},      {1000.0, " 1000.000000"},   {1000.5, "       1001."},
-      {12345.6, "      12346."},     {2.5e10, "  0.2500E+11"},   {999999999.0, "  999999999."},
-      {1.0e-4, "   0.0001000"},      {1.0e-6, "  0.1000E-05"},   {-523.25, " -523.250000"},
+      {0.0, "      0.0000"},     {1.0e-13, "      0.0000"}, {-1.0e-13, "      0.0000"},
+      {523.25, "  523.250000"},  {1000.0, " 1000.000000"},  {1000.5, "       1001."},
+      {12345.6, "      12346."}, {2.5e10, "  0.2500E+11"},  {999999999.0, "  999999999."},
+      {1.0e-4, "   0.0001000"},  {1.0e-6, "  0.1000E-05"},  {-523.25, " -523.250000"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.text, Plain(RealField(c.value, 12))) << c.value;
   EXPECT_EQ("Not-a-Number", RealField(std::nan(""), 12));
@@ -91,8 +97,8 @@ TEST(NumberField, CutOffs) {
     const char* text;
   };
   const Case cases[] = {
-      {0.0, "     0.00000"},        {5.0e-13, "     0.00000"},   {1.0e9, " 0.10000E+10"},
-      {99999999.0, "   99999999."}, {123456.0, "     123456."},  {12.5, "    12.50000"},
+      {0.0, "     0.00000"},        {5.0e-13, "     0.00000"},  {1.0e9, " 0.10000E+10"},
+      {99999999.0, "   99999999."}, {123456.0, "     123456."}, {12.5, "    12.50000"},
       {0.001, "  0.00100000"},      {1.0e-5, "  0.00001000"},   {9.0e-6, " 0.90000E-05"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.text, Plain(NumberField(c.value))) << c.value;
@@ -124,8 +130,7 @@ TEST(SharedWriters, BannerColumnsAndPartialLines) {
   out.Open(std::make_unique<StringSink>(&text), '.');
   WriteSectionBanner(out, "Files Used for Analysis");
   const std::string rule(80, '-');
-  EXPECT_EQ("\n" + rule + "\n" + std::string(29, ' ') + "Files Used for Analysis\n" + rule +
-                "\n\n",
+  EXPECT_EQ("\n" + rule + "\n" + std::string(29, ' ') + "Files Used for Analysis\n" + rule + "\n\n",
             text);
   text.clear();
   WriteSectionBanner(out, "Program Options and Settings");
