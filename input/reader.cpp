@@ -39,12 +39,11 @@ constexpr BlockRow kBlocks[] = {
 std::string LineNumberText(const InputCursor& in) { return std::to_string(in.lineNumber()); }
 
 void ReportEndedEarly(RunContext& run, const InputCursor& in, std::string_view blockName) {
-  const std::string where = blockName.empty()
-                                ? std::string("before the line END")
-                                : "inside the " + std::string(blockName) + " block";
+  const std::string where = blockName.empty() ? std::string("before the line END")
+                                              : "inside the " + std::string(blockName) + " block";
   const std::string banner = InputErrorBanner(kErrInputEndedEarly);
-  const std::string problem = "Problem:  The input data file ends " + where + " after line " +
-                              LineNumberText(in) + ".";
+  const std::string problem =
+      "Problem:  The input data file ends " + where + " after line " + LineNumberText(in) + ".";
   WriteBlock(run, ErrorTarget::ReportThenMessages,
              {"", banner, "", problem,
               "Solution: Complete the input data. Every block must hold all its data lines,",
@@ -56,6 +55,11 @@ void ReportEndedEarly(RunContext& run, const InputCursor& in, std::string_view b
 
 bool ReadValueLine(RunContext& run, InputCursor& in, std::string_view blockName,
                    std::initializer_list<ValueTarget> targets) {
+  return ReadValueLine(run, in, blockName, std::vector<ValueTarget>(targets));
+}
+
+bool ReadValueLine(RunContext& run, InputCursor& in, std::string_view blockName,
+                   const std::vector<ValueTarget>& targets) {
   switch (in.ReadValues(targets)) {
     case ReadResult::Ok:
       return true;
@@ -85,18 +89,35 @@ bool ReadTextLine(RunContext& run, InputCursor& in, std::string_view blockName, 
 }
 
 bool CheckCount(RunContext& run, InputCursor& in, std::string_view blockName, std::string_view what,
-                int count, int limit) {
-  if (count >= 0 && count <= limit) return true;
+                int count, int limit, int minimum) {
+  if (count >= minimum && count <= limit) return true;
   const std::string banner = InputErrorBanner(kErrTableCapacity);
   const std::string problem = "Problem:  The " + std::string(blockName) + " block on line " +
                               LineNumberText(in) + " gives " + std::to_string(count) + " " +
                               std::string(what) + ".";
-  const std::string solution = "Solution: Enter from 0 to " + std::to_string(limit) + " " +
-                               std::string(what) + "; the program holds at most " +
-                               std::to_string(limit) + ".";
+  const std::string solution = "Solution: Enter from " + std::to_string(minimum) + " to " +
+                               std::to_string(limit) + " " + std::string(what) +
+                               "; the program holds at most " + std::to_string(limit) + ".";
   WriteBlock(run, ErrorTarget::ReportThenMessages, {"", banner, "", problem, solution});
   RecordInputError(run, kErrTableCapacity);
   return false;
+}
+
+bool ReportInputError(RunContext& run, int n, std::initializer_list<std::string_view> lines) {
+  const std::string banner = InputErrorBanner(n);
+  for (OutputChannel* out : {&run.report, &run.messages}) {
+    out->Blank();
+    out->Put(banner);
+    out->Blank();
+    for (std::string_view line : lines) out->Put(line);
+  }
+  RecordInputError(run, n);
+  return false;
+}
+
+std::string LineProblem(const InputCursor& in, std::string_view blockName) {
+  return "Problem:  Line " + LineNumberText(in) + " of the input data file (" +
+         std::string(blockName) + " block) ";
 }
 
 void ReportUnrecognisedLine(RunContext& run, const std::string& line) {
@@ -130,6 +151,9 @@ bool ReadInputFile(RunContext& run, InputCursor& in) {
     if (!reader(run, in) || run.failed()) return false;
   }
   BuildAxialThrustSet(run);
+  if (run.problem.options.UseLRFD) ComputeFactoredLoads(run);
+  // US customary input is converted after the echo; SI input is already in computation units.
+  run.status.inputConvertedToComputationUnits = run.problem.options.IUNITS != kUnitsUsCustomary;
   return !run.failed();
 }
 
@@ -149,19 +173,19 @@ namespace {
 
 bool CheckPileIncrements(RunContext& run, int n) {
   if (n < kMinPileIncrements) {
-    WriteBlock(run, ErrorTarget::MessagesThenReport,
-               {InputErrorBanner(55), "",
-                "Problem:  The number of pile increments is less than 40.", "",
-                "Solution: Increase the number of pile increments to more than 40, preferably "
-                "more than 100 increments."});
+    WriteBlock(
+        run, ErrorTarget::MessagesThenReport,
+        {InputErrorBanner(55), "", "Problem:  The number of pile increments is less than 40.", "",
+         "Solution: Increase the number of pile increments to more than 40, preferably "
+         "more than 100 increments."});
     RecordInputError(run, 55);
     return false;
   }
   if (n > kMaxPileIncrements) {
-    WriteBlock(run, ErrorTarget::MessagesThenReport,
-               {InputErrorBanner(56), "",
-                "Problem:  The number of pile increments is more than 500.", "",
-                "Solution: Limit the number of pile increments to 500 or less."});
+    WriteBlock(
+        run, ErrorTarget::MessagesThenReport,
+        {InputErrorBanner(56), "", "Problem:  The number of pile increments is more than 500.", "",
+         "Solution: Limit the number of pile increments to 500 or less."});
     RecordInputError(run, 56);
     return false;
   }
@@ -170,10 +194,9 @@ bool CheckPileIncrements(RunContext& run, int n) {
 
 bool CheckIterationsLimit(RunContext& run, int n) {
   if (n >= kMinIterationsLimit && n <= kMaxIterationsLimit) return true;
-  const std::string problem =
-      "Problem: Input value for iterations limit = " + std::to_string(n) +
-      (n < kMinIterationsLimit ? " and is less than 30 iteractions"
-                               : " and is more than 1,000 iteractions");
+  const std::string problem = "Problem: Input value for iterations limit = " + std::to_string(n) +
+                              (n < kMinIterationsLimit ? " and is less than 30 iteractions"
+                                                       : " and is more than 1,000 iteractions");
   WriteBlock(run, ErrorTarget::ReportOnly,
              {"***** Input Data Error No. 81 *****", "", problem,
               "Solution:  Correct input value to be between 30 and 1000 iterations."});
