@@ -22,6 +22,8 @@ class Platform {
   virtual long long FileSize(const std::string& path) = 0;
   // Creates or overwrites a text file; nullptr when it cannot be created.
   virtual std::unique_ptr<TextSink> CreateTextFile(const std::string& path) = 0;
+  // The full path of a file name (relative names are taken from the working directory).
+  virtual std::string AbsolutePath(const std::string& path) = 0;
   // Writes to the process's standard error stream.
   virtual void WriteStandardError(const std::string& text) = 0;
   virtual LocalDateTime Now() = 0;

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -58,6 +59,12 @@ class OsPlatform : public Platform {
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (!file) return nullptr;
     return std::make_unique<FileSink>(file);
+  }
+
+  std::string AbsolutePath(const std::string& path) override {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    return error ? path : full.lexically_normal().string();
   }
 
   void WriteStandardError(const std::string& text) override {

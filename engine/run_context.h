@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,8 @@ struct RunContext {
 
   RunFileNames files;
   std::vector<std::string> reportNames;  // moment-curvature report files, in list order
+  // When set, names the moment-curvature file of (section, thrust level) instead of the list.
+  std::function<std::string(int section, int thrust)> curveFileName;
   std::string inputText;                 // the whole input data file
 
   OutputChannel report;

@@ -29,13 +29,55 @@ std::string NonFinite(double value, int w) {
   return RightJustify(text, w);
 }
 
+// Adds one unit in the last place of a string of decimal digits (and points); returns true when
+// the carry runs out of the front ("99" becomes "00").
+bool IncrementDigits(std::string* digits) {
+  for (std::size_t i = digits->size(); i-- > 0;) {
+    char& c = (*digits)[i];
+    if (c == '.') continue;
+    if (c < '9') {
+      ++c;
+      return false;
+    }
+    c = '0';
+  }
+  return true;
+}
+
 // The digits of |value| with d decimals and a point, e.g. "523.250", "0.500", "12346." (d = 0).
+// Rounds half away from zero on the exact binary value, as Fortran run-time libraries do
+// (C's printf would round an exact tie such as 1000.5 to even).
 std::string FixedDigits(double magnitude, int d) {
-  char buffer[400];
-  std::snprintf(buffer, sizeof buffer, "%.*f", d, magnitude);
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer, "%.*f", d + 20, magnitude);
   std::string text(buffer);
-  if (d == 0) text.push_back('.');
+  const std::size_t point = text.find('.');
+  const char next = text[point + 1 + static_cast<std::size_t>(d)];
+  text.resize(point + 1 + static_cast<std::size_t>(d));
+  if (next >= '5' && IncrementDigits(&text)) text.insert(0, "1");
   return text;
+}
+
+// The first d significant digits of |value| > 0 and its exponent for the form 0.ddddE+ee,
+// rounded half away from zero.
+void ScientificDigits(double magnitude, int d, std::string* digits, int* exponent) {
+  char buffer[128];
+  std::snprintf(buffer, sizeof buffer, "%.*e", d + 19, magnitude);
+  const std::string text(buffer);
+  const std::size_t e = text.find('e');
+  std::string all;
+  for (std::size_t i = 0; i < e; ++i) {
+    if (text[i] != '.') all.push_back(text[i]);
+  }
+  *exponent = std::atoi(text.c_str() + e + 1) + 1;
+  const char next = all[static_cast<std::size_t>(d)];
+  all.resize(static_cast<std::size_t>(d));
+  if (next >= '5' && IncrementDigits(&all)) {
+    all.insert(0, "1");
+    all.pop_back();
+    *exponent += 1;
+  }
+  *digits = all;
 }
 
 // Places the sign and drops the optional leading zero when the field is too narrow for it.
@@ -74,18 +116,7 @@ std::string FormatE(double value, int w, int d, char sep) {
   const double magnitude = std::fabs(value);
   std::string digits(static_cast<std::size_t>(d), '0');
   int exponent = 0;
-  if (magnitude > 0.0) {
-    // printf gives d.ddd e+XX correctly rounded; Fortran writes 0.dddd E+(XX+1).
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", d - 1, magnitude);
-    const std::string text(buffer);
-    const std::size_t e = text.find('e');
-    digits.clear();
-    for (std::size_t i = 0; i < e; ++i) {
-      if (text[i] != '.') digits.push_back(text[i]);
-    }
-    exponent = std::atoi(text.c_str() + e + 1) + 1;
-  }
+  if (magnitude > 0.0) ScientificDigits(magnitude, d, &digits, &exponent);
   char expText[16];
   const int absExp = std::abs(exponent);
   if (absExp <= 99) {

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds Quorv with its tests and runs them. QUORV_SANITIZE=1 builds with the address and
+# undefined-behaviour sanitizers in build-asan/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ "${QUORV_SANITIZE:-0}" = 1 ]; then
+  dir=build-asan
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DQUORV_SANITIZE=ON -DQUORV_BENCHMARKS=OFF >/dev/null
+else
+  dir=build
+  cmake -S . -B "$dir" >/dev/null
+fi
+cmake --build "$dir" -j2
+ctest --test-dir "$dir" --output-on-failure -j2
