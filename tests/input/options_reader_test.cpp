@@ -18,8 +18,8 @@ std::string WithOptions(const std::string& units, const std::string& lines) {
 struct OptionCase {
   const char* units;
   const char* lines;
-  int result;             // 0 or 100 + error number
-  const char* expected;   // text the report must hold ("" for none)
+  int result;            // 0 or 100 + error number
+  const char* expected;  // text the report must hold ("" for none)
 };
 
 TEST(OptionsBlock, ValueChecksAtTheirBoundaries) {
@@ -62,8 +62,8 @@ TEST(OptionsBlock, ValueChecksAtTheirBoundaries) {
     if (c.result != 0) {
       // The banner of the error reaches the runtime message file too (No. 81: report only).
       const bool reportOnly = c.result == 181;
-      EXPECT_EQ(!reportOnly, files.messages.find(std::to_string(c.result - 100) + " ****") !=
-                                 std::string::npos)
+      EXPECT_EQ(!reportOnly,
+                files.messages.find(std::to_string(c.result - 100) + " ****") != std::string::npos)
           << c.lines;
     }
   }
