@@ -2,7 +2,9 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/run_context.h"
 #include "input/input_file.h"
@@ -13,6 +15,15 @@ namespace quorv {
 constexpr int kErrInputEndedEarly = 90;   // the file ends before END or inside a block
 constexpr int kErrUnreadableNumber = 91;  // text where a number belongs
 constexpr int kErrTableCapacity = 92;     // more entries than a table holds
+constexpr int kErrSectionKind = 32;       // a section kind code the program does not know
+constexpr int kErrMicropile = 33;         // a micropile section (no analysis exists for it)
+constexpr int kErrElasticShape = 34;      // an elastic shape code outside 1 to 6
+constexpr int kErrStrandTable = 35;       // a strand type, size or pattern not in the table
+constexpr int kErrSoilType = 36;          // a soil type code outside 1 to 18
+constexpr int kErrLrfdCategory = 37;      // an LRFD load category outside 1 to 13
+constexpr int kErrLoadType = 38;          // a pile-head load type outside 1 to 5
+constexpr int kErrUserCurvePoint = 47;    // a user bending curve point with zero EI/curvature
+constexpr int kErrEntryNumber = 51;       // an entry number outside the table being read
 
 // Reads the input from the line after the signature to END. Returns false when an input error
 // was recorded (its block is already written).
@@ -24,12 +35,21 @@ constexpr int kErrTableCapacity = 92;     // more entries than a table holds
 // naming the block and the line, records it and returns false.
 [[nodiscard]] bool ReadValueLine(RunContext& run, InputCursor& in, std::string_view blockName,
                                  std::initializer_list<ValueTarget> targets);
+[[nodiscard]] bool ReadValueLine(RunContext& run, InputCursor& in, std::string_view blockName,
+                                 const std::vector<ValueTarget>& targets);
 // One text read; at the end of the file writes Input Data Error No. 90 and returns false.
 [[nodiscard]] bool ReadTextLine(RunContext& run, InputCursor& in, std::string_view blockName,
                                 std::string* line);
-// Input Data Error No. 92: a count beyond a table's capacity (or below zero).
+// Input Data Error No. 92: a count beyond a table's capacity or below its minimum (0 unless
+// given).
 [[nodiscard]] bool CheckCount(RunContext& run, InputCursor& in, std::string_view blockName,
-                              std::string_view what, int count, int limit);
+                              std::string_view what, int count, int limit, int minimum = 0);
+// Writes an input data error block (blank line, banner, blank line, the lines) to the report and
+// the runtime message file, records Input Data Error No. n and returns false.
+bool ReportInputError(RunContext& run, int n, std::initializer_list<std::string_view> lines);
+// "Problem:  Line <n> of the input data file (<block> block) " - the start of a problem line that
+// names the line just read.
+std::string LineProblem(const InputCursor& in, std::string_view blockName);
 // Input Error No. 99 for a line that is unrecognised or out of order.
 void ReportUnrecognisedLine(RunContext& run, const std::string& line);
 
@@ -54,5 +74,17 @@ void ReportUnrecognisedLine(RunContext& run, const std::string& line);
 
 // After END: the axial thrusts for which bending-stiffness tables are computed.
 void BuildAxialThrustSet(RunContext& run);
+
+// The LRFD category totals, the factored loads of every combination (turned for the pile
+// batter), `lrfdAxialThrustSet` and each combination as a load case of type 1.
+void ComputeFactoredLoads(RunContext& run);
+// The factored distributed load of LRFD combination i at a depth below the pile head: each
+// load's profile interpolated linearly (zero outside its depth range), times its category's
+// factor, summed over the loads.
+double LrfdDistributedLoadAt(const ProblemState& problem, int combination, double depth);
+
+// Converts US customary input (feet, lb/ft^3, lb/ft^2) to the computation units (inches,
+// lb/in^3, lb/in^2) once per run; does nothing in other unit systems or when already done.
+void ConvertInputUnits(RunContext& run);
 
 }  // namespace quorv

@@ -55,6 +55,11 @@ void ReportEndedEarly(RunContext& run, const InputCursor& in, std::string_view b
 
 bool ReadValueLine(RunContext& run, InputCursor& in, std::string_view blockName,
                    std::initializer_list<ValueTarget> targets) {
+  return ReadValueLine(run, in, blockName, std::vector<ValueTarget>(targets));
+}
+
+bool ReadValueLine(RunContext& run, InputCursor& in, std::string_view blockName,
+                   const std::vector<ValueTarget>& targets) {
   switch (in.ReadValues(targets)) {
     case ReadResult::Ok:
       return true;
@@ -84,18 +89,35 @@ bool ReadTextLine(RunContext& run, InputCursor& in, std::string_view blockName, 
 }
 
 bool CheckCount(RunContext& run, InputCursor& in, std::string_view blockName, std::string_view what,
-                int count, int limit) {
-  if (count >= 0 && count <= limit) return true;
+                int count, int limit, int minimum) {
+  if (count >= minimum && count <= limit) return true;
   const std::string banner = InputErrorBanner(kErrTableCapacity);
   const std::string problem = "Problem:  The " + std::string(blockName) + " block on line " +
                               LineNumberText(in) + " gives " + std::to_string(count) + " " +
                               std::string(what) + ".";
-  const std::string solution = "Solution: Enter from 0 to " + std::to_string(limit) + " " +
-                               std::string(what) + "; the program holds at most " +
-                               std::to_string(limit) + ".";
+  const std::string solution = "Solution: Enter from " + std::to_string(minimum) + " to " +
+                               std::to_string(limit) + " " + std::string(what) +
+                               "; the program holds at most " + std::to_string(limit) + ".";
   WriteBlock(run, ErrorTarget::ReportThenMessages, {"", banner, "", problem, solution});
   RecordInputError(run, kErrTableCapacity);
   return false;
+}
+
+bool ReportInputError(RunContext& run, int n, std::initializer_list<std::string_view> lines) {
+  const std::string banner = InputErrorBanner(n);
+  for (OutputChannel* out : {&run.report, &run.messages}) {
+    out->Blank();
+    out->Put(banner);
+    out->Blank();
+    for (std::string_view line : lines) out->Put(line);
+  }
+  RecordInputError(run, n);
+  return false;
+}
+
+std::string LineProblem(const InputCursor& in, std::string_view blockName) {
+  return "Problem:  Line " + LineNumberText(in) + " of the input data file (" +
+         std::string(blockName) + " block) ";
 }
 
 void ReportUnrecognisedLine(RunContext& run, const std::string& line) {
@@ -129,6 +151,9 @@ bool ReadInputFile(RunContext& run, InputCursor& in) {
     if (!reader(run, in) || run.failed()) return false;
   }
   BuildAxialThrustSet(run);
+  if (run.problem.options.UseLRFD) ComputeFactoredLoads(run);
+  // US customary input is converted after the echo; SI input is already in computation units.
+  run.status.inputConvertedToComputationUnits = run.problem.options.IUNITS != kUnitsUsCustomary;
   return !run.failed();
 }
 

@@ -1,0 +1,225 @@
+// The LRFD blocks (unfactored loads by category, load combinations with their factors) and the
+// factored loads derived from them: category totals, factored shear, moment and axial force of
+// every combination turned for the pile batter, the factored thrust set, and each combination as
+// a load case of type 1.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/messages.h"
+#include "input/input.h"
+
+namespace quorv {
+namespace {
+
+constexpr std::string_view kLoadsBlock = "LRFD LOADS";
+constexpr std::string_view kFactorsBlock = "LRFD FACTORS AND CASES";
+constexpr int kMinLrfdDistLoadPoints = 2;
+constexpr int kMaxLrfdDistLoadPointsAccepted = 100;  // the range the input may give
+constexpr double kDefaultResistanceFactor = 0.75;
+// Below this batter (radians) the factored forces are taken as across and along the pile.
+constexpr double kBatterTolerance = 1.0e-6;
+constexpr double kLbToKips = 1.0e-3;
+
+// An LRFD input error: the starred banner and its lines, to the report.
+bool LrfdError(RunContext& run, int n, std::initializer_list<std::string_view> lines) {
+  run.report.Blank();
+  run.report.Put(Line().A("***** Input Data Error No. ").I0(n).A(" *****"));
+  run.report.Blank();
+  for (std::string_view line : lines) run.report.Put(line);
+  RecordInputError(run, n);
+  return false;
+}
+
+bool ReadLrfdLoad(RunContext& run, InputCursor& in, int j) {
+  LrfdLoad& load = run.problem.lrfdLoads(j);
+  load = LrfdLoad{};
+  int number = 0;
+  int points = 0;
+  if (!ReadValueLine(run, in, kLoadsBlock,
+                     {&number, &load.lrfdCategory, &load.horizontalForce, &load.moment,
+                      &load.axialForce, &points})) {
+    return false;
+  }
+  if (number != j) {
+    return LrfdError(run, 97,
+                     {"Input appears to be out-of-order for LRFD loading",
+                      Line()
+                          .A("Input load number is ")
+                          .I0(number)
+                          .A(" and the expected load number is ")
+                          .I0(j)
+                          .text()});
+  }
+  if (load.lrfdCategory < 1 || load.lrfdCategory > kLrfdCategoryCount) {
+    const std::string problem = LineProblem(in, kLoadsBlock) + "gives the load category " +
+                                std::to_string(load.lrfdCategory) + " for LRFD load " +
+                                std::to_string(j) + ".";
+    return ReportInputError(
+        run, kErrLrfdCategory,
+        {problem, "Solution: Use a load category from 1 (dead load) to 13 (special load)."});
+  }
+  if (points != 0 && (points < kMinLrfdDistLoadPoints || points > kMaxLrfdDistLoadPointsAccepted)) {
+    return LrfdError(
+        run, 95,
+        {Line()
+             .A("Number of distributed load points for LRFD load number ")
+             .I0(j)
+             .A(" is outside of the valid range of 0 or 2 to 100.")
+             .text(),
+         Line().A("The input number of distributed load points is ").I0(points).text()});
+  }
+  if (!CheckCount(run, in, kLoadsBlock, "distributed-load points of one LRFD load", points,
+                  kMaxLrfdDistLoadPoints)) {
+    return false;
+  }
+  load.distLoadPointCount = points;
+  for (int i = 1; i <= points; ++i) {
+    int pointNumber = 0;
+    ProfilePoint& point = load.distLoad(i);
+    if (!ReadValueLine(run, in, kLoadsBlock, {&pointNumber, &point.depth, &point.value})) {
+      return false;
+    }
+    if (pointNumber != i) {
+      return LrfdError(
+          run, 96,
+          {Line().A("Input appears to be out-of-order for LRFD distributed load ").I0(j).text(),
+           Line().A("Input distributed load point is ").I0(pointNumber).text(),
+           Line().A(" and the expected point number is ").I0(i).text()});
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReadLrfdLoadsBlock(RunContext& run, InputCursor& in) {
+  run.messages.Put("Reading LRFD unfactored load data");
+  ProblemState& p = run.problem;
+  int count = 0;
+  if (!ReadValueLine(run, in, kLoadsBlock, {&count})) return false;
+  if (count < 1 || count > kMaxLrfdLoads) {
+    return LrfdError(run, 98,
+                     {Line().A("Number of LRFD loads specified is ").I0(count).text(),
+                      "This is outside of the valid range to 1 to 100"});
+  }
+  p.lrfdLoadCount = 0;
+  for (int j = 1; j <= count; ++j) {
+    if (!ReadLrfdLoad(run, in, j)) return false;
+    p.lrfdLoadCount = j;
+  }
+  return true;
+}
+
+bool ReadLrfdFactorsBlock(RunContext& run, InputCursor& in) {
+  run.messages.Put("Reading LRFD load and resistance factor data ");
+  ProblemState& p = run.problem;
+  int count = 0;
+  if (!ReadValueLine(run, in, kFactorsBlock, {&count})) return false;
+  if (count < 1 || count > kMaxLrfdCombinations) {
+    return LrfdError(run, 94,
+                     {"Number of LRFD load combinations outside of the valid range of 1 to 100.",
+                      Line().A("Number of LRFD load combinations input is ").I0(count).text()});
+  }
+  p.lrfdCombinationCount = 0;
+  for (int i = 1; i <= count; ++i) {
+    LrfdCombination& c = p.lrfdCombinations(i);
+    c = LrfdCombination{};
+    int number = 0;
+    std::vector<ValueTarget> targets{&number};
+    for (int k = 1; k <= kLrfdCategoryCount; ++k) targets.push_back(&c.loadFactors(k));
+    targets.push_back(&c.resistanceFactorMoment);
+    targets.push_back(&c.resistanceFactorShear);
+    if (!ReadValueLine(run, in, kFactorsBlock, targets)) return false;
+    std::string name;
+    if (!ReadTextLine(run, in, kFactorsBlock, &name)) return false;
+    c.combinationName = TrimRight(name);
+    if (c.resistanceFactorMoment <= 0.0) c.resistanceFactorMoment = kDefaultResistanceFactor;
+    if (c.resistanceFactorShear <= 0.0) c.resistanceFactorShear = kDefaultResistanceFactor;
+    double sum = 0.0;
+    for (int k = 1; k <= kLrfdCategoryCount; ++k) sum += c.loadFactors(k);
+    if (sum <= 0.0) {
+      return LrfdError(
+          run, 72,
+          {"All input load factors for LRFD analysis are zero.",
+           Line().A("The number of the LRFD load combination in error is ").I0(i).text()});
+    }
+    p.lrfdCombinationCount = i;
+  }
+  return true;
+}
+
+void ComputeFactoredLoads(RunContext& run) {
+  ProblemState& p = run.problem;
+  LrfdFactoredLoads& f = p.lrfdFactored;
+  f = LrfdFactoredLoads{};
+  for (int j = 1; j <= p.lrfdLoadCount; ++j) {
+    const LrfdLoad& load = p.lrfdLoads(j);
+    const int k = load.lrfdCategory;
+    if (k < 1 || k > kLrfdCategoryCount) continue;  // refused by the reader
+    f.sumH(k) += load.horizontalForce;
+    f.sumM(k) += load.moment;
+    f.sumP(k) += load.axialForce;
+    f.loadsInCategory(k) += 1;
+  }
+  const double beta = p.pileBatterAngle;
+  const bool battered = std::fabs(beta) > kBatterTolerance;
+  for (int i = 1; i <= p.lrfdCombinationCount; ++i) {
+    const LrfdCombination& c = p.lrfdCombinations(i);
+    double h = 0.0;
+    double m = 0.0;
+    double v = 0.0;
+    for (int k = 1; k <= kLrfdCategoryCount; ++k) {
+      h += c.loadFactors(k) * f.sumH(k);
+      m += c.loadFactors(k) * f.sumM(k);
+      v += c.loadFactors(k) * f.sumP(k);
+    }
+    f.factoredHorizontal(i) = h;
+    f.factoredVertical(i) = v;
+    f.factoredMoment(i) = m;
+    // A battered pile takes the shear across and the thrust along its axis.
+    f.factoredShear(i) = battered ? std::cos(beta) * h + std::sin(beta) * v : h;
+    f.factoredAxial(i) = battered ? -std::sin(beta) * h + std::cos(beta) * v : v;
+    LoadCase& lc = f.cases(i);
+    lc = LoadCase{};
+    lc.loadType = static_cast<int>(PileHeadLoadType::ShearMoment);
+    lc.condition1 = f.factoredShear(i);
+    lc.condition2 = f.factoredMoment(i);
+    lc.axialThrust = f.factoredAxial(i);
+  }
+  // The thrust levels of the section tables: kips in US customary runs, as for the other set.
+  const double scale = p.options.IUNITS == kUnitsUsCustomary ? kLbToKips : 1.0;
+  double values[kMaxLrfdCombinations];
+  const int n = p.lrfdCombinationCount;
+  for (int i = 1; i <= n; ++i) values[i - 1] = f.factoredAxial(i) * scale;
+  std::sort(values, values + n);
+  AxialThrustSet& set = p.lrfdAxialThrustSet;
+  set = AxialThrustSet{};
+  for (int i = 0; i < n; ++i) {
+    if (set.count > 0 && values[i] == set.values(set.count)) continue;
+    set.values(++set.count) = values[i];
+  }
+}
+
+double LrfdDistributedLoadAt(const ProblemState& p, int combination, double depth) {
+  const LrfdCombination& c = p.lrfdCombinations(combination);
+  double total = 0.0;
+  for (int j = 1; j <= p.lrfdLoadCount; ++j) {
+    const LrfdLoad& load = p.lrfdLoads(j);
+    if (load.distLoadPointCount < kMinLrfdDistLoadPoints) continue;
+    if (load.lrfdCategory < 1 || load.lrfdCategory > kLrfdCategoryCount) continue;
+    double w = 0.0;
+    for (int i = 2; i <= load.distLoadPointCount; ++i) {
+      const ProfilePoint& a = load.distLoad(i - 1);
+      const ProfilePoint& b = load.distLoad(i);
+      if (depth < a.depth || depth > b.depth) continue;
+      const double span = b.depth - a.depth;
+      w = span > 0.0 ? a.value + (b.value - a.value) * (depth - a.depth) / span : b.value;
+      break;
+    }
+    total += c.loadFactors(load.lrfdCategory) * w;
+  }
+  return total;
+}
+
+}  // namespace quorv

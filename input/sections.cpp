@@ -1,0 +1,898 @@
+// The SECTIONS block (the pile as a stack of sections: kind, length, cross-section, concrete,
+// bars, strands, elastic shapes and user bending curves, with the pile diameter profile) and the
+// AXIAL THRUST LOADS block of runs that compute bending properties only.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "engine/messages.h"
+#include "input/input.h"
+
+namespace quorv {
+namespace {
+
+constexpr std::string_view kBlock = "SECTIONS";
+constexpr std::string_view kThrustBlock = "AXIAL THRUST LOADS";
+
+// Millimetres to metres, mm^2 to m^2, mm^4 to m^4 (SI section input).
+constexpr double kMmToM = 1.0e-3;
+constexpr double kMm2ToM2 = 1.0e-6;
+constexpr double kMm4ToM4 = 1.0e-12;
+// Strand diameters and areas are tabulated in inches; SI runs hold them in metres.
+constexpr double kInchToM = 0.0254;
+
+// A bar diameter beyond this (in the length unit) is taken as a slip of the input and set to 0
+// before the bar circle is laid out.
+constexpr double kImplausibleBarDiameter = 100.0;
+// Bars of a bundle of three: the third bar sits inside the pair, sqrt(3)/2 of a diameter in.
+constexpr double kThirdBarInset = 0.8660254037844386;
+// The octagon's half chamfer length as a fraction of the width across flats.
+constexpr double kOctagonEdgeFactor = 0.2071;
+
+// ---- Strand table -----------------------------------------------------------------------------
+
+struct StrandSize {
+  double diameter;  // [in]
+  double area;      // [in^2]
+  double fpu;       // [lb/in^2]
+};
+
+struct StrandGrade {
+  int sizeCount;
+  StrandSize sizes[8];
+};
+
+constexpr StrandGrade kStrandGrades[] = {
+    // 0 PCI 250
+    {7,
+     {{0.34, 0.058, 250000},
+      {0.25, 0.036, 250000},
+      {0.3125, 0.058, 250000},
+      {0.375, 0.08, 250000},
+      {0.4375, 0.108, 250000},
+      {0.5, 0.144, 250000},
+      {0.6, 0.216, 250000}}},
+    // 1 PCI 270
+    {8,
+     {{0.34, 0.058, 270000},
+      {0.375, 0.085, 270000},
+      {0.4375, 0.115, 270000},
+      {0.5, 0.153, 270000},
+      {0.5, 0.167, 270000},
+      {0.5625, 0.192, 270000},
+      {0.6, 0.217, 270000},
+      {0.7, 0.294, 270000}}},
+    // 2 PCI 300
+    {5,
+     {{0.375, 0.085, 300000},
+      {0.438, 0.115, 300000},
+      {0.5, 0.153, 300000},
+      {0.5, 0.167, 300000},
+      {0.6, 0.217, 300000}}},
+    // 3 smooth 145 ksi bars
+    {6,
+     {{0.75, 0.442, 145000},
+      {0.875, 0.601, 145000},
+      {1.0, 0.785, 145000},
+      {1.125, 0.994, 145000},
+      {1.25, 1.227, 145000},
+      {1.375, 1.485, 145000}}},
+    // 4 smooth 160 ksi bars
+    {6,
+     {{0.75, 0.442, 160000},
+      {0.875, 0.601, 160000},
+      {1.0, 0.785, 160000},
+      {1.125, 0.994, 160000},
+      {1.25, 1.227, 160000},
+      {1.375, 1.485, 160000}}},
+    // 5 deformed bars, 150 to 160 ksi by size
+    {6,
+     {{0.625, 0.28, 157000},
+      {1.0, 0.85, 150000},
+      {1.0, 0.85, 160000},
+      {1.25, 1.25, 150000},
+      {1.25, 1.25, 160000},
+      {1.375, 1.58, 150000}}},
+};
+constexpr int kStrandGradeCount = static_cast<int>(std::size(kStrandGrades));
+
+const StrandSize* FindStrand(int type, int size) {
+  if (type < 0 || type >= kStrandGradeCount) return nullptr;
+  const StrandGrade& grade = kStrandGrades[type];
+  if (size < 0 || size >= grade.sizeCount) return nullptr;
+  return &grade.sizes[size];
+}
+
+// ---- Reading context --------------------------------------------------------------------------
+
+struct SectionReader {
+  RunContext& run;
+  InputCursor& in;
+  bool si;
+  int n;  // section number
+  PileSection& s;
+
+  bool Value(double* v) { return ReadValueLine(run, in, kBlock, {v}); }
+  bool Value(int* v) { return ReadValueLine(run, in, kBlock, {v}); }
+  bool Length(double* v) {  // a cross-section length: millimetres in SI input
+    if (!Value(v)) return false;
+    if (si) *v *= kMmToM;
+    return true;
+  }
+  bool Area(double* v) {
+    if (!Value(v)) return false;
+    if (si) *v *= kMm2ToM2;
+    return true;
+  }
+  bool Inertia(double* v) {
+    if (!Value(v)) return false;
+    if (si) *v *= kMm4ToM4;
+    return true;
+  }
+  bool Text(std::string* line) { return ReadTextLine(run, in, kBlock, line); }
+  void Progress(std::string_view text) { run.messages.Put(Line().A(text).I0(n)); }
+};
+
+bool ReadShear(SectionReader& r) {
+  if (!r.Value(&r.s.shearCapacity)) return false;
+  r.s.shearCapacitySpecified = r.s.shearCapacity > 0.0;
+  if (r.s.shearCapacitySpecified) r.run.problem.userShearCapacity(r.n) = r.s.shearCapacity;
+  return true;
+}
+
+bool ReportSectionOutOfOrder(RunContext& run, int expected, int found) {
+  run.report.Put("SECTION DATA OUT-OF-ORDER");
+  run.report.Blank();
+  run.report.Put(Line()
+                     .A("Expecting section number ")
+                     .I0(expected)
+                     .A(", but section number ")
+                     .I0(found)
+                     .A(" was found"));
+  for (OutputChannel* out : {&run.report, &run.messages}) {
+    out->Blank();
+    out->Blank();
+    out->Put("***** Input Error No. 99 *****");
+    out->Blank();
+    out->Blank();
+    out->Put("The input line was unrecognized or is out-of-order");
+  }
+  RecordInputError(run, 99);
+  return false;
+}
+
+// ---- Bars on a circle -------------------------------------------------------------------------
+
+struct CircleLayout {
+  double circleDiameter;  // [length] pile diameter, or the inside diameter of a casing
+  double barDiameter;     // [length]
+  double cover;           // [length]
+  int bundleCount;
+  int barsPerBundle;
+};
+
+bool CircleError(RunContext& run, int n, std::string_view problem) {
+  const std::string banner =
+      n == 44 ? std::string("**** RUNTIME ERROR NO. 44 ****") : RuntimeErrorBanner(n);
+  run.report.Put(banner);
+  run.report.Put(problem);
+  run.report.Put(n <= 40 ? "Solution: Correct the pile geometry data."
+                         : "Solution: Correct pile geometry data.");
+  RecordRuntimeError(run, n);
+  return false;
+}
+
+// Checks the circle and lays out bundleCount x barsPerBundle bar centres on it: bundles at
+// equal angles from the x axis, the bars of a pair one bar diameter apart along the arc, the
+// third bar of a bundle of three inside the pair. Coordinates are relative to the pile centre.
+bool LayOutCircle(RunContext& run, InputCursor& in, const CircleLayout& c,
+                  Table1<double, kMaxBars>* x, Table1<double, kMaxBars>* y) {
+  if (c.circleDiameter < c.barDiameter) {
+    return CircleError(run, 39,
+                       "Problem:  Input value for rebar diameter is greater than pile diameter.");
+  }
+  if (c.circleDiameter <= 0.0) {
+    return CircleError(run, 40, "Problem:  Input pile diameter is less than zero.");
+  }
+  if (c.cover <= 0.0) {
+    return CircleError(run, 41, "Problem:  Clear cover over rebar is less than zero.");
+  }
+  if (c.bundleCount < 1 || c.bundleCount > kMaxBundles) {
+    return CircleError(run, 42,
+                       "Problem:  Number of bar bundles is less than zero or greater than 300.");
+  }
+  if (c.barsPerBundle < 1 || c.barsPerBundle > kMaxBarsPerBundle) {
+    return CircleError(run, 43,
+                       "Problem:  Number of bars per bundle is less than zero or greater than 3.");
+  }
+  const int barCount = c.bundleCount * c.barsPerBundle;
+  if (!CheckCount(run, in, kBlock, "bars in a section", barCount, kMaxBars)) return false;
+  const double d = std::fabs(c.barDiameter) > kImplausibleBarDiameter ? 0.0 : c.barDiameter;
+  const double radius = (c.circleDiameter - d) / 2.0 - c.cover;
+  if (radius <= 0.0) {
+    return CircleError(
+        run, 44, "Problem:  Computed diameter of rebar circle is less than or equal to zero.");
+  }
+  if (c.bundleCount == 1 && c.barsPerBundle == 1) {
+    (*x)(1) = 0.0;
+    (*y)(1) = 0.0;
+    return true;
+  }
+  if (c.bundleCount == 1 && c.barsPerBundle == 2) {
+    (*x)(1) = -d / 2.0;
+    (*y)(1) = 0.0;
+    (*x)(2) = d / 2.0;
+    (*y)(2) = 0.0;
+    return true;
+  }
+  const double pitch = 2.0 * std::numbers::pi / c.bundleCount;
+  const double delta = d / radius;  // the angle one bar diameter subtends on the circle
+  for (int j = 1; j <= c.bundleCount; ++j) {
+    const double theta = (j - 1) * pitch;
+    if (c.barsPerBundle == 1) {
+      (*x)(j) = radius * std::cos(theta);
+      (*y)(j) = radius * std::sin(theta);
+      continue;
+    }
+    const int first = c.barsPerBundle * (j - 1) + 1;
+    (*x)(first) = radius * std::cos(theta - delta / 2.0);
+    (*y)(first) = radius * std::sin(theta - delta / 2.0);
+    (*x)(first + 1) = radius * std::cos(theta + delta / 2.0);
+    (*y)(first + 1) = radius * std::sin(theta + delta / 2.0);
+    if (c.barsPerBundle == 3) {
+      const double inner = radius - kThirdBarInset * d;
+      (*x)(first + 2) = inner * std::cos(theta);
+      (*y)(first + 2) = inner * std::sin(theta);
+    }
+  }
+  return true;
+}
+
+// ---- Concrete ---------------------------------------------------------------------------------
+
+bool ReadConcreteData(SectionReader& r) {
+  r.Progress("Reading concrete property data for Section ");
+  PileSection& s = r.s;
+  if (!r.Value(&s.concreteStrength) || !r.Length(&s.aggregateSize)) return false;
+  std::string raw;
+  if (!r.Text(&raw)) return false;
+  std::string line = TrimRight(raw);
+  if (line == "Use default concrete tensile strength") {
+    s.defaultTensileStrength = true;
+  } else if (line == "Override concrete tensile strength") {
+    s.defaultTensileStrength = false;
+    if (!r.Value(&s.tensileStrength)) return false;
+  } else {
+    r.run.report.Blank();
+    r.run.report.Put("INPUT ERROR - Unrecognized command for concrete tensile strength option");
+    ReportUnrecognisedLine(r.run, raw);
+    return false;
+  }
+  if (!r.Text(&raw)) return false;
+  line = TrimRight(raw);
+  if (line == "Input stress-strain curve for concrete") {
+    s.concreteCurveInput = true;
+    int count = 0;
+    if (!r.Value(&count)) return false;
+    if (!CheckCount(r.run, r.in, kBlock, "points of a concrete stress-strain curve", count,
+                    kMaxConcreteCurvePoints, 1)) {
+      return false;
+    }
+    s.concreteCurvePointCount = count;
+    for (int i = 1; i <= count; ++i) {
+      int k = 0;
+      if (!ReadValueLine(r.run, r.in, kBlock,
+                         {&k, &s.concreteCurveStrain(i), &s.concreteCurveStress(i)})) {
+        return false;
+      }
+      if (k != i) {
+        const std::string expecting = "Expecting line no. " + std::to_string(i) + " but line no. " +
+                                      std::to_string(k) + " was read";
+        WriteBlock(r.run, ErrorTarget::ReportThenMessages,
+                   {"INPUT ERROR - Sequence error encountered when reading concrete stress-strain "
+                    "curve",
+                    expecting});
+        ReportUnrecognisedLine(r.run, r.in.currentLine());
+        return false;
+      }
+    }
+  } else if (line == "Use internal stress-strain curve for concrete") {
+    s.concreteCurveInput = false;
+  } else {
+    WriteBlock(r.run, ErrorTarget::ReportThenMessages,
+               {"INPUT ERROR - Unrecognized input for concrete stress-strain option"});
+    ReportUnrecognisedLine(r.run, raw);
+    return false;
+  }
+  return true;
+}
+
+// ---- Reinforcing bars -------------------------------------------------------------------------
+
+// The diameter of the circle the bar cage is laid in: the pile, the inside of a casing, or the
+// smaller side of a rectangle (so that no bar falls outside the concrete).
+double CageCircleDiameter(const PileSection& s) {
+  switch (static_cast<SectionKind>(s.sectionKind)) {
+    case SectionKind::ShaftWithCasing:
+    case SectionKind::ShaftWithCasingAndCore:
+      return s.sectionDiameter - 2.0 * s.steelWallThickness;
+    case SectionKind::RectangularConcrete:
+      return std::min(s.sectionDiameter, s.sectionWidth);
+    default:
+      return s.sectionDiameter;
+  }
+}
+
+bool ReadRebarData(SectionReader& r) {
+  r.Progress("Reading rebar property data for Section ");
+  PileSection& s = r.s;
+  std::string raw;
+  if (!r.Text(&raw)) return false;
+  std::string line = TrimRight(raw);
+  if (line == "No rebar") {
+    s.barCount = 0;
+    return true;
+  }
+  if (line == "Rebar Arrangement Same As Section Above") {
+    s.rebarSameAsAbove = true;
+  } else if (line == "Rebar Arrangement Not Same As Section Above") {
+    s.rebarSameAsAbove = false;
+  } else {
+    r.run.report.Blank();
+    r.run.report.Put(
+        "INPUT ERROR - Unrecognized command for rebar continuation from section above option");
+    RecordInputError(r.run, 95);
+    return false;
+  }
+  if (!r.Text(&raw)) return false;
+  line = TrimRight(raw);
+  if (line == "Rebar in circle") {
+    s.rebarInCircle = true;
+    if (!r.Value(&s.rebarYieldStress) || !r.Value(&s.rebarModulus) || !r.Value(&s.bundleCount) ||
+        !r.Value(&s.barsPerBundle) || !r.Length(&s.barDiameter) || !r.Area(&s.barArea) ||
+        !r.Length(&s.coverThickness) || !r.Length(&s.cageOffset)) {
+      return false;
+    }
+    const CircleLayout layout{CageCircleDiameter(s), s.barDiameter, s.coverThickness, s.bundleCount,
+                              s.barsPerBundle};
+    if (!LayOutCircle(r.run, r.in, layout, &s.barX, &s.barY)) return false;
+    s.barCount = s.bundleCount * s.barsPerBundle;
+    for (int i = 1; i <= s.barCount; ++i) {
+      s.barDiameters(i) = s.barDiameter;
+      s.barAreas(i) = s.barArea;
+      // The cage offset moves every bar in the direction of bending.
+      s.barY(i) += s.cageOffset;
+    }
+  } else if (line == "Rebar in noncircular pattern") {
+    s.rebarInCircle = false;
+    int count = 0;
+    if (!r.Value(&s.rebarYieldStress) || !r.Value(&s.rebarModulus) || !r.Value(&count)) {
+      return false;
+    }
+    if (!CheckCount(r.run, r.in, kBlock, "bars in a section", count, kMaxBars)) return false;
+    s.barCount = count;
+    for (int i = 1; i <= count; ++i) {
+      int number = 0;
+      if (!ReadValueLine(r.run, r.in, kBlock,
+                         {&number, &s.barSizeIndex(i), &s.barDiameters(i), &s.barAreas(i),
+                          &s.barX(i), &s.barY(i)})) {
+        return false;
+      }
+      if (r.si) {
+        s.barDiameters(i) *= kMmToM;
+        s.barAreas(i) *= kMm2ToM2;
+        s.barX(i) *= kMmToM;
+        s.barY(i) *= kMmToM;
+      }
+    }
+  } else {
+    s.barCount = 0;  // no bar pattern given: the section has no bars
+  }
+  return true;
+}
+
+// ---- Prestressing strands ---------------------------------------------------------------------
+
+bool ReportStrandTableError(SectionReader& r, std::string_view what, int value) {
+  const std::string problem = LineProblem(r.in, kBlock) + "gives " + std::string(what) + " " +
+                              std::to_string(value) + " for section " + std::to_string(r.n) + ".";
+  return ReportInputError(
+      r.run, kErrStrandTable,
+      {problem, "Solution: Use a strand type from 0 to 5, a size index listed for that type,",
+       "          and a strand pattern of 0, 1 or 2."});
+}
+
+bool SetStrand(SectionReader& r, int i, int size) {
+  const StrandSize* strand = FindStrand(r.s.strandType, size);
+  if (strand == nullptr) return ReportStrandTableError(r, "strand size index", size);
+  r.s.strandSizes(i) = size;
+  r.s.strandDiameters(i) = r.si ? strand->diameter * kInchToM : strand->diameter;
+  r.s.strandAreas(i) = r.si ? strand->area * kInchToM * kInchToM : strand->area;
+  r.s.strandFpu = strand->fpu;
+  return true;
+}
+
+// Strand centres along the sides of a square or octagonal section (patterns 1 and 2): the
+// outline moved inwards by the cover and half a strand, walked from its first vertex, the strands
+// spaced equally along it. Pattern 1 starts on the first vertex (so corners carry strands when
+// the count allows); pattern 2 starts half a spacing along.
+bool LayOutStrandsOnSides(SectionReader& r) {
+  PileSection& s = r.s;
+  const double inset = s.strandCover + s.strandDiameters(1) / 2.0;
+  const double w = s.sectionDiameter - 2.0 * inset;
+  if (s.strandCover <= 0.0) {
+    return CircleError(r.run, 41, "Problem:  Clear cover over rebar is less than zero.");
+  }
+  if (w <= 0.0) {
+    return CircleError(
+        r.run, 44, "Problem:  Computed diameter of rebar circle is less than or equal to zero.");
+  }
+  double vx[8];
+  double vy[8];
+  int vertices = 0;
+  const double a = w / 2.0;
+  const auto kind = static_cast<SectionKind>(s.sectionKind);
+  if (kind == SectionKind::OctagonalPrestressed ||
+      kind == SectionKind::OctagonalPrestressedWithVoid) {
+    const double e = kOctagonEdgeFactor * w;
+    const double px[8] = {e, a, a, e, -e, -a, -a, -e};
+    const double py[8] = {-a, -e, e, a, a, e, -e, -a};
+    for (int k = 0; k < 8; ++k) {
+      vx[k] = px[k];
+      vy[k] = py[k];
+    }
+    vertices = 8;
+  } else {
+    // A chamfer of leg c on the outline becomes c - inset (2 - sqrt 2) on the inner line.
+    const double c = std::max(0.0, s.cornerChamfer - inset * (2.0 - std::numbers::sqrt2));
+    if (c > 0.0 && c < a) {
+      const double px[8] = {a - c, a, a, a - c, -a + c, -a, -a, -a + c};
+      const double py[8] = {-a, -a + c, a - c, a, a, a - c, -a + c, -a};
+      for (int k = 0; k < 8; ++k) {
+        vx[k] = px[k];
+        vy[k] = py[k];
+      }
+      vertices = 8;
+    } else {
+      const double px[4] = {a, a, -a, -a};
+      const double py[4] = {-a, a, a, -a};
+      for (int k = 0; k < 4; ++k) {
+        vx[k] = px[k];
+        vy[k] = py[k];
+      }
+      vertices = 4;
+    }
+  }
+  double perimeter = 0.0;
+  double side[8];
+  for (int k = 0; k < vertices; ++k) {
+    const int next = (k + 1) % vertices;
+    side[k] = std::hypot(vx[next] - vx[k], vy[next] - vy[k]);
+    perimeter += side[k];
+  }
+  const double spacing = perimeter / s.strandCount;
+  const double shift = s.strandPattern == 2 ? 0.5 : 0.0;
+  for (int i = 1; i <= s.strandCount; ++i) {
+    double along = (i - 1 + shift) * spacing;
+    int k = 0;
+    while (k < vertices - 1 && along > side[k]) {
+      along -= side[k];
+      ++k;
+    }
+    const int next = (k + 1) % vertices;
+    const double t = side[k] > 0.0 ? std::min(1.0, along / side[k]) : 0.0;
+    s.strandX(i) = vx[k] + t * (vx[next] - vx[k]);
+    s.strandY(i) = vy[k] + t * (vy[next] - vy[k]);
+  }
+  return true;
+}
+
+bool ReadStrandData(SectionReader& r) {
+  r.Progress("Reading prestressing strand data for Section ");
+  PileSection& s = r.s;
+  std::string raw;
+  if (!r.Text(&raw)) return false;
+  const std::string line = TrimRight(raw);
+  if (line == "Autoposition strands") {
+    s.strandsAutoPositioned = true;
+    if (!r.Value(&s.strandType) || !r.Value(&s.strandSize) || !r.Value(&s.strandCount) ||
+        !r.Value(&s.initialPrestressForce) || !r.Value(&s.prestressLossFraction) ||
+        !r.Length(&s.strandCover) || !r.Value(&s.strandPattern)) {
+      return false;
+    }
+    if (FindStrand(s.strandType, 0) == nullptr) {
+      return ReportStrandTableError(r, "strand type", s.strandType);
+    }
+    if (s.strandPattern < 0 || s.strandPattern > 2) {
+      return ReportStrandTableError(r, "strand pattern", s.strandPattern);
+    }
+    if (!CheckCount(r.run, r.in, kBlock, "strands in a section", s.strandCount, kMaxBars, 1)) {
+      return false;
+    }
+    for (int i = 1; i <= s.strandCount; ++i) {
+      if (!SetStrand(r, i, s.strandSize)) return false;
+    }
+    const auto kind = static_cast<SectionKind>(s.sectionKind);
+    const bool round =
+        kind == SectionKind::RoundPrestressed || kind == SectionKind::RoundPrestressedWithVoid;
+    if (s.strandPattern == 0 || round) {
+      const CircleLayout layout{s.sectionDiameter, s.strandDiameters(1), s.strandCover,
+                                s.strandCount, 1};
+      return LayOutCircle(r.run, r.in, layout, &s.strandX, &s.strandY);
+    }
+    return LayOutStrandsOnSides(r);
+  }
+  if (line == "Manually-positioned strands") {
+    s.strandsAutoPositioned = false;
+    if (!r.Value(&s.strandType) || !r.Value(&s.strandCount) || !r.Value(&s.initialPrestressForce) ||
+        !r.Value(&s.prestressLossFraction)) {
+      return false;
+    }
+    if (FindStrand(s.strandType, 0) == nullptr) {
+      return ReportStrandTableError(r, "strand type", s.strandType);
+    }
+    if (!CheckCount(r.run, r.in, kBlock, "strands in a section", s.strandCount, kMaxBars, 1)) {
+      return false;
+    }
+    for (int i = 1; i <= s.strandCount; ++i) {
+      int number = 0;
+      int size = 0;
+      if (!ReadValueLine(r.run, r.in, kBlock, {&number, &size, &s.strandX(i), &s.strandY(i)})) {
+        return false;
+      }
+      if (number != i) {
+        r.run.report.Put(Line().A("INPUT ERROR - Input lines out-of-order for strand no. ").I0(i));
+        RecordInputError(r.run, 95);
+        return false;
+      }
+      if (r.si) {
+        s.strandX(i) *= kMmToM;
+        s.strandY(i) *= kMmToM;
+      }
+      if (!SetStrand(r, i, size)) return false;
+    }
+    return true;
+  }
+  r.run.report.Put(Line().A("INPUT ERROR - Unrecognized input for strand no. ").I0(r.n));
+  RecordInputError(r.run, 95);
+  return false;
+}
+
+// ---- Elastic and elastic-plastic shapes -------------------------------------------------------
+
+bool ReportElasticShape(SectionReader& r) {
+  const std::string problem = LineProblem(r.in, kBlock) + "gives the elastic shape code " +
+                              std::to_string(r.s.elasticShape) + " for section " +
+                              std::to_string(r.n) + ".";
+  return ReportInputError(
+      r.run, kErrElasticShape,
+      {problem, "Solution: Use 1 rectangular, 2 circular, 3 circular pipe, 4 strong-axis H-pile,",
+       "          5 weak-axis H-pile or 6 embedded pole."});
+}
+
+// The shape lines of kinds 11 (plastic = false) and 12 (plastic = true).
+bool ReadElasticShape(SectionReader& r, bool plastic) {
+  PileSection& s = r.s;
+  if (!r.Value(&s.elasticShape)) return false;
+  const auto shape = static_cast<ElasticShape>(s.elasticShape);
+  if (s.elasticShape < 1 || s.elasticShape > 6) return ReportElasticShape(r);
+  if (!r.Value(&s.elasticModulus)) return false;
+  const bool hPile = shape == ElasticShape::StrongAxisHPile || shape == ElasticShape::WeakAxisHPile;
+  if (plastic) {
+    if (!r.Value(&s.plasticMomentTop)) return false;
+    if (hPile) {
+      s.plasticMomentBottom = s.plasticMomentTop;
+    } else if (!r.Value(&s.plasticMomentBottom)) {
+      return false;
+    }
+  }
+  if (hPile) {
+    if (!r.Length(&s.widthTop) || !r.Length(&s.depthTop) || !r.Length(&s.flangeThickness) ||
+        !r.Length(&s.webThickness) || !r.Area(&s.areaTop) || !r.Inertia(&s.inertiaTop)) {
+      return false;
+    }
+    // An H-pile is prismatic: the bottom takes the top's values.
+    s.widthBottom = s.widthTop;
+    s.depthBottom = s.depthTop;
+    s.areaBottom = s.areaTop;
+    s.inertiaBottom = s.inertiaTop;
+    return true;
+  }
+  if (!r.Length(&s.widthTop) || !r.Length(&s.widthBottom)) return false;
+  if (shape == ElasticShape::Rectangular || shape == ElasticShape::CircularPipe) {
+    if (!r.Length(&s.depthTop) || !r.Length(&s.depthBottom)) return false;
+  }
+  if (!r.Area(&s.areaTop) || !r.Area(&s.areaBottom) || !r.Inertia(&s.inertiaTop) ||
+      !r.Inertia(&s.inertiaBottom)) {
+    return false;
+  }
+  if (shape == ElasticShape::EmbeddedPole && !r.Length(&s.sectionDiameter)) return false;
+  s.taperedSection = s.inertiaTop != s.inertiaBottom;
+  return true;
+}
+
+// ---- User bending curve (kind 13) -------------------------------------------------------------
+
+bool ReportUserCurvePoint(SectionReader& r, int t, int j) {
+  const std::string what = r.s.userCurveIsMEI ? "bending stiffness EI" : "curvature";
+  const std::string problem = "Problem:  Point " + std::to_string(j) +
+                              " of the curve for axial thrust " + std::to_string(t) +
+                              " of section " + std::to_string(r.n) + " has a " + what + " of zero,";
+  return ReportInputError(
+      r.run, kErrUserCurvePoint,
+      {problem, "          so the other of EI and curvature cannot be computed from the moment.",
+       "Solution: Give a non-zero value at every point; a curve may start at zero moment and",
+       "          zero curvature only when a second point follows."});
+}
+
+bool ReadUserCurve(SectionReader& r) {
+  PileSection& s = r.s;
+  int thrusts = 0;
+  if (!r.Value(&thrusts)) return false;
+  if (!CheckCount(r.run, r.in, kBlock, "axial thrusts of a user bending curve", thrusts,
+                  kMaxUserCurveThrusts, 1)) {
+    return false;
+  }
+  s.axialThrustCount = thrusts;
+  s.userCurve.assign(static_cast<std::size_t>(thrusts), UserCurveThrust{});
+  for (int t = 1; t <= thrusts; ++t) {
+    UserCurveThrust& curve = s.userCurve[static_cast<std::size_t>(t - 1)];
+    int points = 0;
+    if (!r.Value(&curve.axialThrust) || !r.Value(&points)) return false;
+    if (!CheckCount(r.run, r.in, kBlock, "points of a user bending curve", points, kMaxCurvePoints,
+                    1)) {
+      return false;
+    }
+    curve.pointCount = points;
+    for (int j = 1; j <= points; ++j) {
+      double second = 0.0;
+      if (!r.Value(&curve.moment(j)) || !r.Value(&second)) return false;
+      if (s.userCurveIsMEI) {
+        curve.ei(j) = second;
+      } else {
+        curve.curvature(j) = second;
+      }
+    }
+    for (int j = 1; j <= points; ++j) {
+      const double m = curve.moment(j);
+      double& known = s.userCurveIsMEI ? curve.ei(j) : curve.curvature(j);
+      double& derived = s.userCurveIsMEI ? curve.curvature(j) : curve.ei(j);
+      if (known != 0.0) {
+        derived = m / known;
+      } else if (!s.userCurveIsMEI && j == 1 && m == 0.0 && points >= 2 &&
+                 curve.curvature(2) != 0.0) {
+        // A moment-curvature curve that starts at the origin: the first point takes the
+        // stiffness of the first segment.
+        derived = curve.moment(2) / curve.curvature(2);
+      } else {
+        return ReportUserCurvePoint(r, t, j);
+      }
+      if (!std::isfinite(derived)) return ReportUserCurvePoint(r, t, j);
+    }
+  }
+  return true;
+}
+
+// ---- Section kinds ----------------------------------------------------------------------------
+
+bool ReportSectionKind(SectionReader& r, int code) {
+  const std::string problem = LineProblem(r.in, kBlock) + "gives the section kind code " +
+                              std::to_string(code) + " for section " + std::to_string(r.n) + ".";
+  return ReportInputError(r.run, kErrSectionKind,
+                          {problem, "Solution: Use a section kind code from 0 to 13, -3 or -13."});
+}
+
+bool ReportMicropile(SectionReader& r) {
+  const std::string problem = "Problem:  Section " + std::to_string(r.n) +
+                              " is a micropile (section kind 14), for which this version has no";
+  return ReportInputError(
+      r.run, kErrMicropile,
+      {problem, "          cross-section analysis and no place in the pile length.",
+       "Solution: Describe the section with another kind, such as a steel pipe (4),",
+       "          an elastic section (11) or a user-defined bending curve (13)."});
+}
+
+bool ReadSectionLines(SectionReader& r) {
+  PileSection& s = r.s;
+  if (!r.Value(&s.sectionLength)) return false;
+  switch (static_cast<SectionKind>(s.sectionKind)) {
+    case SectionKind::RectangularConcrete:
+      return ReadShear(r) && r.Length(&s.sectionDiameter) && r.Length(&s.sectionWidth) &&
+             ReadConcreteData(r) && ReadRebarData(r);
+    case SectionKind::DrilledShaft:
+      return ReadShear(r) && r.Length(&s.sectionDiameter) && ReadConcreteData(r) &&
+             ReadRebarData(r);
+    case SectionKind::ShaftWithCasing:
+      return ReadShear(r) && r.Length(&s.sectionDiameter) && r.Length(&s.steelWallThickness) &&
+             r.Value(&s.steelYieldStress) && r.Value(&s.steelModulus) && ReadConcreteData(r) &&
+             ReadRebarData(r);
+    case SectionKind::ShaftWithCasingAndCore:
+      return ReadShear(r) && r.Length(&s.sectionDiameter) && r.Length(&s.steelWallThickness) &&
+             r.Value(&s.steelYieldStress) && r.Value(&s.steelModulus) &&
+             r.Length(&s.coreOuterDiameter) && r.Length(&s.coreWallThickness) &&
+             r.Value(&s.coreYieldStress) && r.Value(&s.coreModulus) && ReadConcreteData(r) &&
+             ReadRebarData(r);
+    case SectionKind::SteelPipe:
+      return ReadShear(r) && r.Length(&s.sectionDiameter) && r.Length(&s.steelWallThickness) &&
+             r.Value(&s.steelYieldStress) && r.Value(&s.steelModulus);
+    case SectionKind::RoundPrestressed:
+    case SectionKind::OctagonalPrestressed:
+      return ReadShear(r) && r.Length(&s.sectionDiameter) && ReadConcreteData(r) &&
+             ReadStrandData(r);
+    case SectionKind::RoundPrestressedWithVoid:
+    case SectionKind::OctagonalPrestressedWithVoid:
+      return ReadShear(r) && r.Length(&s.sectionDiameter) && r.Length(&s.voidDiameter) &&
+             ReadConcreteData(r) && ReadStrandData(r);
+    case SectionKind::SquarePrestressed:
+      return ReadShear(r) && r.Length(&s.sectionDiameter) && r.Length(&s.cornerChamfer) &&
+             ReadConcreteData(r) && ReadStrandData(r);
+    case SectionKind::SquarePrestressedWithVoid:
+      return ReadShear(r) && r.Length(&s.sectionDiameter) && r.Length(&s.voidDiameter) &&
+             r.Length(&s.cornerChamfer) && ReadConcreteData(r) && ReadStrandData(r);
+    case SectionKind::Elastic:
+      r.Progress("Reading elastic section properties for Section ");
+      return ReadElasticShape(r, false);
+    case SectionKind::ElasticPlastic:
+      if (!r.Value(&s.shearCapacity) || !r.Value(&s.shearCapacityBottom)) return false;
+      s.shearCapacitySpecified = s.shearCapacity > 0.0;
+      if (s.shearCapacitySpecified) r.run.problem.userShearCapacity(r.n) = s.shearCapacity;
+      r.Progress("Reading elastic-plastic section properties for Section ");
+      return ReadElasticShape(r, true);
+    case SectionKind::UserCurve:
+      return ReadShear(r) && r.Length(&s.sectionDiameter) && ReadUserCurve(r);
+    case SectionKind::Micropile:
+      if (!ReadShear(r)) return false;
+      return ReportMicropile(r);
+  }
+  return ReportSectionKind(r, s.sectionKind);
+}
+
+// The width p-y curves use at the top (top = true) or the bottom of the section.
+double PyWidth(const PileSection& s, bool top) {
+  switch (static_cast<SectionKind>(s.sectionKind)) {
+    case SectionKind::RectangularConcrete:
+      return s.sectionWidth;
+    case SectionKind::Elastic:
+    case SectionKind::ElasticPlastic:
+      switch (static_cast<ElasticShape>(s.elasticShape)) {
+        case ElasticShape::StrongAxisHPile:
+          return s.widthTop;
+        case ElasticShape::WeakAxisHPile:
+          return s.depthTop;
+        case ElasticShape::EmbeddedPole:
+          return s.sectionDiameter;
+        default:
+          return top ? s.widthTop : s.widthBottom;
+      }
+    default:
+      return s.sectionDiameter;
+  }
+}
+
+void AddToPile(ProblemState& p, int n) {
+  PileSection& s = p.sections(n);
+  s.sectionTop = p.pileLength;
+  p.pileLength += s.sectionLength;
+  s.sectionBottom = p.pileLength;
+  SectionPropertyPoint& top = p.pileDiameterPoints(2 * n - 1);
+  SectionPropertyPoint& bottom = p.pileDiameterPoints(2 * n);
+  top = SectionPropertyPoint{};
+  bottom = SectionPropertyPoint{};
+  top.depth = s.sectionTop;
+  bottom.depth = s.sectionBottom;
+  top.width = PyWidth(s, true);
+  bottom.width = PyWidth(s, false);
+  const auto kind = static_cast<SectionKind>(s.sectionKind);
+  if (kind == SectionKind::Elastic || kind == SectionKind::ElasticPlastic) {
+    top.secondDimension = s.depthTop;
+    bottom.secondDimension = s.depthBottom;
+    top.inertia = s.inertiaTop;
+    bottom.inertia = s.inertiaBottom;
+    top.modulus = s.elasticModulus;
+    bottom.modulus = s.elasticModulus;
+    top.area = s.areaTop;
+    bottom.area = s.areaBottom;
+  } else if (kind == SectionKind::SteelPipe) {
+    const double d = s.sectionDiameter;
+    const double inner = d - 2.0 * s.steelWallThickness;
+    const double inertia = std::numbers::pi / 64.0 * (std::pow(d, 4) - std::pow(inner, 4));
+    const double area = std::numbers::pi / 4.0 * (d * d - inner * inner);
+    for (SectionPropertyPoint* point : {&top, &bottom}) {
+      point->inertia = inertia;
+      point->area = area;
+      point->modulus = s.steelModulus;
+    }
+  } else if (kind == SectionKind::RectangularConcrete) {
+    top.secondDimension = s.sectionDiameter;
+    bottom.secondDimension = s.sectionDiameter;
+  }
+}
+
+}  // namespace
+
+bool ReadSectionsBlock(RunContext& run, InputCursor& in) {
+  ProblemState& p = run.problem;
+  int count = 0;
+  if (!ReadValueLine(run, in, kBlock, {&count})) return false;
+  if (!CheckCount(run, in, kBlock, "pile sections", count, kMaxSections, 1)) return false;
+  p.sectionCount = count;
+  p.pileLength = 0.0;
+  p.pileDiameterPointCount = 2 * count;
+  p.userShearCapacity.Fill(0.0);
+  const bool si = p.options.IUNITS == kUnitsSi;
+  for (int n = 1; n <= count; ++n) {
+    run.messages.Put(Line().A("Reading section properties for Section ").I0(n));
+    PileSection& s = p.sections(n);
+    s = PileSection{};
+    SectionReader r{run, in, si, n, s};
+    int number = 0;
+    if (!r.Value(&number)) return false;
+    if (number != n) return ReportSectionOutOfOrder(run, n, number);
+    int code = 0;
+    if (!r.Value(&code)) return false;
+    if (code == kKindVoidCoreCode) {
+      s.sectionKind = static_cast<int>(SectionKind::ShaftWithCasingAndCore);
+      s.coreFilled = false;
+    } else if (code == kKindMomentCurvatureCode) {
+      s.sectionKind = static_cast<int>(SectionKind::UserCurve);
+      s.userCurveIsMCurvature = true;
+      s.userCurveSection = true;
+    } else {
+      s.sectionKind = code;
+      if (code == static_cast<int>(SectionKind::ShaftWithCasingAndCore)) s.coreFilled = true;
+      if (code == static_cast<int>(SectionKind::UserCurve)) {
+        s.userCurveIsMEI = true;
+        s.userCurveSection = true;
+      }
+    }
+    if (s.sectionKind < 0 || s.sectionKind > static_cast<int>(SectionKind::Micropile)) {
+      return ReportSectionKind(r, code);
+    }
+    if (!ReadSectionLines(r)) return false;
+    AddToPile(p, n);
+  }
+  return true;
+}
+
+// ---- AXIAL THRUST LOADS -----------------------------------------------------------------------
+
+bool ReadAxialThrustLoadsBlock(RunContext& run, InputCursor& in) {
+  ProblemState& p = run.problem;
+  int count = 0;
+  if (!ReadValueLine(run, in, kThrustBlock, {&count})) return false;
+  if (count < 1) {
+    p.loadCaseCount = 1;
+    return true;
+  }
+  if (!CheckCount(run, in, kThrustBlock, "axial thrust values", count, kMaxLoadCases)) {
+    return false;
+  }
+  p.loadCaseCount = count;
+  run.messages.Put("Reading axial thrust force data for EI-only computations");
+  for (int i = 1; i <= count; ++i) {
+    int index = 0;
+    double thrust = 0.0;
+    if (!ReadValueLine(run, in, kThrustBlock, {&index, &thrust})) return false;
+    if (index < 1 || index > count) {
+      const std::string problem =
+          LineProblem(in, kThrustBlock) + "gives thrust number " + std::to_string(index) + ".";
+      const std::string solution =
+          "Solution: Number the thrust values from 1 to " + std::to_string(count) + ".";
+      return ReportInputError(run, kErrEntryNumber, {problem, solution});
+    }
+    p.loadCases(index).axialThrust = thrust;
+  }
+  p.axialThrustsFromInput = true;
+  // Ascending order by exchange.
+  for (int i = 1; i < count; ++i) {
+    for (int j = i + 1; j <= count; ++j) {
+      if (p.loadCases(j).axialThrust < p.loadCases(i).axialThrust) {
+        std::swap(p.loadCases(i).axialThrust, p.loadCases(j).axialThrust);
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace quorv

@@ -1,0 +1,224 @@
+// The SOIL LAYERS block: for each layer its soil type, depths and the properties its p-y
+// criterion needs at the top and the bottom of the layer, stored as read (feet, lb/ft^3 and
+// lb/ft^2 in US customary input until the run converts them).
+#include <string>
+
+#include "engine/messages.h"
+#include "input/input.h"
+
+namespace quorv {
+namespace {
+
+constexpr std::string_view kBlock = "SOIL LAYERS";
+
+// The properties a soil type's lines may hold.
+enum class Prop {
+  UnitWeight,
+  Cohesion,
+  Epsilon50,
+  J,
+  K,
+  FrictionAngle,
+  Spt,
+  Residual,
+  Rqd,
+  KRm,
+  PiedmontTest,
+  ConeTip,
+  Dilatometer,
+  Pressuremeter,
+  ElasticSubgrade,
+  RockStrength,
+  RockType,
+  Poisson,
+  RockMassQuality,
+  IntactModulus,
+  RockMassModulus,
+  UserPyPointCount,
+};
+
+constexpr int kMaxPropsPerLine = 7;
+
+// One row per soil type: its code, its ten-character label and the values of each of its two
+// property lines (top, then bottom), in order.
+struct SoilTypeInputRow {
+  int code;
+  std::string_view label;
+  int propCount;
+  Prop props[kMaxPropsPerLine];
+};
+
+constexpr SoilTypeInputRow kSoilTypeInput[] = {
+    {1, "SoftClay", 3, {Prop::UnitWeight, Prop::Cohesion, Prop::Epsilon50}},
+    {2, "SoftClyJ", 4, {Prop::UnitWeight, Prop::Cohesion, Prop::Epsilon50, Prop::J}},
+    {3, "StfClyBW", 4, {Prop::UnitWeight, Prop::Cohesion, Prop::Epsilon50, Prop::K}},
+    {4, "StfClyAW", 3, {Prop::UnitWeight, Prop::Cohesion, Prop::Epsilon50}},
+    {5, "StfClyAK", 4, {Prop::UnitWeight, Prop::Cohesion, Prop::Epsilon50, Prop::K}},
+    {6, "Sand", 3, {Prop::UnitWeight, Prop::FrictionAngle, Prop::K}},
+    {7, "API Sand", 3, {Prop::UnitWeight, Prop::FrictionAngle, Prop::K}},
+    {8, "Liq Sand", 1, {Prop::UnitWeight}},
+    {9, "HyLiqSnd", 4, {Prop::UnitWeight, Prop::Spt, Prop::Residual, Prop::Epsilon50}},
+    {10, "WeakRock", 5, {Prop::UnitWeight, Prop::Cohesion, Prop::K, Prop::Rqd, Prop::KRm}},
+    {11, "Vuggy LS", 2, {Prop::UnitWeight, Prop::Cohesion}},
+    {12,
+     "Piedmont",
+     6,
+     {Prop::UnitWeight, Prop::PiedmontTest, Prop::Spt, Prop::ConeTip, Prop::Dilatometer,
+      Prop::Pressuremeter}},
+    {13,
+     "MassRock",
+     7,
+     {Prop::UnitWeight, Prop::RockStrength, Prop::RockType, Prop::Poisson, Prop::RockMassQuality,
+      Prop::IntactModulus, Prop::RockMassModulus}},
+    {14, "KS Loess", 2, {Prop::UnitWeight, Prop::ConeTip}},
+    {15,
+     "Cem Silt",
+     5,
+     {Prop::UnitWeight, Prop::Cohesion, Prop::FrictionAngle, Prop::Epsilon50, Prop::K}},
+    {16, "Elast SG", 2, {Prop::UnitWeight, Prop::ElasticSubgrade}},
+    {17, "User p-y", 2, {Prop::UnitWeight, Prop::UserPyPointCount}},
+    {18, "Frz Soil", 0, {}},
+};
+
+const SoilTypeInputRow* FindSoilType(int code) {
+  for (const SoilTypeInputRow& row : kSoilTypeInput) {
+    if (row.code == code) return &row;
+  }
+  return nullptr;
+}
+
+// Where value `prop` of side 1 (top) or 2 (bottom) goes.
+ValueTarget Target(SoilLayer& layer, Prop prop, int side) {
+  switch (prop) {
+    case Prop::UnitWeight:
+      return &layer.unitWeight(side);
+    case Prop::Cohesion:
+      return &layer.cohesion(side);
+    case Prop::Epsilon50:
+      return &layer.epsilon50(side);
+    case Prop::J:
+      return &layer.jFactor(side);
+    case Prop::K:
+      return side == 1 ? &layer.subgradeKTop : &layer.subgradeKBottom;
+    case Prop::FrictionAngle:
+      return &layer.frictionAngle(side);
+    case Prop::Spt:
+      return &layer.sptBlowCount(side);
+    case Prop::Residual:
+      return &layer.residualStrength(side);
+    case Prop::Rqd:
+      return &layer.rqd(side);
+    case Prop::KRm:
+      return &layer.kRm(side);
+    case Prop::PiedmontTest:
+      return &layer.piedmontTest(side);
+    case Prop::ConeTip:
+      return &layer.coneTipResistance(side);
+    case Prop::Dilatometer:
+      return &layer.dilatometerModulus(side);
+    case Prop::Pressuremeter:
+      return &layer.pressuremeterModulus(side);
+    case Prop::ElasticSubgrade:
+      return &layer.elasticSubgrade(side);
+    case Prop::RockStrength:
+      return &layer.rockStrength(side);
+    case Prop::RockType:
+      return &layer.rockTypeIndex(side);
+    case Prop::Poisson:
+      return &layer.poissonRatio(side);
+    case Prop::RockMassQuality:
+      return &layer.rockMassQuality(side);
+    case Prop::IntactModulus:
+      return &layer.intactRockModulus(side);
+    case Prop::RockMassModulus:
+      return &layer.rockMassModulus(side);
+    case Prop::UserPyPointCount:
+      return &layer.userPyCurve(side).pointCount;
+  }
+  return &layer.unitWeight(side);
+}
+
+bool ReportSoilType(RunContext& run, InputCursor& in, int layer, int code) {
+  const std::string problem = LineProblem(in, kBlock) + "gives the soil type code " +
+                              std::to_string(code) + " for layer " + std::to_string(layer) + ".";
+  return ReportInputError(run, kErrSoilType,
+                          {problem, "Solution: Use a soil type code from 1 to 18."});
+}
+
+bool ReportTopLayerDepths(RunContext& run) {
+  WriteBlock(
+      run, ErrorTarget::ReportThenMessages,
+      {"", "**** INPUT ERROR NO. 61 ****", "",
+       "There is an error in the definition of the depth range for the top soil layer.",
+       "Problem:  The depth of the bottom of the top soil layer is less than or equal to zero. ",
+       "          This may cause the algorithm  for layering correction to p-y curves to ",
+       "          generate incorrect p-y curves for layers below the top layer.",
+       "Solution: The top soil layer must extend from the ground surface to below the pile head. ",
+       "          Soil layer 1 must be defined so that the vertical effective stress at the pile ",
+       "          head is correctly generated with the correct vertical thickness for the top "
+       "layer. ",
+       "          One way to correct the input data is to combine the upper soil layers into a "
+       "single ",
+       "          layer with an effective unit weight that results in the correct effective "
+       "stress ",
+       "          at the pile head and to extend the upper layer to just below the top of the "
+       "pile.",
+       ""});
+  RecordInputError(run, 61);
+  return false;
+}
+
+// One property line (side 1 top, 2 bottom) and, for a user p-y curve, its point lines.
+bool ReadPropertyLine(RunContext& run, InputCursor& in, const SoilTypeInputRow& row,
+                      SoilLayer& layer, int side) {
+  if (row.propCount == 0) return true;
+  std::vector<ValueTarget> targets;
+  for (int k = 0; k < row.propCount; ++k) targets.push_back(Target(layer, row.props[k], side));
+  if (!ReadValueLine(run, in, kBlock, targets)) return false;
+  if (row.code != static_cast<int>(SoilType::UserPy)) return true;
+  UserPyCurve& curve = layer.userPyCurve(side);
+  curve.depth = side == 1 ? layer.layerTop : layer.layerBottom;
+  if (!CheckCount(run, in, kBlock, "points of a user-input p-y curve", curve.pointCount,
+                  kMaxUserPyPoints, 2)) {
+    return false;
+  }
+  for (int k = 1; k <= curve.pointCount; ++k) {
+    if (!ReadValueLine(run, in, kBlock, {&curve.y(k), &curve.p(k)})) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReadSoilLayersBlock(RunContext& run, InputCursor& in) {
+  run.messages.Put("Reading soil layering data");
+  ProblemState& p = run.problem;
+  int count = 0;
+  if (!ReadValueLine(run, in, kBlock, {&count})) return false;
+  if (!CheckCount(run, in, kBlock, "soil layers", count, kMaxLayers, 1)) return false;
+  p.layerBoundaryCount = 0;
+  for (int a = 1; a <= count; ++a) {
+    SoilLayer& layer = p.soilLayers(a);
+    layer = SoilLayer{};
+    if (!ReadValueLine(run, in, kBlock, {&layer.soilType, &layer.layerTop, &layer.layerBottom})) {
+      return false;
+    }
+    const SoilTypeInputRow* row = FindSoilType(layer.soilType);
+    if (row == nullptr) return ReportSoilType(run, in, a, layer.soilType);
+    if (a == 1 && layer.layerTop < 0.0 && layer.layerBottom <= 0.0) {
+      return ReportTopLayerDepths(run);
+    }
+    for (int side = 1; side <= 2; ++side) {
+      if (!ReadPropertyLine(run, in, *row, layer, side)) return false;
+    }
+    p.layerBoundaries(++p.layerBoundaryCount) = layer.layerTop;
+    p.layerBoundaries(++p.layerBoundaryCount) = layer.layerBottom;
+  }
+  p.layerCount = p.layerBoundaryCount / 2;
+  p.layerBoundaryCountCopy = p.layerBoundaryCount;
+  for (int i = 1; i <= p.layerBoundaryCount; ++i) p.layerBoundariesCopy(i) = p.layerBoundaries(i);
+  p.groundSurfaceDepth = p.soilLayers(1).layerTop;
+  return true;
+}
+
+}  // namespace quorv
