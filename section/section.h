@@ -168,7 +168,8 @@ enum class SectionError : int {
   BarsPerBundleOutOfRange = 43,
   BarCircleNotPositive = 44,
   TooManyBars = 1000,               // more than 300 bars or strands would be placed
-  WallThicknessNotPositive = 1001,  // casing, core or pipe wall of zero or negative thickness
+  WallThicknessNotPositive = 1001,  // casing or pipe wall of zero or negative thickness
+  NoCrossSection = 1002,            // kinds 11 to 14: nothing to slice
 };
 constexpr int RunErrorCode(SectionError e) { return 200 + static_cast<int>(e); }
 
