@@ -1,0 +1,85 @@
+// Stress-strain laws of the section materials: unconfined concrete with its tension branch,
+// concrete inside a steel core, elastic-perfectly-plastic bars, casing and core steel, and the six
+// prestressing-steel laws. Compression and shortening are positive.
+#pragma once
+
+namespace quorv {
+
+// Unit system of the section computation: kips, in, ksi (US customary) or kN, m, kPa (SI).
+enum class SectionUnitSystem : int { UsCustomary = 1, Si = 2 };
+
+constexpr double kKsiToKpa = 6894.757291;
+
+// The steel law of a section, by its code.
+enum class SteelLaw : int {
+  None = 1,                // steel pipe: the pipe is handled as casing
+  ElasticPlasticBars = 2,  // reinforcing bars
+  Pci250 = 4,              // PCI 250 7-wire low-relaxation strand
+  Pci270 = 5,              // PCI 270 7-wire low-relaxation strand
+  Grade300 = 6,            // grade 300 strand
+  Smooth145 = 7,           // smooth 145 ksi bars
+  Smooth160 = 8,           // smooth 160 ksi bars
+  DeformedBars = 9,        // deformed bars, 150 to 160 ksi
+};
+constexpr bool IsStrandLaw(SteelLaw law) { return static_cast<int>(law) >= 4; }
+
+// Concrete constants derived from f'c (ACI 318 modulus, Hognestad parabola):
+//   Ec = 57000 sqrt(f'c psi); fr = -7.5 sqrt(f'c psi) with bars, -4 sqrt(f'c psi) otherwise;
+//   eps0 = 1.7 f'c / Ec; epsT = -(1 - sqrt(1 + fr/f'c)) eps0, where the tension parabola
+//   reaches fr. Stresses in the run's unit (ksi or kPa).
+struct ConcreteLaw {
+  double fc = 0.0;          // [stress] f'c
+  double Ec = 0.0;          // [stress]
+  double fr = 0.0;          // [stress] modulus of rupture, negative
+  double eps0 = 0.0;        // strain at peak stress
+  double epsT = 0.0;        // tensile strain at fracture, negative
+  double residual = 0.001;  // [stress] left in crushed concrete (ksi or kPa, as written)
+};
+constexpr double kConcreteCrushingStrain = 0.0038;  // end of the compression curve
+
+// withBars: the section is reinforced with bars (the larger modulus of rupture).
+ConcreteLaw MakeConcreteLaw(double fc, bool withBars, SectionUnitSystem units);
+
+// Unconfined concrete, one fibre, not yet cracked:
+//   tension: -f'c (2x - x^2), x = |eps|/eps0, while not below fr, else 0 (cracks);
+//   0 < eps <= eps0: f'c (2x - x^2); eps0 < eps <= 0.0038: straight line to 0.85 f'c;
+//   eps > 0.0038: the residual stress.
+double StressAt(const ConcreteLaw& law, double strain);
+// True when a tensile strain takes the tension parabola below fr.
+bool CracksInTension(const ConcreteLaw& law, double strain);
+
+// Concrete filling a steel core: the parabola over the whole range 0 < eps <= 0.0038, tension
+// as the unconfined law (a strain of exactly 0 is tension), the residual beyond 0.0038.
+struct CoreConcreteLaw {
+  ConcreteLaw concrete;
+};
+double StressAt(const CoreConcreteLaw& law, double strain);
+
+// Elastic-perfectly-plastic steel: bars, casing, pipe and core. sigma = E eps within +-Fy.
+struct ElasticPlasticSteel {
+  double E = 0.0;   // [stress]
+  double Fy = 0.0;  // [stress]
+};
+double StressAt(const ElasticPlasticSteel& law, double strain);
+inline bool Yields(const ElasticPlasticSteel& law, double strain) {
+  const double s = law.E * strain;
+  return s >= law.Fy || s <= -law.Fy;
+}
+
+// Prestressing steel. The strain includes the tensile prestrain of the steel. Laws are written
+// in ksi (PCI Design Handbook power-formula approximations for low-relaxation strand):
+//   PCI 250: 28500 eps for |eps| < 0.0076, else 250 - 0.04/(|eps| - 0.0064);
+//   PCI 270: 28500 eps for |eps| <= 0.0086, else 270 - 0.04/(|eps| - 0.007);
+//   grade 300: 28500 eps for |eps| <= 0.0088846, else 300 - 0.0835/(|eps| - 0.0071);
+//   smooth and deformed bars: 29000 eps up to fpu/29000, fpu beyond.
+// The sign of the strain is carried to the stress.
+struct StrandLaw {
+  SteelLaw law = SteelLaw::Pci270;
+  double fpuKsi = 270.0;      // deformed bars: the ultimate stress of the size
+  double stressFactor = 1.0;  // 1 for ksi, kKsiToKpa for kPa
+};
+double StressAt(const StrandLaw& law, double strain);
+// Modulus of the strand law in ksi: 28500 for the 7-wire strands, 29000 for bars.
+double StrandModulusKsi(SteelLaw law);
+
+}  // namespace quorv

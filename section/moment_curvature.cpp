@@ -1,0 +1,538 @@
+// Moment-curvature by fibre integration: plane sections, strain phi (c - s) at slice depth s,
+// the neutral-axis depth c found by Newton's method so that the internal force balances the
+// thrust, and the curvature raised step by step until the section fails.
+#include "section/moment_curvature.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <numbers>
+
+namespace quorv {
+
+namespace {
+
+// Newton search: central-difference step and convergence tolerance on the depth.
+constexpr double kNaDeltaInches = 1e-7;
+constexpr double kNaToleranceInches = 1e-6;
+constexpr double kNaDeltaMetres = 2.54e-9;
+constexpr double kNaToleranceMetres = 2.54e-8;
+constexpr double kFlatDerivativeStep = 1e-8;  // step taken when N'(c) vanishes
+
+constexpr double kBaseStepInches = 1.25e-6;                // rad/in for a 24 in section
+constexpr double kBaseStepMetres = 4.9212598425196856e-5;  // rad/m, the same in SI
+constexpr double kInchesPerMetre = 1.0 / 0.0254;
+constexpr double kStepSectionSize = 24.0;  // [in] the base step shrinks with every 24 in
+
+// Steel pipe: the curve runs to five times the yield strain and starts from a step that reaches
+// 1.7 times the yield strain in 80 steps.
+constexpr double kPipeStrainLimitFactor = 5.0;
+constexpr double kPipeStepStrainFactor = 1.7;
+constexpr double kPipeStepCount = 80.0;
+
+constexpr RunMessage kBlankMessage = {' ', ' ', ' '};
+
+// Mn = k h As fpu (PCI Design Handbook estimate) by kind.
+struct PciMomentRow {
+  int kind;
+  double k;
+  const char* label;
+};
+constexpr PciMomentRow kPciMomentRows[] = {
+    {kSectionRoundPrestressed, 0.32, "Mn = 0.32 D As fpu "},
+    {kSectionRoundPrestressedWithVoid, 0.34, "Mn = 0.34 D As fpu"},
+    {kSectionSquarePrestressed, 0.37, "Mn = 0.37 D As fpu"},
+    {kSectionSquarePrestressedWithVoid, 0.38, "Mn = 0.38 D As fpu"},
+    {kSectionOctagonalPrestressed, 0.32, "Mn = 0.32 D As fpu"},
+    {kSectionOctagonalPrestressedWithVoid, 0.34, "Mn = 0.34 D As fpu"},
+};
+
+void ComputePrestress(SectionAnalysis& a) {
+  PrestressState& ps = a.prestress;
+  const SliceTable& t = a.slices;
+  for (int i = 1; i <= kSliceCount; ++i) {
+    ps.Ac += t.concreteSliceArea(i);
+    ps.As += t.barSliceArea(i);
+  }
+  if (ps.Ac <= 0.0) {
+    a.error = SectionError::PrestressConcreteArea;
+    return;
+  }
+  if (ps.As <= 0.0) {
+    a.error = SectionError::PrestressSteelArea;
+    return;
+  }
+  const SectionGeometry& g = a.geometry;
+  const double Ec = a.concrete.Ec;
+  ps.Es = a.geometry.steelModulus;  // the modulus of the strand law
+  ps.Pe = (1.0 - g.prestressLossFraction) * g.initialPrestressForce;
+  ps.epsPc = ps.Pe / (ps.Ac * Ec);
+  ps.epsPs = -ps.Pe / (ps.As * ps.Es);
+  ps.concreteStress = ps.epsPc * Ec;
+  ps.steelStress = ps.epsPs * ps.Es;
+  const double fc = g.concreteStrength;
+  const double Ag = ps.Ac + ps.As;
+  ps.Pn = (0.85 * fc - 0.6 * ps.concreteStress) * Ag;
+  ps.unfactoredAxialCapacity = (0.33 * fc - 0.27 * ps.concreteStress) * Ag;
+  ps.Pcr = ps.Ac * Ec * a.concrete.epsT + (a.concrete.epsT + ps.epsPs) * ps.As * ps.Es;
+  ps.Pt = -ps.As * g.steelYield;
+  for (const PciMomentRow& row : kPciMomentRows) {
+    if (row.kind == g.sectionKind) {
+      ps.mnPciFactor = row.k;
+      ps.mnPciLabel = row.label;
+    }
+  }
+  ps.MnPci = ps.mnPciFactor * t.sectionDepthH * ps.As * g.steelYield;
+  a.capacities.nominalCompression = ps.Pn;
+  a.capacities.crackingLoad = ps.Pcr;
+  a.capacities.nominalTension = ps.Pt;
+}
+
+// Stress of the largest magnitude, keeping its sign.
+inline void KeepLargestMagnitude(double sigma, double* largest) {
+  if (std::fabs(sigma) > std::fabs(*largest)) *largest = sigma;
+}
+
+}  // namespace
+
+SectionAnalysis InitializeSectionAnalysis(const PreparedSection& prepared) {
+  SectionAnalysis a;
+  a.geometry = prepared.geometry;
+  const SectionGeometry& g = a.geometry;
+  if (g.shape == SectionShape::None) {
+    a.error = SectionError::NoCrossSection;
+    return a;
+  }
+  if (!prepared.Ok()) {
+    a.error = prepared.errors[0];
+    return a;
+  }
+  a.slices = BuildSliceTable(g);
+  a.concreteShape = g.shape != SectionShape::SteelPipe;
+  a.strandLaw = IsStrandLaw(g.steelLaw);
+  if (a.concreteShape) {
+    a.concrete =
+        MakeConcreteLaw(g.concreteStrength, g.steelLaw == SteelLaw::ElasticPlasticBars, g.units);
+    a.coreConcrete.concrete = a.concrete;
+  }
+  a.bars = {g.steelModulus, g.steelYield};
+  a.strand.law = g.steelLaw;
+  a.strand.stressFactor = g.units == SectionUnitSystem::Si ? kKsiToKpa : 1.0;
+  a.strand.fpuKsi = g.steelYield / a.strand.stressFactor;
+  a.hasCasing = g.casingDiameter > 0.0;
+  a.casing = {g.casingModulus, g.casingYield};
+  a.hasCoreSteel = g.coreDiameter > 0.0 && g.coreThickness > 0.0;
+  a.core = {g.coreModulus, g.coreYield};
+  a.hasCoreConcrete = g.coreFilled && g.coreDiameter > 0.0;
+  for (int j = 1; j <= g.barCount; ++j) a.barDepth(j) = a.slices.sliceTopY[0] - g.barY(j);
+  const bool si = g.units == SectionUnitSystem::Si;
+  a.naDelta = si ? kNaDeltaMetres : kNaDeltaInches;
+  a.naTolerance = si ? kNaToleranceMetres : kNaToleranceInches;
+  if (a.strandLaw) {
+    ComputePrestress(a);
+  } else {
+    a.capacities = ComputeAxialCapacities(g, a.concrete);
+  }
+  return a;
+}
+
+CurveConditions ConditionsForThrust(const SectionAnalysis& a, double thrust) {
+  CurveConditions cond;
+  cond.thrust = thrust;
+  cond.strandPrestrain = a.prestress.epsPs;
+  if (a.concreteShape && thrust < 0.0 && thrust < a.capacities.crackingLoad) {
+    // The thrust alone cracks the whole section: the strands carry it without prestrain.
+    cond.crackedByAxialTension = true;
+    if (a.strandLaw) cond.strandPrestrain = thrust / (a.prestress.As * a.prestress.Es);
+  }
+  return cond;
+}
+
+double EvaluateSectionForces(const SectionAnalysis& a, const CurveConditions& cond, double c,
+                             double phi, ForceEvaluation* e) {
+  const SliceTable& t = a.slices;
+  const double h = t.sectionDepthH;
+  double N = 0.0;
+  double M = 0.0;
+  e->cracked = false;
+  e->yielded = false;
+
+  if (a.concreteShape) {
+    const ConcreteLaw& law = a.concrete;
+    // The bottom fibre decides cracking for the whole evaluation; a slice whose tension passes
+    // fr cracks the rest of the section below it.
+    const double epsBottom = (c - h) * phi + a.prestress.epsPc;
+    const bool crackedAtStart = epsBottom < law.epsT;
+    bool cracked = crackedAtStart;
+    for (int i = 1; i <= kSliceCount; ++i) {
+      const double eps = phi * (c - t.sliceCentreDepth(i));
+      double sigma = 0.0;
+      if (eps <= 0.0) {
+        if (!cracked) {
+          if (cond.crackedByAxialTension || CracksInTension(law, eps)) {
+            cracked = true;
+          } else {
+            sigma = StressAt(law, eps);
+          }
+        }
+      } else {
+        sigma = StressAt(law, eps);
+      }
+      e->concreteStress(i) = sigma;
+      const double f = sigma * t.concreteSliceArea(i);
+      N += f;
+      M += f * (h / 2.0 - t.sliceCentreDepth(i));
+    }
+    e->cracked = cracked;
+    if (a.hasCoreConcrete) {
+      bool coreCracked = crackedAtStart;
+      for (int i = 1; i <= kSliceCount; ++i) {
+        const double A = t.coreConcreteSliceArea(i);
+        if (A == 0.0) {
+          e->coreConcreteStress(i) = 0.0;
+          continue;
+        }
+        const double eps = phi * (c - t.sliceCentreDepth(i));
+        double sigma = 0.0;
+        if (eps <= 0.0) {
+          if (!coreCracked) {
+            if (cond.crackedByAxialTension || CracksInTension(law, eps)) {
+              coreCracked = true;
+            } else {
+              sigma = StressAt(a.coreConcrete, eps);
+            }
+          }
+        } else {
+          sigma = StressAt(a.coreConcrete, eps);
+        }
+        e->coreConcreteStress(i) = sigma;
+        N += sigma * A;
+        M += sigma * A * (h / 2.0 - t.sliceCentreDepth(i));
+      }
+      e->cracked = e->cracked || coreCracked;
+    }
+  }
+
+  // Bars or strands: only slices that hold steel carry a stress or can yield.
+  if (a.geometry.barCount > 0) {
+    for (int i = 1; i <= kSliceCount; ++i) {
+      const double A = t.barSliceArea(i);
+      if (A == 0.0) {
+        e->barStress(i) = 0.0;
+        continue;
+      }
+      const double eps = phi * (c - t.sliceCentreDepth(i));
+      double sigma = 0.0;
+      if (a.strandLaw) {
+        sigma = StressAt(a.strand, eps + cond.strandPrestrain);
+      } else {
+        sigma = StressAt(a.bars, eps);
+        if (Yields(a.bars, eps)) e->yielded = true;
+      }
+      e->barStress(i) = sigma;
+      N += sigma * A;
+      M += sigma * A * (h / 2.0 - t.sliceCentreDepth(i));
+    }
+  }
+  if (a.hasCasing) {
+    for (int i = 1; i <= kSliceCount; ++i) {
+      const double A = t.casingSliceArea(i);
+      const double eps = phi * (c - t.sliceCentreDepth(i));
+      const double sigma = StressAt(a.casing, eps);
+      if (A != 0.0 && Yields(a.casing, eps)) e->yielded = true;
+      e->casingStress(i) = sigma;
+      N += sigma * A;
+      M += sigma * A * (h / 2.0 - t.sliceCentreDepth(i));
+    }
+  }
+  if (a.hasCoreSteel) {
+    for (int i = 1; i <= kSliceCount; ++i) {
+      const double A = t.coreSteelSliceArea(i);
+      if (A == 0.0) {
+        e->coreStress(i) = 0.0;
+        continue;
+      }
+      const double eps = phi * (c - t.sliceCentreDepth(i));
+      const double sigma = StressAt(a.core, eps);
+      if (Yields(a.core, eps)) e->yielded = true;
+      e->coreStress(i) = sigma;
+      N += sigma * A;
+      M += sigma * A * (h / 2.0 - t.sliceCentreDepth(i));
+    }
+  }
+  e->force = N;
+  e->moment = M;
+  return N;
+}
+
+NeutralAxisResult FindNeutralAxis(const SectionAnalysis& a, const CurveConditions& cond, double phi,
+                                  double start, ForceEvaluation* scratch) {
+  const double h = a.slices.sectionDepthH;
+  const double P = cond.thrust;
+  const double delta = a.naDelta;
+  NeutralAxisResult r;
+  double y = std::fabs(start) > h ? h / 2.0 : start;
+  double bestY = y;
+  double bestF = 0.0;
+  for (int i = 1; i < kMaxNeutralAxisIterations; ++i) {
+    r.iterations = i;
+    const double f = EvaluateSectionForces(a, cond, y, phi, scratch) - P;
+    const double fMinus = EvaluateSectionForces(a, cond, y - delta, phi, scratch) - P;
+    const double fPlus = EvaluateSectionForces(a, cond, y + delta, phi, scratch) - P;
+    const double slope = (fPlus - fMinus) / (2.0 * delta);
+    if (i == 1 || std::fabs(f) < std::fabs(bestF)) {
+      bestY = y;
+      bestF = f;
+    }
+    const double dy = slope == 0.0 ? kFlatDerivativeStep : -f / slope;
+    y += dy;
+    // Where N(c) is flat (every fibre crushed, cracked or yielded) the small fixed step says
+    // nothing about the balance: only a balanced force ends the search there, otherwise the
+    // search walks on and fails rather than return an unbalanced depth.
+    const bool flatAndUnbalanced = slope == 0.0 && f != 0.0;
+    if (std::fabs(dy) <= a.naTolerance && !flatAndUnbalanced) {
+      r.found = true;
+      // The search is deterministic: restarting Newton from the best depth would retrace the
+      // same path, so a better depth met on the way is taken as it is.
+      r.depth = std::fabs(f) <= std::fabs(bestF) ? y : bestY;
+      return r;
+    }
+  }
+  return r;
+}
+
+double BaseCurvatureStep(SectionUnitSystem units, double sectionDiameter) {
+  if (units == SectionUnitSystem::Si) {
+    const long n = std::lround(sectionDiameter * kInchesPerMetre / kStepSectionSize);
+    return kBaseStepMetres / static_cast<double>(std::max(1L, n));
+  }
+  const long n = std::lround(sectionDiameter / kStepSectionSize);
+  return kBaseStepInches / static_cast<double>(std::max(1L, n));
+}
+
+double PipeBaseCurvatureStep(const SectionAnalysis& a, double thrust) {
+  const SectionGeometry& g = a.geometry;
+  const double D = g.casingDiameter;
+  const double Di = D - 2.0 * g.casingThickness;
+  const double A = std::numbers::pi / 4.0 * (D * D - Di * Di);
+  const double E = g.casingModulus;
+  return (kPipeStepStrainFactor * g.casingYield / E - thrust / (A * E)) / (D / 2.0) /
+         kPipeStepCount;
+}
+
+double CurvatureStepAtPoint(double baseStep, int p) {
+  if (p >= 120) return 48.0 * baseStep;
+  if (p >= 80) return 8.0 * baseStep;
+  if (p >= 40) return 2.0 * baseStep;
+  return baseStep;
+}
+
+SectionError ComputeMomentCurvatureCurve(const SectionAnalysis& a, double thrust,
+                                         MomentCurvatureCurve* curve) {
+  assert(a.error == SectionError::None && "analysis not set up");
+  const SectionGeometry& g = a.geometry;
+  const SliceTable& t = a.slices;
+  const double h = t.sectionDepthH;
+  const bool pipe = g.shape == SectionShape::SteelPipe;
+  const CurveConditions cond = ConditionsForThrust(a, thrust);
+  curve->thrust = thrust;
+  curve->pointCount = 0;
+
+  double baseStep = BaseCurvatureStep(g.units, g.diameter);
+  double strainLimit = 0.0;
+  if (pipe) {
+    baseStep = PipeBaseCurvatureStep(a, thrust);
+    const double D = g.casingDiameter;
+    const double Di = D - 2.0 * g.casingThickness;
+    const double A = std::numbers::pi / 4.0 * (D * D - Di * Di);
+    strainLimit =
+        kPipeStrainLimitFactor * g.casingYield / g.casingModulus - thrust / (A * g.casingModulus);
+  }
+
+  ForceEvaluation e;
+  double c = h / 2.0;
+  double phi = 0.0;
+  bool yielded = false;
+  for (int p = 1; p <= kMaxCurvePoints; ++p) {
+    phi += CurvatureStepAtPoint(baseStep, p);
+    const NeutralAxisResult na = FindNeutralAxis(a, cond, phi, c, &e);
+    if (!na.found) return SectionError::NeutralAxisNotFound;
+    c = na.depth;
+    EvaluateSectionForces(a, cond, c, phi, &e);
+
+    curve->pointCount = p;
+    curve->curvature(p) = phi;
+    curve->naDepth(p) = c;
+    double moment = e.moment;
+    if (!pipe && p >= 2) moment = std::max(moment, curve->moment(p - 1));
+    curve->moment(p) = moment;
+    curve->bendingStiffness(p) = moment / phi;
+    const double epsTop = (pipe ? 0.0 : a.prestress.epsPc) + phi * c;
+    curve->maxCompressiveStrain(p) = epsTop;
+    curve->maxTensileStrain(p) = phi * (c - h);
+
+    double concreteMax = 0.0, steelMax = 0.0, casingMax = 0.0, coreMax = 0.0;
+    bool firstConcrete = true;
+    for (int i = 1; i <= kSliceCount; ++i) {
+      if (a.concreteShape && t.concreteSliceArea(i) > 0.0) {
+        if (firstConcrete || e.concreteStress(i) > concreteMax) concreteMax = e.concreteStress(i);
+        firstConcrete = false;
+      }
+      if (g.barCount > 0 && t.barSliceArea(i) != 0.0)
+        KeepLargestMagnitude(e.barStress(i), &steelMax);
+      if (a.hasCasing && t.casingSliceArea(i) != 0.0) {
+        KeepLargestMagnitude(e.casingStress(i), &casingMax);
+      }
+      if (a.hasCoreSteel && t.coreSteelSliceArea(i) != 0.0) {
+        KeepLargestMagnitude(e.coreStress(i), &coreMax);
+      }
+    }
+    curve->maxConcreteStress(p) = concreteMax;
+    curve->maxSteelStress(p) = steelMax;
+    curve->maxCasingStress(p) = casingMax;
+    curve->maxCoreStress(p) = coreMax;
+
+    double barStrain = 0.0;
+    for (int j = 1; j <= g.barCount; ++j) {
+      const double eps = phi * (c - a.barDepth(j));
+      if (j == 1 || eps < barStrain) barStrain = eps;
+    }
+    curve->extremeBarStrain(p) = barStrain;
+
+    yielded = yielded || e.yielded;
+    RunMessage msg = kBlankMessage;
+    if (e.cracked) msg[0] = 'C';
+    if (yielded) msg[1] = 'Y';
+    if (a.concreteShape && barStrain < kTensionControlledStrain && epsTop >= kNominalMomentStrain) {
+      msg[2] = 'T';
+    }
+
+    bool stop = false;
+    if (a.concreteShape) {
+      if (epsTop >= kConcreteCrushingStrain) stop = true;
+      if (a.strandLaw && c < kTensileZoneFraction * h) {
+        stop = true;
+        msg[1] = 'Z';
+      }
+    } else if (std::max(std::fabs(epsTop), std::fabs(curve->maxTensileStrain(p))) >= strainLimit) {
+      stop = true;
+    }
+    if (moment <= 0.0) stop = true;
+    curve->runMessage(p) = msg;
+    if (stop) break;
+  }
+  curve->tooManyPoints = a.concreteShape && curve->pointCount == kMaxCurvePoints && thrust >= 0.0;
+  const NominalMoment mn = NominalMomentOfCurve(*curve, pipe);
+  curve->nominalMoment = mn.moment;
+  curve->strainAtNominalMoment = mn.strain;
+  curve->nominalMomentBelowStrain = mn.belowTargetStrain;
+  return SectionError::None;
+}
+
+NominalMoment NominalMomentOfCurve(const MomentCurvatureCurve& curve, bool steelPipe) {
+  NominalMoment mn;
+  const int n = curve.pointCount;
+  if (n < 1) return mn;
+  if (steelPipe) {
+    mn.moment = curve.moment(n);
+    mn.strain = curve.maxCompressiveStrain(n);
+    return mn;
+  }
+  int j = 0;
+  for (int p = 2; p <= n; ++p) {
+    if (curve.maxCompressiveStrain(p) >= kNominalMomentStrain) {
+      j = p;
+      break;
+    }
+  }
+  if (j > 0 && curve.maxCompressiveStrain(j) > kNominalMomentStrain && curve.moment(j) > 0.0) {
+    const double e0 = curve.maxCompressiveStrain(j - 1);
+    const double e1 = curve.maxCompressiveStrain(j);
+    const double m0 = curve.moment(j - 1);
+    const double m1 = curve.moment(j);
+    mn.moment = m0 + (m1 - m0) * (kNominalMomentStrain - e0) / (e1 - e0);
+    mn.strain = kNominalMomentStrain;
+    return mn;
+  }
+  if (j > 0) {  // exactly 0.003, or a moment that is not positive there
+    mn.moment = curve.moment(j - 1);
+    mn.strain = curve.maxCompressiveStrain(j - 1);
+  } else {  // 0.003 never reached: the largest moment developed
+    mn.moment = curve.moment(n);
+    mn.strain = curve.maxCompressiveStrain(n);
+  }
+  mn.belowTargetStrain = curve.thrust > 0.0;
+  return mn;
+}
+
+std::vector<double> FilterThrustsForEIOnly(std::span<const double> thrusts, double Pn, double Pt,
+                                           bool* dropped) {
+  std::vector<double> kept;
+  *dropped = false;
+  for (double T : thrusts) {
+    if (Pt < T && T < Pn) {
+      kept.push_back(T);
+    } else {
+      *dropped = true;
+    }
+  }
+  return kept;
+}
+
+ThrustCheck CheckThrusts(std::span<const double> thrusts, double Pn, double Pt,
+                         ThrustCheckMode mode) {
+  ThrustCheck check;
+  if (mode == ThrustCheckMode::EIOnly) {
+    check.thrusts = FilterThrustsForEIOnly(thrusts, Pn, Pt, &check.dropped);
+    return check;
+  }
+  check.thrusts.assign(thrusts.begin(), thrusts.end());
+  if (mode == ThrustCheckMode::Unchecked) return check;
+  const bool lrfd = mode == ThrustCheckMode::PileAnalysisLrfd;
+  for (int k = 1; k <= static_cast<int>(thrusts.size()); ++k) {
+    const double T = thrusts[static_cast<std::size_t>(k - 1)];
+    if (T > Pn) {
+      check.error = lrfd ? SectionError::LrfdThrustAboveCompressionCapacity
+                         : SectionError::ThrustAboveCompressionCapacity;
+      check.capacity = Pn;
+    } else if (T < Pt) {
+      check.error = lrfd ? SectionError::LrfdThrustBelowTensionCapacity
+                         : SectionError::ThrustBelowTensionCapacity;
+      check.capacity = Pt;
+    }
+    if (check.error != SectionError::None) {
+      check.loadCase = k;
+      check.thrust = T;
+      return check;
+    }
+  }
+  return check;
+}
+
+SectionCurves ComputeSectionMomentCurvature(const PreparedSection& prepared,
+                                            std::span<const double> thrusts, ThrustCheckMode mode) {
+  SectionCurves out;
+  const SectionAnalysis a = InitializeSectionAnalysis(prepared);
+  if (a.error != SectionError::None) {
+    out.error = a.error;
+    return out;
+  }
+  out.check =
+      CheckThrusts(thrusts, a.capacities.nominalCompression, a.capacities.nominalTension, mode);
+  if (out.check.error != SectionError::None) {
+    out.error = out.check.error;
+    return out;
+  }
+  out.curves.resize(out.check.thrusts.size());
+  for (std::size_t k = 0; k < out.check.thrusts.size(); ++k) {
+    const SectionError e = ComputeMomentCurvatureCurve(a, out.check.thrusts[k], &out.curves[k]);
+    if (e != SectionError::None) {
+      out.error = e;
+      out.curves.clear();
+      return out;
+    }
+  }
+  return out;
+}
+
+}  // namespace quorv

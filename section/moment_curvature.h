@@ -1,0 +1,244 @@
+// Moment-curvature of a pile section under axial thrust: the analysis set-up (slices, laws,
+// prestress), the fibre force sums, the Newton search for the neutral axis, the curve with its
+// run messages and failure criteria, and the checks of the thrusts against the axial capacities.
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/table.h"
+#include "section/materials.h"
+#include "section/section.h"
+#include "section/slices.h"
+
+namespace quorv {
+
+constexpr int kMaxCurvePoints = 150;
+constexpr int kMaxThrustLevels = 100;
+constexpr int kMaxNeutralAxisIterations = 1000;
+constexpr double kNominalMomentStrain = 0.003;       // ACI 318 usable concrete strain
+constexpr double kTensionControlledStrain = -0.005;  // ACI 318 tension-controlled bar strain
+constexpr double kTensileZoneFraction = 0.1;         // prestressed: stop when c < 0.1 h
+
+// The prestress state of a section with strands (Naaman; PCI Design Handbook capacities):
+// Pe = (1 - loss) Pi; concrete prestrain epsPc = Pe/(Ac Ec); strand prestrain
+// epsPs = -Pe/(As Es); cracking load Pcr = Ac Ec epsT + (epsT + epsPs) As Es;
+// Pn = (0.85 f'c - 0.6 fpc)(Ac + As); Pt = -As fpu; Mn(PCI) = k h As fpu.
+struct PrestressState {
+  double Ac = 0.0;              // [area] concrete
+  double As = 0.0;              // [area] strands
+  double Es = 0.0;              // [stress] strand modulus of the law
+  double Pe = 0.0;              // [force] effective prestressing force
+  double epsPc = 0.0;           // compressive prestrain of the concrete
+  double epsPs = 0.0;           // tensile prestrain of the strands (negative)
+  double concreteStress = 0.0;  // [stress] fpc = epsPc Ec
+  double steelStress = 0.0;     // [stress] epsPs Es
+  double Pcr = 0.0;             // [force] axial tension that cracks the concrete (negative)
+  double Pn = 0.0;              // [force] nominal axial compression capacity
+  double Pt = 0.0;              // [force] axial tension capacity (negative)
+  double unfactoredAxialCapacity = 0.0;  // [force] (0.33 f'c - 0.27 fpc) Ag
+  double mnPciFactor = 0.0;              // k
+  const char* mnPciLabel = "";           // "Mn = 0.32 D As fpu " and the like
+  double MnPci = 0.0;                    // [force length]
+};
+
+// Everything a force evaluation reads, built once per section.
+struct SectionAnalysis {
+  SectionError error = SectionError::None;
+  SectionGeometry geometry;
+  SliceTable slices;
+  ConcreteLaw concrete;
+  CoreConcreteLaw coreConcrete;
+  ElasticPlasticSteel bars;
+  StrandLaw strand;
+  ElasticPlasticSteel casing;
+  ElasticPlasticSteel core;
+  bool concreteShape = false;
+  bool strandLaw = false;
+  bool hasCasing = false;
+  bool hasCoreSteel = false;
+  bool hasCoreConcrete = false;
+  PrestressState prestress;
+  AxialCapacities capacities;         // P_n, P_cr, P_t, from the prestress for strand sections
+  Table1<double, kMaxBars> barDepth;  // [length] bar centre below the top fibre
+  double naDelta = 0.0;               // [length] central-difference step of the Newton search
+  double naTolerance = 0.0;           // [length] step size that ends the search
+};
+
+// Builds slices, material laws, prestress state and capacities. Errors 14 and 15 (prestressed
+// areas not positive) are returned in `error`; a section with errors of preparation is refused.
+SectionAnalysis InitializeSectionAnalysis(const PreparedSection& prepared);
+
+// Per-curve conditions: the thrust, whether it cracks the whole section in tension, and the
+// strand prestrain in force for the curve.
+struct CurveConditions {
+  double thrust = 0.0;  // [force] compression positive
+  bool crackedByAxialTension = false;
+  double strandPrestrain = 0.0;
+};
+CurveConditions ConditionsForThrust(const SectionAnalysis& a, double thrust);
+
+// Stresses of one evaluation at neutral-axis depth c and curvature phi, and the flags it sets.
+struct ForceEvaluation {
+  Table1<double, kSliceCount> concreteStress;
+  Table1<double, kSliceCount> coreConcreteStress;
+  Table1<double, kSliceCount> barStress;
+  Table1<double, kSliceCount> casingStress;
+  Table1<double, kSliceCount> coreStress;
+  double force = 0.0;   // [force] N, compression positive
+  double moment = 0.0;  // [force length] about mid-depth
+  bool cracked = false;
+  bool yielded = false;  // some bar, casing, pipe or core steel at its yield stress
+};
+// N(c) = sum of sigma_i A_i over slices and components; also the moment about mid-depth,
+// sum of sigma_i A_i (h/2 - s_i). Allocates nothing.
+double EvaluateSectionForces(const SectionAnalysis& a, const CurveConditions& cond, double c,
+                             double phi, ForceEvaluation* e);
+
+struct NeutralAxisResult {
+  bool found = false;
+  double depth = 0.0;  // [length] below the extreme compression fibre
+  int iterations = 0;
+};
+// Newton search with central differences for the depth c where N(c) = thrust.
+NeutralAxisResult FindNeutralAxis(const SectionAnalysis& a, const CurveConditions& cond, double phi,
+                                  double start, ForceEvaluation* scratch);
+
+// Curvature increments: the base step from the section size, doubled from point 40, times 8
+// from point 80 and times 48 from point 120.
+double BaseCurvatureStep(SectionUnitSystem units, double sectionDiameter);
+double PipeBaseCurvatureStep(const SectionAnalysis& a, double thrust);
+double CurvatureStepAtPoint(double baseStep, int p);  // step from point p-1 to point p
+
+using RunMessage = std::array<char, 3>;
+
+struct MomentCurvatureCurve {
+  double thrust = 0.0;  // [force]
+  int pointCount = 0;
+  Table1<double, kMaxCurvePoints> curvature;         // [1/length]
+  Table1<double, kMaxCurvePoints> moment;            // [force length]
+  Table1<double, kMaxCurvePoints> bendingStiffness;  // [force length^2]
+  Table1<double, kMaxCurvePoints> naDepth;           // [length]
+  Table1<double, kMaxCurvePoints> maxCompressiveStrain;
+  Table1<double, kMaxCurvePoints> maxTensileStrain;
+  Table1<double, kMaxCurvePoints> maxConcreteStress;  // [stress]
+  Table1<double, kMaxCurvePoints> maxSteelStress;     // [stress] signed
+  Table1<double, kMaxCurvePoints> maxCasingStress;    // [stress] signed
+  Table1<double, kMaxCurvePoints> maxCoreStress;      // [stress] signed
+  Table1<double, kMaxCurvePoints> extremeBarStrain;
+  Table1<RunMessage, kMaxCurvePoints> runMessage;
+  double nominalMoment = 0.0;  // [force length]
+  double strainAtNominalMoment = 0.0;
+  bool nominalMomentBelowStrain = false;  // warning -355 applies to this curve
+  bool tooManyPoints = false;             // warning -305 applies (concrete, 150 points, P >= 0)
+};
+
+// Nominal moment of a curve: for concrete sections the moment at a top-fibre strain of 0.003,
+// interpolated linearly between the points around it; the moment of the last point when the
+// curve never reaches 0.003 (then warning -355 applies when the thrust is positive). For the
+// steel pipe the moment of the last point.
+struct NominalMoment {
+  double moment = 0.0;             // [force length]
+  double strain = 0.0;             // top-fibre strain it belongs to
+  bool belowTargetStrain = false;  // warning -355 applies
+};
+NominalMoment NominalMomentOfCurve(const MomentCurvatureCurve& curve, bool steelPipe);
+
+// One curve at one thrust, with its nominal moment. Returns NeutralAxisNotFound (16) when a
+// search fails.
+SectionError ComputeMomentCurvatureCurve(const SectionAnalysis& a, double thrust,
+                                         MomentCurvatureCurve* curve);
+
+// ---- Thrust checks ----------------------------------------------------------------------------
+
+enum class ThrustCheckMode {
+  EIOnly,            // bending properties only: drop thrusts outside the capacities
+  PileAnalysisLrfd,  // errors 26 and 27
+  PileAnalysis,      // errors 24 and 25
+  Unchecked,         // any other analysis type: no check, no count line
+};
+
+struct ThrustCheck {
+  SectionError error = SectionError::None;
+  int loadCase = 0;             // 1-based number of the offending thrust
+  double thrust = 0.0;          // [force]
+  double capacity = 0.0;        // [force] the capacity it exceeds
+  std::vector<double> thrusts;  // the thrusts to compute (shortened in the EI-only mode)
+  bool dropped = false;         // EI-only: some thrust was outside the valid range
+};
+ThrustCheck CheckThrusts(std::span<const double> thrusts, double Pn, double Pt,
+                         ThrustCheckMode mode);
+// Keeps, in order, the thrusts with Pt < T < Pn.
+std::vector<double> FilterThrustsForEIOnly(std::span<const double> thrusts, double Pn, double Pt,
+                                           bool* dropped);
+
+// Texts of the thrust errors. A problem line is the prefix, the load-case number and the suffix;
+// the two value lines are the label and the value (F15.3, a blank and the force unit).
+struct ThrustErrorText {
+  SectionError error;
+  const char* banner;
+  const char* problemPrefix;
+  const char* problemSuffix;
+  const char* thrustLabel;
+  const char* capacityLabel;
+};
+constexpr const char* kThrustErrorSolution =
+    "Solution: Change the properties of the section to increase the axial structural capacity.";
+constexpr ThrustErrorText kThrustErrorTexts[] = {
+    {SectionError::ThrustAboveCompressionCapacity, "**** Runtime Error No. 24 ****",
+     "Problem:  The axial thrust load for load case no. ",
+     " exceeds the axial structural capacity in compression.",
+     "          Axial thrust load                  = ",
+     "          Nominal axial compressive capacity = "},
+    {SectionError::ThrustBelowTensionCapacity, "**** Runtime Error No. 25 ****",
+     "Problem:  The axial thrust load for load case no. ",
+     " exceeds the axial structural capacity in tension.",
+     "          Axial thrust load              = ", "          Nominal axial tensile capacity = "},
+    {SectionError::LrfdThrustAboveCompressionCapacity, "**** Runtime Error No. 26 ****",
+     "Problem:  The axial thrust loading for LRFD load case no. ",
+     " exceeds the nominal axial compression capacity.",
+     "          Factored axial thrust loading      = ",
+     "          Nominal axial compression capacity = "},
+    {SectionError::LrfdThrustBelowTensionCapacity, "**** Runtime Error No. 27 ****",
+     "Problem:  The axial thrust load for LRFD load case no. ",
+     " exceeds the nominal axial tension capacity.",
+     "          Factored axial thrust load     = ", "          Nominal axial tensile capacity = "},
+};
+constexpr const char* kThrustsInValidRangeText =
+    "The following computations were performed only for the axial thrust values in the valid "
+    "range.";
+constexpr const char* kEIOnlyThrustCountText =
+    "Number of Axial Thrust Force Values Determined from Input Data = ";
+constexpr const char* kLrfdThrustCountText =
+    "Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = ";
+constexpr const char* kPileThrustCountText =
+    "Number of Axial Thrust Force Values Determined from Pile-head Loadings = ";
+
+// Texts of the errors of the prestress set-up and of the search.
+constexpr const char* kNeutralAxisErrorBanner = "**** Runtime Error No. 16 ****";
+constexpr const char* kNeutralAxisErrorLines[] = {
+    "Location of neutral axis was not found within 1,000 iterations.",
+    "Convergence for location of neutral axis is not possible."};
+constexpr const char* kPrestressErrorIntro =
+    "An error occurred in the computation of stresses due to prestressing.";
+constexpr const char* kPrestressConcreteAreaBanner = "**** Runtime Error No. 14 ****";
+constexpr const char* kPrestressConcreteAreaText =
+    "The computed area of concrete in the section is less than 0.0.";
+constexpr const char* kPrestressSteelAreaBanner = "**** Runtime Error No. 15 ****";
+constexpr const char* kPrestressSteelAreaText =
+    "The computed area of steel in the section is less than 0.0.";
+constexpr const char* kPrestressComputedValueText = "The computed value is ";
+
+// ---- The curves of one section ------------------------------------------------------------
+
+struct SectionCurves {
+  SectionError error = SectionError::None;
+  ThrustCheck check;
+  std::vector<MomentCurvatureCurve> curves;  // one per kept thrust, in order
+};
+// Set-up, thrust check and every curve of a prepared section; stops at the first error.
+SectionCurves ComputeSectionMomentCurvature(const PreparedSection& prepared,
+                                            std::span<const double> thrusts, ThrustCheckMode mode);
+
+}  // namespace quorv

@@ -1,0 +1,172 @@
+// Section preparation: outlines, bars on a circle with bundles and cage offset, strand
+// placement, the bar-circle checks and the gross properties.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "section/section.h"
+#include "section/section_fixtures.h"
+
+namespace quorv {
+namespace {
+
+using testing::DrilledShaft;
+using testing::SquarePrestressed;
+using testing::SteelPipe;
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kUs = 1e-12;  // coordinates are exact up to rounding
+
+TEST(SectionBarsOnACircle, BundlesOfTwoSitOneDiameterApartAlongTheArc) {
+  SectionInput in = DrilledShaft(36.0, 4, 1.0, 0.79, 3.0);
+  in.barsPerBundle = 2;
+  in.barCount = 8;
+  const PreparedSection p = PrepareSection(in, SectionUnitSystem::UsCustomary);
+  ASSERT_TRUE(p.Ok());
+  const SectionGeometry& g = p.geometry;
+  ASSERT_EQ(g.barCount, 8);
+  const double R = (36.0 - 1.0) / 2.0 - 3.0;  // 14.5
+  for (int j = 1; j <= 4; ++j) {
+    const double centre = (j - 1) * kPi / 2.0;
+    const int a = 2 * j - 1, b = 2 * j;
+    EXPECT_NEAR(std::hypot(g.barX(a), g.barY(a)), R, kUs);
+    EXPECT_NEAR(std::hypot(g.barX(b), g.barY(b)), R, kUs);
+    const double ta = std::atan2(g.barY(a), g.barX(a));
+    const double tb = std::atan2(g.barY(b), g.barX(b));
+    EXPECT_NEAR(std::remainder(tb - ta, 2 * kPi) * R, 1.0, kUs) << j;  // arc of one diameter
+    const double mid = std::atan2(g.barY(a) + g.barY(b), g.barX(a) + g.barX(b));
+    EXPECT_NEAR(std::cos(mid - centre), 1.0, 1e-12) << j;
+  }
+  // Bars of a bundle touch; the reported spacing is the gap between bundles (bars 2 and 3).
+  const double gap = std::hypot(g.barX(2) - g.barX(3), g.barY(2) - g.barY(3)) - 1.0;
+  EXPECT_NEAR(p.properties.edgeToEdgeSpacing, gap, kUs);
+  EXPECT_NEAR(p.properties.minimumSpacing, gap, kUs);
+  EXPECT_EQ(p.properties.minimumSpacingBar1, 2);
+  EXPECT_EQ(p.properties.minimumSpacingBar2, 3);
+}
+
+TEST(SectionBarsOnACircle, SingleBarAtTheCentreAndCageOffsetMovesEveryBar) {
+  SectionInput one = DrilledShaft(30.0, 1, 1.0, 0.79);
+  const PreparedSection p1 = PrepareSection(one, SectionUnitSystem::UsCustomary);
+  ASSERT_EQ(p1.geometry.barCount, 1);
+  EXPECT_EQ(p1.geometry.barX(1), 0.0);
+  EXPECT_EQ(p1.geometry.barY(1), 0.0);
+  EXPECT_FALSE(p1.properties.hasMinimumSpacing);
+
+  SectionInput base = DrilledShaft(36.0, 6, 1.0, 0.79);
+  SectionInput moved = base;
+  moved.cageOffset = 1.5;
+  const SectionGeometry g0 = PrepareSection(base, SectionUnitSystem::UsCustomary).geometry;
+  const SectionGeometry g1 = PrepareSection(moved, SectionUnitSystem::UsCustomary).geometry;
+  for (int i = 1; i <= 6; ++i) {
+    EXPECT_DOUBLE_EQ(g1.barX(i), g0.barX(i));
+    EXPECT_NEAR(g1.barY(i), g0.barY(i) + 1.5, kUs);
+  }
+}
+
+TEST(SectionBarsOnACircle, ChecksInOrder) {
+  struct Case {
+    double D, d, cover;
+    int bundles, perBundle;
+    SectionError first;
+    bool stopped;
+  };
+  const Case cases[] = {
+      {1.0, 2.0, 3.0, 6, 1, SectionError::BarDiameterExceedsPile, true},
+      {0.0, 0.0, 3.0, 6, 1, SectionError::PileDiameterNotPositive, true},
+      {36.0, 1.0, 0.0, 6, 1, SectionError::CoverNotPositive, false},
+      {36.0, 1.0, 3.0, 301, 1, SectionError::BundleCountOutOfRange, false},
+      {36.0, 1.0, 3.0, 6, 4, SectionError::BarsPerBundleOutOfRange, false},
+      {6.0, 1.0, 3.0, 6, 1, SectionError::BarCircleNotPositive, false},
+      {36.0, 1.0, 3.0, 200, 2, SectionError::TooManyBars, false},
+  };
+  for (const Case& c : cases) {
+    SectionInput in = DrilledShaft(c.D, c.bundles, c.d, 0.79, c.cover);
+    in.barsPerBundle = c.perBundle;
+    in.barCount = c.bundles * c.perBundle;
+    const PreparedSection p = PrepareSection(in, SectionUnitSystem::UsCustomary);
+    ASSERT_GE(p.errorCount, 1) << static_cast<int>(c.first);
+    EXPECT_EQ(p.errors[0], c.first);
+    EXPECT_EQ(p.stopped, c.stopped) << static_cast<int>(c.first);
+  }
+  EXPECT_EQ(RunErrorCode(SectionError::BundleCountOutOfRange), 242);
+}
+
+TEST(SectionOutlines, ChamferedSquareAndOctagonVertices) {
+  const SectionGeometry sq =
+      PrepareSection(SquarePrestressed(16.0, 8, 2.0), SectionUnitSystem::UsCustomary).geometry;
+  EXPECT_EQ(sq.shape, SectionShape::PolygonSolid);
+  const double sx[] = {6, 8, 8, 6, -6, -8, -8, -6};
+  const double sy[] = {-8, -6, 6, 8, 8, 6, -6, -8};
+  ASSERT_EQ(sq.outlineCount, 8);
+  for (int i = 1; i <= 8; ++i) {
+    EXPECT_DOUBLE_EQ(sq.outlineX(i), sx[i - 1]) << i;
+    EXPECT_DOUBLE_EQ(sq.outlineY(i), sy[i - 1]) << i;
+  }
+  SectionInput oct = SquarePrestressed(24.0, 8, 0.0, kStrandPatternCircle);
+  oct.sectionKind = kSectionOctagonalPrestressed;
+  const SectionGeometry o = PrepareSection(oct, SectionUnitSystem::UsCustomary).geometry;
+  const double e = 4.9704;
+  const double ox[] = {e, 12, 12, e, -e, -12, -12, -e};
+  const double oy[] = {-12, -e, e, 12, 12, e, -e, -12};
+  for (int i = 1; i <= 8; ++i) {
+    EXPECT_NEAR(o.outlineX(i), ox[i - 1], 1e-12) << i;
+    EXPECT_NEAR(o.outlineY(i), oy[i - 1], 1e-12) << i;
+  }
+  // Without a chamfer the square is a rectangle.
+  EXPECT_EQ(
+      PrepareSection(SquarePrestressed(16.0, 8), SectionUnitSystem::UsCustomary).geometry.shape,
+      SectionShape::RectangularSolid);
+}
+
+TEST(SectionStrandsAlongFaces, SixteenStrandsSitOnTheOffsetSquareSymmetrically) {
+  for (int pattern : {kStrandPatternFaceCentre, kStrandPatternFromCorner}) {
+    const PreparedSection p =
+        PrepareSection(SquarePrestressed(18.0, 16, 0.0, pattern), SectionUnitSystem::UsCustomary);
+    ASSERT_TRUE(p.Ok());
+    const SectionGeometry& g = p.geometry;
+    ASSERT_EQ(g.barCount, 16);
+    const double s = 9.0 - 3.0 - 0.25;  // half-side of the square through the strand centres
+    double sumX = 0, sumY = 0, sumY2 = 0, sumX2 = 0;
+    for (int i = 1; i <= 16; ++i) {
+      EXPECT_NEAR(std::max(std::fabs(g.barX(i)), std::fabs(g.barY(i))), s, 1e-12) << i;
+      sumX += g.barX(i);
+      sumY += g.barY(i);
+      sumX2 += g.barX(i) * g.barX(i);
+      sumY2 += g.barY(i) * g.barY(i);
+    }
+    EXPECT_NEAR(sumX, 0.0, 1e-9) << pattern;
+    EXPECT_NEAR(sumY, 0.0, 1e-9) << pattern;
+    EXPECT_NEAR(sumX2, sumY2, 1e-9) << pattern;
+  }
+}
+
+TEST(SectionGrossProperties, SteelPipe) {
+  const PreparedSection p = PrepareSection(SteelPipe(24.0, 0.5), SectionUnitSystem::UsCustomary);
+  EXPECT_NEAR(p.properties.casingArea, kPi / 4.0 * (24.0 * 24.0 - 23.0 * 23.0), 1e-9);
+  EXPECT_NEAR(p.properties.casingInertia, kPi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4)),
+              1e-7);
+  EXPECT_NEAR(p.properties.pipePlasticModulus, (24.0 * 24.0 * 24.0 - 23.0 * 23.0 * 23.0) / 6.0,
+              1e-9);
+  EXPECT_NEAR(p.properties.pipePlasticMoment, 36.0 * p.properties.pipePlasticModulus, 1e-9);
+}
+
+TEST(SectionGrossProperties, StrandTableAndWallCheck) {
+  const StrandProperties s = LookUpStrand(1, 3, SectionUnitSystem::UsCustomary);
+  EXPECT_TRUE(s.valid);
+  EXPECT_DOUBLE_EQ(s.diameter, 0.5);
+  EXPECT_DOUBLE_EQ(s.area, 0.153);
+  EXPECT_DOUBLE_EQ(s.fpu, 270.0);
+  const StrandProperties si = LookUpStrand(5, 0, SectionUnitSystem::Si);
+  EXPECT_NEAR(si.diameter, 0.625 * 0.0254, 1e-15);
+  EXPECT_NEAR(si.fpu, 157.0 * kKsiToKpa, 1e-9);
+  EXPECT_FALSE(LookUpStrand(2, 5, SectionUnitSystem::UsCustomary).valid);
+
+  const PreparedSection p = PrepareSection(SteelPipe(24.0, 0.0), SectionUnitSystem::UsCustomary);
+  ASSERT_EQ(p.errorCount, 1);
+  EXPECT_EQ(p.errors[0], SectionError::WallThicknessNotPositive);
+}
+
+}  // namespace
+}  // namespace quorv

@@ -1,0 +1,298 @@
+// Moment-curvature: closed forms for a steel pipe (E I at small curvature, Fy Z at large), the
+// rectangular-stress-block nominal moment of a reinforced rectangle, equilibrium at every point,
+// curvature steps, run messages, nominal-moment interpolation and the thrust checks.
+#include "section/moment_curvature.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "section/section_fixtures.h"
+
+namespace quorv {
+namespace {
+
+using testing::AddBar;
+using testing::DrilledShaft;
+using testing::RectangleWithBars;
+using testing::SquarePrestressed;
+using testing::SteelPipe;
+
+constexpr double kPi = std::numbers::pi;
+constexpr SectionUnitSystem kUs = SectionUnitSystem::UsCustomary;
+
+MomentCurvatureCurve CurveOf(const SectionInput& in, double thrust) {
+  const SectionAnalysis a = InitializeSectionAnalysis(PrepareSection(in, kUs));
+  EXPECT_EQ(a.error, SectionError::None);
+  MomentCurvatureCurve curve;
+  EXPECT_EQ(ComputeMomentCurvatureCurve(a, thrust, &curve), SectionError::None);
+  return curve;
+}
+
+TEST(SectionMomentCurvature, SteelPipeStartsAtEIAndApproachesFyZ) {
+  // 24 in x 0.5 in pipe, Fy = 36 ksi, E = 29000 ksi.
+  const double D = 24.0, t = 0.5, Fy = 36.0, E = 29000.0;
+  const double I = kPi / 64.0 * (std::pow(D, 4) - std::pow(D - 2 * t, 4));
+  const double Z = (std::pow(D, 3) - std::pow(D - 2 * t, 3)) / 6.0;
+  const double My = Fy * I / (D / 2.0);
+  const MomentCurvatureCurve c = CurveOf(SteelPipe(D, t, Fy, E), 0.0);
+  ASSERT_GT(c.pointCount, 80);
+  // Slope at small curvature: E I, to the accuracy of 100 fibres (0.1 %).
+  EXPECT_NEAR(c.bendingStiffness(1) / (E * I), 1.0, 1e-3);
+  EXPECT_NEAR(c.naDepth(1), D / 2.0, 1e-6);
+  // The curve ends at five times the yield strain; the moment is then within 1 % below Fy Z.
+  const int n = c.pointCount;
+  EXPECT_GE(std::fabs(c.maxCompressiveStrain(n)), 5.0 * Fy / E);
+  EXPECT_LT(c.moment(n), Fy * Z * 1.001);
+  EXPECT_GT(c.moment(n), Fy * Z * 0.99);
+  EXPECT_DOUBLE_EQ(c.nominalMoment, c.moment(n));
+  // "Y" appears with the first yield, at the yield moment Fy I / (D/2).
+  int firstY = 0;
+  for (int p = 1; p <= n && firstY == 0; ++p) {
+    if (c.runMessage(p)[1] == 'Y') firstY = p;
+  }
+  ASSERT_GT(firstY, 1);
+  EXPECT_LE(c.moment(firstY - 1), My * 1.001);
+  EXPECT_GE(c.moment(firstY), My * 0.98);
+}
+
+TEST(SectionMomentCurvature, ReinforcedRectangleMatchesTheStressBlock) {
+  // b = 12 in, h = 20 in, three #8 bars (0.79 in^2) at d = 17.5 in, f'c = 4 ksi, fy = 60 ksi.
+  // a = As fy / (0.85 f'c b) = 142.2 / 40.8 = 3.485 in; Mn = As fy (d - a/2) = 2240.7 in-kips.
+  SectionInput in = RectangleWithBars(20.0, 12.0);
+  for (double x : {-4.0, 0.0, 4.0}) AddBar(in, 1.0, 0.79, x, -7.5);
+  const double As = 3 * 0.79;
+  const double a = As * 60.0 / (0.85 * 4.0 * 12.0);
+  const double MnHand = As * 60.0 * (17.5 - a / 2.0);
+  const MomentCurvatureCurve c = CurveOf(in, 0.0);
+  EXPECT_EQ(c.strainAtNominalMoment, 0.003);
+  EXPECT_NEAR(c.nominalMoment / MnHand, 1.0, 0.03) << c.nominalMoment << " vs " << MnHand;
+  EXPECT_FALSE(c.nominalMomentBelowStrain);
+  // Under-reinforced: the bars yield, the concrete cracks, and at 0.003 the section is
+  // tension-controlled; "T" appears exactly where its two conditions hold.
+  const int n = c.pointCount;
+  EXPECT_EQ(c.runMessage(n)[0], 'C');
+  EXPECT_EQ(c.runMessage(n)[1], 'Y');
+  bool sawT = false;
+  for (int p = 1; p <= n; ++p) {
+    const bool t = c.extremeBarStrain(p) < -0.005 && c.maxCompressiveStrain(p) >= 0.003;
+    EXPECT_EQ(c.runMessage(p)[2] == 'T', t) << p;
+    sawT = sawT || t;
+    if (p > 1) {
+      EXPECT_GE(c.moment(p), c.moment(p - 1)) << p;
+    }
+  }
+  EXPECT_TRUE(sawT);
+  EXPECT_GE(c.maxCompressiveStrain(n), 0.0038);
+  EXPECT_LT(c.maxCompressiveStrain(n - 1), 0.0038);
+}
+
+SectionInput CasedShaftWithCore() {
+  SectionInput in = DrilledShaft(36.0, 10, 1.0, 0.79, 3.0);
+  in.sectionKind = kSectionShaftWithCasingAndCore;
+  in.steelWallThickness = 0.5;
+  in.steelYieldStress = 36.0;
+  in.steelModulus = 29000.0;
+  in.coreOuterDiameter = 12.0;
+  in.coreWallThickness = 0.75;
+  in.coreYieldStress = 50.0;
+  in.coreModulus = 29000.0;
+  in.coreFilled = true;
+  return in;
+}
+
+SectionInput OctagonWithVoid() {
+  SectionInput in = SquarePrestressed(24.0, 16, 0.0, kStrandPatternCircle);
+  in.sectionKind = kSectionOctagonalPrestressedWithVoid;
+  in.voidDiameter = 11.0;
+  return in;
+}
+
+TEST(SectionMomentCurvature, EveryPointIsInEquilibriumWithTheThrust) {
+  struct Case {
+    std::string name;
+    SectionInput in;
+    double thrust;
+  };
+  const Case cases[] = {
+      {"shaft, 1000 kips", DrilledShaft(36.0, 12, 1.128, 1.0), 1000.0},
+      {"shaft, -200 kips", DrilledShaft(36.0, 12, 1.128, 1.0), -200.0},
+      {"casing and filled core, 500 kips", CasedShaftWithCore(), 500.0},
+      {"pipe, 300 kips", SteelPipe(24.0, 0.5), 300.0},
+      {"square prestressed, 0", SquarePrestressed(16.0, 12, 2.0), 0.0},
+      {"octagon with void, 200 kips", OctagonWithVoid(), 200.0},
+  };
+  for (const Case& k : cases) {
+    const SectionAnalysis a = InitializeSectionAnalysis(PrepareSection(k.in, kUs));
+    ASSERT_EQ(a.error, SectionError::None) << k.name;
+    MomentCurvatureCurve c;
+    ASSERT_EQ(ComputeMomentCurvatureCurve(a, k.thrust, &c), SectionError::None) << k.name;
+    ASSERT_GT(c.pointCount, 5) << k.name;
+    const CurveConditions cond = ConditionsForThrust(a, k.thrust);
+    ForceEvaluation e;
+    for (int p = 1; p <= c.pointCount; ++p) {
+      const double N = EvaluateSectionForces(a, cond, c.naDepth(p), c.curvature(p), &e);
+      // Force balance to the Newton tolerance: |dN/dc| * 1e-6 in, a few kips at most.
+      EXPECT_NEAR(N, k.thrust, 0.05) << k.name << " point " << p;
+      EXPECT_DOUBLE_EQ(c.bendingStiffness(p), c.moment(p) / c.curvature(p));
+    }
+  }
+}
+
+TEST(SectionMomentCurvature, PrestressedSectionStopsWhenTheTensileZoneIsDeep) {
+  const SectionAnalysis a =
+      InitializeSectionAnalysis(PrepareSection(SquarePrestressed(16.0, 12, 2.0), kUs));
+  ASSERT_EQ(a.error, SectionError::None);
+  // Prestress state against hand values: Pe = 0.8 Pi; epsPc = Pe/(Ac Ec); epsPs = -Pe/(As Es).
+  const PrestressState& ps = a.prestress;
+  const double Pe = 0.8 * 12 * 0.153 * 0.7 * 270.0;
+  EXPECT_NEAR(ps.Pe, Pe, 1e-9);
+  EXPECT_NEAR(ps.As, 12 * 0.153, 1e-9);
+  EXPECT_NEAR(ps.Ac, 256.0 - 8.0 - 12 * 0.153, 1e-9);
+  EXPECT_NEAR(ps.epsPc, Pe / (ps.Ac * a.concrete.Ec), 1e-15);
+  EXPECT_NEAR(ps.epsPs, -Pe / (ps.As * 28500.0), 1e-15);
+  EXPECT_NEAR(ps.Pn, (0.85 * 6.0 - 0.6 * ps.epsPc * a.concrete.Ec) * (ps.Ac + ps.As), 1e-9);
+  EXPECT_NEAR(ps.Pt, -ps.As * 270.0, 1e-9);
+  EXPECT_NEAR(ps.MnPci, 0.37 * 16.0 * ps.As * 270.0, 1e-9);
+
+  MomentCurvatureCurve c;
+  ASSERT_EQ(ComputeMomentCurvatureCurve(a, 0.0, &c), SectionError::None);
+  const int n = c.pointCount;
+  const bool z = c.runMessage(n)[1] == 'Z';
+  EXPECT_TRUE(z || c.maxCompressiveStrain(n) >= 0.0038);
+  if (z) {
+    EXPECT_LT(c.naDepth(n), 1.6);
+  }
+  for (int p = 1; p < n; ++p) {
+    EXPECT_FALSE(c.naDepth(p) < 1.6 && c.curvature(p) > 0.0) << p;
+    EXPECT_NE(c.runMessage(p)[1], 'Z') << p;
+  }
+}
+
+TEST(SectionCurvatureSteps, BaseStepBySizeAndMultipliers) {
+  struct Case {
+    SectionUnitSystem units;
+    double D, step;
+  };
+  const Case cases[] = {{kUs, 30.0, 1.25e-6},
+                        {kUs, 36.0, 6.25e-7},
+                        {kUs, 84.0, 3.125e-7},
+                        {kUs, 11.0, 1.25e-6},
+                        {SectionUnitSystem::Si, 0.9144, 2.4606299e-5}};
+  for (const Case& c : cases) EXPECT_NEAR(BaseCurvatureStep(c.units, c.D), c.step, 1e-12) << c.D;
+  double phi = 0.0;
+  double at[151] = {};
+  for (int p = 1; p <= 150; ++p) at[p] = phi += CurvatureStepAtPoint(1.0, p);
+  EXPECT_EQ(at[39], 39.0);
+  EXPECT_EQ(at[40], 41.0);
+  EXPECT_EQ(at[80], 127.0);
+  EXPECT_EQ(at[120], 487.0);
+  EXPECT_EQ(at[150], 1927.0);
+}
+
+MomentCurvatureCurve TwoPointCurve(double e1, double m1, double e2, double m2, double thrust) {
+  MomentCurvatureCurve c;
+  c.thrust = thrust;
+  c.pointCount = 3;
+  c.maxCompressiveStrain(1) = 0.001;
+  c.moment(1) = 500.0;
+  c.maxCompressiveStrain(2) = e1;
+  c.moment(2) = m1;
+  c.maxCompressiveStrain(3) = e2;
+  c.moment(3) = m2;
+  return c;
+}
+
+TEST(SectionNominalMoment, InterpolatedAtStrainPointZeroZeroThree) {
+  struct Case {
+    std::string name;
+    MomentCurvatureCurve curve;
+    double moment, strain;
+    bool warning;
+  };
+  const Case cases[] = {
+      {"interpolated", TwoPointCurve(0.0025, 1000, 0.0035, 1100, 100), 1050, 0.003, false},
+      {"exactly 0.003", TwoPointCurve(0.0025, 1000, 0.003, 1100, 100), 1000, 0.0025, true},
+      {"never reached, thrust", TwoPointCurve(0.0020, 1000, 0.0024, 1100, 100), 1100, 0.0024, true},
+      {"never reached, no thrust", TwoPointCurve(0.0020, 1000, 0.0024, 1100, 0), 1100, 0.0024,
+       false},
+  };
+  for (const Case& c : cases) {
+    const NominalMoment mn = NominalMomentOfCurve(c.curve, false);
+    EXPECT_NEAR(mn.moment, c.moment, 1e-9) << c.name;
+    EXPECT_DOUBLE_EQ(mn.strain, c.strain) << c.name;
+    EXPECT_EQ(mn.belowTargetStrain, c.warning) << c.name;
+  }
+  EXPECT_EQ(NominalMomentOfCurve(cases[0].curve, true).moment, 1100.0);  // pipe: last point
+}
+
+TEST(SectionThrustChecks, EIOnlyKeepsTheValidRangeAndPileModesStopAtTheFirstOffender) {
+  const std::vector<double> thrusts = {-500.0, 0.0, 500.0};
+  const ThrustCheck ei = CheckThrusts(thrusts, 1000.0, -300.0, ThrustCheckMode::EIOnly);
+  EXPECT_EQ(ei.error, SectionError::None);
+  EXPECT_EQ(ei.thrusts, (std::vector<double>{0.0, 500.0}));
+  EXPECT_TRUE(ei.dropped);
+  bool dropped = false;
+  EXPECT_EQ(
+      FilterThrustsForEIOnly(std::vector<double>{-300.0, 1.0, 1000.0}, 1000.0, -300.0, &dropped),
+      (std::vector<double>{1.0}));
+  EXPECT_TRUE(dropped);
+  FilterThrustsForEIOnly(std::vector<double>{0.0, 10.0}, 1000.0, -300.0, &dropped);
+  EXPECT_FALSE(dropped);
+
+  struct Case {
+    ThrustCheckMode mode;
+    std::vector<double> thrusts;
+    SectionError error;
+    int loadCase;
+    double capacity;
+  };
+  const Case cases[] = {
+      {ThrustCheckMode::PileAnalysis,
+       {0, 900, 1200, 1500},
+       SectionError::ThrustAboveCompressionCapacity,
+       3,
+       1000},
+      {ThrustCheckMode::PileAnalysis, {-400, 0}, SectionError::ThrustBelowTensionCapacity, 1, -300},
+      {ThrustCheckMode::PileAnalysisLrfd,
+       {0, 1001},
+       SectionError::LrfdThrustAboveCompressionCapacity,
+       2,
+       1000},
+      {ThrustCheckMode::PileAnalysisLrfd,
+       {-301},
+       SectionError::LrfdThrustBelowTensionCapacity,
+       1,
+       -300},
+      {ThrustCheckMode::PileAnalysis, {-300, 1000}, SectionError::None, 0, 0},
+      {ThrustCheckMode::Unchecked, {-5000, 5000}, SectionError::None, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const ThrustCheck r = CheckThrusts(c.thrusts, 1000.0, -300.0, c.mode);
+    EXPECT_EQ(r.error, c.error) << static_cast<int>(c.error);
+    EXPECT_EQ(r.loadCase, c.loadCase) << static_cast<int>(c.error);
+    EXPECT_EQ(r.capacity, c.capacity) << static_cast<int>(c.error);
+    if (c.error == SectionError::None) {
+      EXPECT_EQ(r.thrusts, c.thrusts);
+    }
+  }
+}
+
+TEST(SectionMomentCurvature, SectionCurvesRefuseThrustsAboveTheCapacity) {
+  const PreparedSection p = PrepareSection(DrilledShaft(36.0, 12, 1.128, 1.0), kUs);
+  const std::vector<double> thrusts = {0.0, 1.0e5};
+  const SectionCurves r = ComputeSectionMomentCurvature(p, thrusts, ThrustCheckMode::PileAnalysis);
+  EXPECT_EQ(r.error, SectionError::ThrustAboveCompressionCapacity);
+  EXPECT_EQ(r.check.loadCase, 2);
+  EXPECT_TRUE(r.curves.empty());
+  // Without the check the search cannot balance such a thrust and fails with error 16.
+  const SectionCurves u = ComputeSectionMomentCurvature(p, thrusts, ThrustCheckMode::Unchecked);
+  EXPECT_EQ(u.error, SectionError::NeutralAxisNotFound);
+  EXPECT_EQ(RunErrorCode(u.error), 216);
+}
+
+}  // namespace
+}  // namespace quorv

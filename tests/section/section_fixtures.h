@@ -1,0 +1,79 @@
+// Section inputs shared by the section tests and benchmarks: a few typical piles in kips and
+// inches.
+#pragma once
+
+#include "section/section.h"
+
+namespace quorv::testing {
+
+// Drilled shaft of diameter D with n bars of area A and diameter d on a circle, cover c.
+inline SectionInput DrilledShaft(double D, int n, double d, double A, double c = 3.0) {
+  SectionInput in;
+  in.sectionKind = kSectionDrilledShaft;
+  in.sectionDiameter = D;
+  in.concreteStrength = 4.0;
+  in.aggregateSize = 0.75;
+  in.rebarYieldStress = 60.0;
+  in.rebarModulus = 29000.0;
+  in.rebarInCircle = true;
+  in.bundleCount = n;
+  in.barsPerBundle = 1;
+  in.barCount = n;
+  in.barDiameter = d;
+  in.barArea = A;
+  in.coverThickness = c;
+  return in;
+}
+
+inline SectionInput SteelPipe(double D, double t, double Fy = 36.0, double E = 29000.0) {
+  SectionInput in;
+  in.sectionKind = kSectionSteelPipe;
+  in.sectionDiameter = D;
+  in.steelWallThickness = t;
+  in.steelYieldStress = Fy;
+  in.steelModulus = E;
+  return in;
+}
+
+// Rectangle of depth h and width b with bars given one by one at (x, y).
+inline SectionInput RectangleWithBars(double h, double b) {
+  SectionInput in;
+  in.sectionKind = kSectionRectangularConcrete;
+  in.sectionDiameter = h;
+  in.sectionWidth = b;
+  in.concreteStrength = 4.0;
+  in.rebarYieldStress = 60.0;
+  in.rebarModulus = 29000.0;
+  in.rebarInCircle = false;
+  return in;
+}
+
+inline void AddBar(SectionInput& in, double d, double A, double x, double y) {
+  ++in.barCount;
+  in.barDiameters(in.barCount) = d;
+  in.barAreas(in.barCount) = A;
+  in.barX(in.barCount) = x;
+  in.barY(in.barCount) = y;
+}
+
+// Square prestressed pile of width w, 0.5 in PCI 270 strands (size 3) along the faces.
+inline SectionInput SquarePrestressed(double w, int strands, double chamfer = 0.0,
+                                      int pattern = kStrandPatternFaceCentre) {
+  SectionInput in;
+  in.sectionKind = kSectionSquarePrestressed;
+  in.sectionDiameter = w;
+  in.cornerChamfer = chamfer;
+  in.concreteStrength = 6.0;
+  in.aggregateSize = 0.75;
+  in.strandsAutoPositioned = true;
+  in.strandType = 1;
+  in.strandSize = 3;
+  in.strandCount = strands;
+  in.initialPrestressForce = strands * 0.153 * 0.7 * 270.0;  // 0.7 fpu jacking
+  in.prestressLossFraction = 0.2;
+  in.strandCover = 3.0;
+  in.strandPattern = pattern;
+  return in;
+}
+
+}  // namespace quorv::testing
