@@ -1,0 +1,87 @@
+// Moment-curvature benchmarks: a 36 in drilled shaft with 12 bars and an 18 in square
+// prestressed pile, each at 10 thrust levels; and one fibre force evaluation of each.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "section/moment_curvature.h"
+
+namespace quorv {
+namespace {
+
+SectionInput Shaft36() {
+  SectionInput in;
+  in.sectionKind = kSectionDrilledShaft;
+  in.sectionDiameter = 36.0;
+  in.concreteStrength = 4.0;
+  in.rebarYieldStress = 60.0;
+  in.rebarModulus = 29000.0;
+  in.rebarInCircle = true;
+  in.bundleCount = 12;
+  in.barsPerBundle = 1;
+  in.barCount = 12;
+  in.barDiameter = 1.128;
+  in.barArea = 1.0;
+  in.coverThickness = 3.0;
+  return in;
+}
+
+SectionInput SquarePrestressed18() {
+  SectionInput in;
+  in.sectionKind = kSectionSquarePrestressed;
+  in.sectionDiameter = 18.0;
+  in.cornerChamfer = 0.75;
+  in.concreteStrength = 6.0;
+  in.strandType = 1;
+  in.strandSize = 3;
+  in.strandCount = 16;
+  in.initialPrestressForce = 16 * 0.153 * 0.7 * 270.0;
+  in.prestressLossFraction = 0.2;
+  in.strandCover = 3.0;
+  in.strandPattern = kStrandPatternFaceCentre;
+  return in;
+}
+
+struct Case {
+  SectionInput input;
+  double thrustStep;  // [kips] thrusts 0, step, ..., 9 step
+};
+
+Case CaseOf(int id) { return id == 0 ? Case{Shaft36(), 150.0} : Case{SquarePrestressed18(), 60.0}; }
+
+void BM_MomentCurvatureTenThrusts(benchmark::State& state) {
+  const Case c = CaseOf(static_cast<int>(state.range(0)));
+  const SectionAnalysis a =
+      InitializeSectionAnalysis(PrepareSection(c.input, SectionUnitSystem::UsCustomary));
+  std::vector<MomentCurvatureCurve> curves(10);
+  for (auto _ : state) {
+    for (int k = 0; k < 10; ++k) {
+      const SectionError e = ComputeMomentCurvatureCurve(a, k * c.thrustStep, &curves[k]);
+      benchmark::DoNotOptimize(e);
+    }
+    benchmark::ClobberMemory();
+  }
+  int points = 0;
+  for (const MomentCurvatureCurve& curve : curves) points += curve.pointCount;
+  state.counters["per_curve"] = benchmark::Counter(
+      10.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["points"] = points;
+}
+BENCHMARK(BM_MomentCurvatureTenThrusts)->Arg(0)->Arg(1)->ArgName("shaft0_square1");
+
+void BM_ForceEvaluation(benchmark::State& state) {
+  const Case c = CaseOf(static_cast<int>(state.range(0)));
+  const SectionAnalysis a =
+      InitializeSectionAnalysis(PrepareSection(c.input, SectionUnitSystem::UsCustomary));
+  const CurveConditions cond = ConditionsForThrust(a, 300.0);
+  ForceEvaluation e;
+  double c0 = a.slices.sectionDepthH / 3.0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(EvaluateSectionForces(a, cond, c0, 2e-4, &e));
+    benchmark::DoNotOptimize(c0);
+  }
+}
+BENCHMARK(BM_ForceEvaluation)->Arg(0)->Arg(1)->ArgName("shaft0_square1");
+
+}  // namespace
+}  // namespace quorv

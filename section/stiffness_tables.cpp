@@ -1,0 +1,125 @@
+// Storage of moment-curvature curves in the bending-stiffness tables and EI interpolation.
+#include "section/stiffness_tables.h"
+
+#include <cassert>
+
+namespace quorv {
+
+namespace {
+
+constexpr int kCurves = kMaxThrustLevels * kMaxStiffnessSections;
+constexpr double kLbPerKip = 1000.0;
+
+}  // namespace
+
+SectionStiffnessTables::SectionStiffnessTables()
+    : thrustLevel_(kMaxThrustLevels, 0.0),
+      pointCount_(kCurves, 0),
+      moment_(static_cast<std::size_t>(kCurves) * kMaxCurvePoints, 0.0),
+      stiffness_(static_cast<std::size_t>(kCurves) * kMaxCurvePoints, 0.0),
+      curvature_(static_cast<std::size_t>(kCurves) * kMaxCurvePoints, 0.0),
+      nominal_(kCurves, 0.0) {}
+
+std::size_t SectionStiffnessTables::PerCurve(int k, int s) {
+  assert(k >= 1 && k <= kMaxThrustLevels && "thrust level");
+  assert(s >= 1 && s <= kMaxStiffnessSections && "section");
+  return static_cast<std::size_t>((s - 1) * kMaxThrustLevels + (k - 1));
+}
+
+std::size_t SectionStiffnessTables::PerPoint(int p, int k, int s) {
+  assert(p >= 1 && p <= kMaxCurvePoints && "curve point");
+  return PerCurve(k, s) * kMaxCurvePoints + static_cast<std::size_t>(p - 1);
+}
+
+double& SectionStiffnessTables::thrustLevel(int k) {
+  assert(k >= 1 && k <= kMaxThrustLevels && "thrust level");
+  return thrustLevel_[static_cast<std::size_t>(k - 1)];
+}
+double SectionStiffnessTables::thrustLevel(int k) const {
+  assert(k >= 1 && k <= kMaxThrustLevels && "thrust level");
+  return thrustLevel_[static_cast<std::size_t>(k - 1)];
+}
+int& SectionStiffnessTables::tablePointCount(int k, int s) { return pointCount_[PerCurve(k, s)]; }
+int SectionStiffnessTables::tablePointCount(int k, int s) const {
+  return pointCount_[PerCurve(k, s)];
+}
+double& SectionStiffnessTables::tableMoment(int p, int k, int s) {
+  return moment_[PerPoint(p, k, s)];
+}
+const double& SectionStiffnessTables::tableMoment(int p, int k, int s) const {
+  return moment_[PerPoint(p, k, s)];
+}
+double& SectionStiffnessTables::tableBendingStiffness(int p, int k, int s) {
+  return stiffness_[PerPoint(p, k, s)];
+}
+const double& SectionStiffnessTables::tableBendingStiffness(int p, int k, int s) const {
+  return stiffness_[PerPoint(p, k, s)];
+}
+double& SectionStiffnessTables::tableCurvature(int p, int k, int s) {
+  return curvature_[PerPoint(p, k, s)];
+}
+const double& SectionStiffnessTables::tableCurvature(int p, int k, int s) const {
+  return curvature_[PerPoint(p, k, s)];
+}
+double& SectionStiffnessTables::nominalMomentCapacity(int k, int s) {
+  return nominal_[PerCurve(k, s)];
+}
+double SectionStiffnessTables::nominalMomentCapacity(int k, int s) const {
+  return nominal_[PerCurve(k, s)];
+}
+
+void StoreSectionTables(std::span<const MomentCurvatureCurve> curves, int s,
+                        SectionUnitSystem units, SectionStiffnessTables* tables) {
+  assert(curves.size() <= static_cast<std::size_t>(kMaxThrustLevels) && "thrust levels");
+  tables->thrustLevelCount = static_cast<int>(curves.size());
+  for (int k = 1; k <= tables->thrustLevelCount; ++k) {
+    const MomentCurvatureCurve& c = curves[static_cast<std::size_t>(k - 1)];
+    tables->thrustLevel(k) = c.thrust;
+    tables->tablePointCount(k, s) = c.pointCount;
+    tables->nominalMomentCapacity(k, s) =
+        units == SectionUnitSystem::UsCustomary ? c.nominalMoment * kLbPerKip : c.nominalMoment;
+    for (int p = 1; p <= c.pointCount; ++p) {
+      tables->tableMoment(p, k, s) = c.moment(p);
+      tables->tableBendingStiffness(p, k, s) = c.bendingStiffness(p);
+      tables->tableCurvature(p, k, s) = c.curvature(p);
+    }
+  }
+}
+
+double InterpolateEIAtMoment(std::span<const double> moment, std::span<const double> ei, double m) {
+  assert(moment.size() == ei.size() && "curve arrays");
+  const int n = static_cast<int>(moment.size());
+  if (n == 0) return 0.0;
+  if (n == 1) return ei[0];
+  // 1-based in the reasoning below: M(i) is moment[i - 1].
+  auto M = [&](int i) { return moment[static_cast<std::size_t>(i - 1)]; };
+  auto EI = [&](int i) { return ei[static_cast<std::size_t>(i - 1)]; };
+  int i = 1;
+  if (m > M(2)) {
+    i = 2;
+    while (i < n - 1 && M(i + 1) < m) ++i;
+  }
+  if (i >= n - 1) return EI(n);  // the last segment, or no segment reaches m
+  // A flat first segment (equal moments) has no slope in the moment: its first EI stands.
+  if (M(i + 1) == M(i)) return EI(i);
+  return EI(i) + (m - M(i)) * (EI(i + 1) - EI(i)) / (M(i + 1) - M(i));
+}
+
+double InterpolateEIAtMoment(const MomentCurvatureCurve& curve, double m) {
+  const std::span<const double> moment(curve.moment.data(),
+                                       static_cast<std::size_t>(curve.pointCount));
+  const std::span<const double> ei(curve.bendingStiffness.data(),
+                                   static_cast<std::size_t>(curve.pointCount));
+  return InterpolateEIAtMoment(moment, ei, m);
+}
+
+double InterpolateEIAtMoment(const SectionStiffnessTables& tables, int k, int s, double m) {
+  const int n = tables.tablePointCount(k, s);
+  if (n == 0) return 0.0;
+  const std::span<const double> moment(&tables.tableMoment(1, k, s), static_cast<std::size_t>(n));
+  const std::span<const double> ei(&tables.tableBendingStiffness(1, k, s),
+                                   static_cast<std::size_t>(n));
+  return InterpolateEIAtMoment(moment, ei, m);
+}
+
+}  // namespace quorv

@@ -1,0 +1,59 @@
+// Bending-stiffness tables of the pile sections: per section and axial thrust level the moment,
+// EI and curvature points of its moment-curvature curve and its nominal moment capacity, read by
+// the pile solution for EI at a moment and by the LRFD checks for capacities.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "section/moment_curvature.h"
+
+namespace quorv {
+
+constexpr int kMaxStiffnessSections = 20;
+
+// Tables for up to 20 sections, 100 thrust levels and 150 points, 1-based and bounds-asserted.
+// Units: in-kips, kip-in^2, rad/in (US customary) or kN-m, kN-m^2, rad/m (SI); the nominal
+// moment capacity is held in lb-in in US customary runs (in-kips times 1000), in kN-m in SI.
+class SectionStiffnessTables {
+ public:
+  SectionStiffnessTables();
+
+  int thrustLevelCount = 0;
+  double& thrustLevel(int k);
+  double thrustLevel(int k) const;
+  int& tablePointCount(int k, int s);
+  int tablePointCount(int k, int s) const;
+  double& tableMoment(int p, int k, int s);
+  const double& tableMoment(int p, int k, int s) const;
+  double& tableBendingStiffness(int p, int k, int s);
+  const double& tableBendingStiffness(int p, int k, int s) const;
+  double& tableCurvature(int p, int k, int s);
+  const double& tableCurvature(int p, int k, int s) const;
+  double& nominalMomentCapacity(int k, int s);
+  double nominalMomentCapacity(int k, int s) const;
+
+ private:
+  static std::size_t PerCurve(int k, int s);
+  static std::size_t PerPoint(int p, int k, int s);
+  std::vector<double> thrustLevel_;
+  std::vector<int> pointCount_;
+  std::vector<double> moment_;
+  std::vector<double> stiffness_;
+  std::vector<double> curvature_;
+  std::vector<double> nominal_;
+};
+
+// Stores the curves of section s (one per thrust level, in order) and their thrusts; the thrust
+// count of the tables becomes the number of curves.
+void StoreSectionTables(std::span<const MomentCurvatureCurve> curves, int s,
+                        SectionUnitSystem units, SectionStiffnessTables* tables);
+
+// EI of a curve at moment m: linear in the moment on the segment whose upper end first reaches m
+// (the first segment below M2, extended below M1); EI of the last point on the last segment and
+// beyond. moment and ei are the n points of the curve, 0-based.
+double InterpolateEIAtMoment(std::span<const double> moment, std::span<const double> ei, double m);
+double InterpolateEIAtMoment(const MomentCurvatureCurve& curve, double m);
+double InterpolateEIAtMoment(const SectionStiffnessTables& tables, int k, int s, double m);
+
+}  // namespace quorv

@@ -1,0 +1,134 @@
+// Bending-stiffness tables: storage with the nominal moment in lb-in, EI interpolation along a
+// curve, and the axial structural capacities of the reinforced and steel-pipe kinds.
+#include "section/stiffness_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "section/section_fixtures.h"
+
+namespace quorv {
+namespace {
+
+using testing::DrilledShaft;
+using testing::SteelPipe;
+
+constexpr double kPi = std::numbers::pi;
+
+TEST(SectionInterpolateEIAtMoment, SegmentRules) {
+  // Ten points: M = 100 p, EI = 1000 - 50 p.
+  std::vector<double> M, EI;
+  for (int p = 1; p <= 10; ++p) {
+    M.push_back(100.0 * p);
+    EI.push_back(1000.0 - 50.0 * p);
+  }
+  struct Case {
+    double m, ei;
+  };
+  const Case cases[] = {
+      {450.0, 775.0},   // between M4 and M5: linear, 800 + 0.5 (750 - 800)
+      {950.0, 500.0},   // between M9 and M10: the last segment gives EI10
+      {2000.0, 500.0},  // beyond the curve: EI10
+      {150.0, 925.0},   // first segment
+      {50.0, 975.0},    // below M1: the first segment extended
+      {200.0, 900.0},   // exactly M2
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(InterpolateEIAtMoment(M, EI, c.m), c.ei) << c.m;
+  // A flat first segment keeps its first EI rather than divide by zero.
+  const std::vector<double> flatM = {100.0, 100.0, 200.0}, flatEI = {900.0, 800.0, 700.0};
+  EXPECT_EQ(InterpolateEIAtMoment(flatM, flatEI, 50.0), 900.0);
+  EXPECT_EQ(InterpolateEIAtMoment(std::vector<double>{1, 2}, std::vector<double>{9, 8}, 5.0), 8.0);
+}
+
+TEST(SectionStiffnessTables, StoreCurvesAndNominalMomentInPoundInches) {
+  MomentCurvatureCurve a, b;
+  a.thrust = 0.0;
+  b.thrust = 100.0;
+  for (MomentCurvatureCurve* c : {&a, &b}) {
+    c->pointCount = 3;
+    for (int p = 1; p <= 3; ++p) {
+      c->curvature(p) = 1e-5 * p;
+      c->moment(p) = 100.0 * p + c->thrust;
+      c->bendingStiffness(p) = c->moment(p) / c->curvature(p);
+    }
+    c->nominalMoment = 1050.0 + c->thrust;
+  }
+  const std::vector<MomentCurvatureCurve> curves = {a, b};
+  SectionStiffnessTables us;
+  StoreSectionTables(curves, 2, SectionUnitSystem::UsCustomary, &us);
+  EXPECT_EQ(us.thrustLevelCount, 2);
+  EXPECT_EQ(us.thrustLevel(2), 100.0);
+  EXPECT_EQ(us.tablePointCount(2, 2), 3);
+  EXPECT_EQ(us.tableMoment(3, 2, 2), 400.0);
+  EXPECT_DOUBLE_EQ(us.tableCurvature(3, 2, 2), 3e-5);
+  EXPECT_EQ(us.nominalMomentCapacity(1, 2), 1.05e6);  // 1050 in-kips in lb-in
+  EXPECT_EQ(us.tablePointCount(1, 1), 0);             // section 1 untouched
+  EXPECT_DOUBLE_EQ(InterpolateEIAtMoment(us, 1, 2, 150.0), InterpolateEIAtMoment(a, 150.0));
+  SectionStiffnessTables si;
+  StoreSectionTables(curves, 1, SectionUnitSystem::Si, &si);
+  EXPECT_EQ(si.nominalMomentCapacity(2, 1), 1150.0);
+}
+
+double Disc(double D) { return kPi * D * D / 4.0; }
+
+TEST(SectionAxialCapacities, ClosedFormsByKind) {
+  struct Case {
+    std::string name;
+    SectionInput in;
+    double Pn, Pt;
+    bool cracking;
+  };
+  SectionInput shaft = DrilledShaft(36.0, 12, 1.128, 1.0);
+  SectionInput cased = shaft;
+  cased.sectionKind = kSectionShaftWithCasing;
+  cased.steelWallThickness = 0.5;
+  cased.steelYieldStress = 36.0;
+  cased.steelModulus = 29000.0;
+  SectionInput filled = cased;
+  filled.sectionKind = kSectionShaftWithCasingAndCore;
+  filled.coreOuterDiameter = 12.0;
+  filled.coreWallThickness = 0.75;
+  filled.coreYieldStress = 50.0;
+  filled.coreModulus = 29000.0;
+  filled.coreFilled = true;
+  SectionInput hollow = filled;
+  hollow.coreFilled = false;
+  const double Acas = Disc(36.0) - Disc(35.0);
+  const double Ak = Disc(12.0) - Disc(10.5);
+  const Case cases[] = {
+      {"round shaft", shaft, 0.85 * 4.0 * (Disc(36.0) - 12.0) + 60.0 * 12.0, -720.0, true},
+      {"steel pipe", SteelPipe(24.0, 0.5), 36.0 * (Disc(24.0) - Disc(23.0)),
+       -36.0 * (Disc(24.0) - Disc(23.0)), false},
+      {"casing", cased, 36.0 * Acas + 0.85 * 4.0 * (Disc(35.0) - 12.0) + 720.0,
+       -(720.0 + 36.0 * Acas), true},
+      {"casing, filled core", filled,
+       36.0 * Acas + 50.0 * Ak + 720.0 + 0.85 * 4.0 * (Disc(35.0) - Ak - 12.0),
+       -(720.0 + 36.0 * Acas + 50.0 * Ak), true},
+      {"casing, hollow core", hollow,
+       36.0 * Acas + 50.0 * Ak + 720.0 + 0.85 * 4.0 * (Disc(35.0) - Disc(12.0) - 12.0),
+       -(720.0 + 36.0 * Acas + 50.0 * Ak), true},
+  };
+  for (const Case& c : cases) {
+    const SectionGeometry g = PrepareSection(c.in, SectionUnitSystem::UsCustomary).geometry;
+    const ConcreteLaw law = MakeConcreteLaw(4.0, true, SectionUnitSystem::UsCustomary);
+    const AxialCapacities cap = ComputeAxialCapacities(g, law);
+    EXPECT_NEAR(cap.nominalCompression, c.Pn, 1e-9 * c.Pn) << c.name;
+    EXPECT_NEAR(cap.nominalTension, c.Pt, 1e-9 * std::fabs(c.Pt)) << c.name;
+    EXPECT_EQ(cap.crackingLoad < 0.0, c.cracking) << c.name;
+  }
+  // 36 in shaft: 4139.98 kips; 24 in pipe: 1328.9 kips.
+  EXPECT_NEAR(cases[0].Pn, 4139.98, 0.01);
+  EXPECT_NEAR(cases[1].Pn, 1328.9, 0.05);
+  // Cracking of the round shaft: epsT (Es As + Ec Ac).
+  const ConcreteLaw law = MakeConcreteLaw(4.0, true, SectionUnitSystem::UsCustomary);
+  const AxialCapacities cap =
+      ComputeAxialCapacities(PrepareSection(shaft, SectionUnitSystem::UsCustomary).geometry, law);
+  EXPECT_NEAR(cap.crackingLoad, law.epsT * (29000.0 * 12.0 + law.Ec * (Disc(36.0) - 12.0)), 1e-9);
+}
+
+}  // namespace
+}  // namespace quorv
