@@ -1,0 +1,161 @@
+// The pile solution: node grid and section properties at the nodes, the finite-difference
+// beam-column on soil springs and its Gauss head system, the nonlinear iteration, and the recovery
+// of slopes, moments, shears and soil reactions with an equilibrium check of the result.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/table.h"
+#include "input/problem_state.h"
+
+namespace quorv {
+
+// ================================ Node grid and section properties ============================
+
+constexpr int kMaxSectionPropertyPoints = 2 * kMaxSections;
+
+// Section kinds whose bending stays elastic (codes of the SECTIONS block).
+constexpr int kSectionKindElastic = 11;
+constexpr int kSectionKindElasticPlastic = 12;
+
+// Cross-section shapes of the elastic kinds (`elasticShape`).
+constexpr int kElasticShapeRectangular = 1;
+constexpr int kElasticShapeCircular = 2;
+constexpr int kElasticShapeCircularPipe = 3;
+constexpr int kElasticShapeHPileStrongAxis = 4;
+constexpr int kElasticShapeHPileWeakAxis = 5;
+constexpr int kElasticShapeEmbeddedPole = 6;
+
+// One point of the section-property profile: two per section, its top and its bottom.
+struct SectionPropertyPoint {
+  double X = 0.0;                // depth below the pile head [length]
+  double b = 0.0;                // width or diameter met by the soil [length]
+  double secondDimension = 0.0;  // section depth, wall or pole diameter [length]
+  double I = 0.0;                // moment of inertia [length^4]
+  double E = 0.0;                // elastic modulus [force/length^2]
+  double A = 0.0;                // area [length^2]
+};
+
+// What the node set-up reads of a pile section. Dimensions of the elastic kinds vary linearly
+// from top to bottom; the other kinds leave them at zero.
+struct SectionGeometry {
+  int sectionKind = 0;
+  int elasticShape = 0;
+  double sectionTop = 0.0;      // [length]
+  double sectionBottom = 0.0;   // [length]
+  double elasticModulus = 0.0;  // [force/length^2]
+  double widthTop = 0.0;        // width, outside or pole diameter, flange width [length]
+  double widthBottom = 0.0;     // [length]
+  double depthTop = 0.0;        // section depth or pipe wall [length]
+  double depthBottom = 0.0;     // [length]
+};
+
+struct SectionProfile {
+  int pointCount = 0;  // 2 x sectionCount
+  Table1<SectionPropertyPoint, kMaxSectionPropertyPoints> points;
+  int sectionCount = 0;
+  Table1<SectionGeometry, kMaxSections> sections;
+};
+
+struct SectionProperties {
+  double b = 0.0;                // [length]
+  double secondDimension = 0.0;  // [length]
+  double EI = 0.0;               // [force·length^2]
+  double A = 0.0;                // [length^2]
+  double I = 0.0;                // [length^4]
+};
+
+// Section properties at distance x below the pile head: linear in depth between profile points
+// (the product EI is interpolated), recomputed from the shape for tapered elastic sections.
+SectionProperties SectionPropertiesAtDepth(const SectionProfile& profile, double x);
+
+// Everything the solution keeps per node, for nodes 1 (head) .. nodeCount (tip).
+struct PileNodes {
+  int incrementCount = 0;         // n
+  int nodeCount = 0;              // N = n + 1
+  double h = 0.0;                 // increment length [length]
+  Table1<double, kMaxNodes> x;    // distance from the head along the axis [length]
+  Table1<double, kMaxNodes> z;    // vertical depth below the head [length]
+  Table1<double, kMaxNodes> b;    // width for the p-y curves [length]
+  Table1<double, kMaxNodes> EI;   // bending stiffness used by the equations [force·length^2]
+  Table1<double, kMaxNodes> EI0;  // elastic bending stiffness of the profile [force·length^2]
+  Table1<double, kMaxNodes> A;    // area for the combined stress [length^2]
+  Table1<double, kMaxNodes> I;    // moment of inertia for the combined stress [length^4]
+  Table1<double, kMaxNodes> c;    // distance of the extreme fibre from the axis [length]
+  Table1<double, kMaxNodes> Es;   // secant soil modulus [force/length^2]
+  Table1<double, kMaxNodes> w;    // distributed lateral load [force/length]
+  Table1<double, kMaxNodes> ys;   // lateral soil movement [length]
+  Table1<double, kMaxNodes> W;    // nodal load term: w, plus Es·ys with soil movement
+  Table1<int, kMaxNodes> nodeSection;
+  Table1<bool, kMaxNodes> elasticBending;  // the node's section is of kind 11 or 12
+  int sectionCount = 0;
+  Table1<int, kMaxSections> sectionFirstNode;
+  Table1<int, kMaxSections> sectionLastNode;
+};
+
+// Grid of one load case: h = pileLength / n, x(i) = (i - 1) h with x(N) = pileLength exactly,
+// z(i) = x(i) cos(batter). Clears every other node array.
+void BuildNodeGrid(double pileLength, int incrementCount, double pileBatterAngle, PileNodes* nodes);
+
+// Section properties of every node (b, EI = EI0, A, I, c), then node-to-section assignment.
+void SetNodeSectionProperties(const SectionProfile& profile, PileNodes* nodes);
+
+// Node i >= 2 belongs to the section with top < x(i) <= bottom; node 1 to section 1.
+void AssignNodesToSections(const SectionProfile& profile, PileNodes* nodes);
+
+// ---- Soil layers ----
+
+struct LayerBounds {
+  int layerCount = 0;
+  Table1<double, kMaxLayers> layerTop;     // depth below the pile head [length]
+  Table1<double, kMaxLayers> layerBottom;  // [length]
+};
+
+// A layer whose last node could not be found keeps its first node and lastNode = -1; it takes
+// no node, and the integration writes the diagnostic below.
+struct LayerAssignmentFault {
+  int layer = 0;
+  int searchedLayer = 0;
+};
+
+struct LayerNodeRanges {
+  Table1<int, kMaxLayers> firstNode;  // 0 when the layer holds no node
+  Table1<int, kMaxLayers> lastNode;
+  int lastLayerWithNode = 0;
+  int depthCount = 0;  // nodes (or printed depths) assigned
+  int faultCount = 0;
+  Table1<LayerAssignmentFault, kMaxLayers> faults;
+};
+
+// True when layer a received a usable node range.
+bool LayerHoldsNodes(const LayerNodeRanges& ranges, int a);
+
+// Layer node ranges from the vertical node depths, and nodeLayer(i) (0 when in no layer).
+void AssignNodesToLayers(const LayerBounds& layers, const PileNodes& nodes, LayerNodeRanges* ranges,
+                         Table1<int, kMaxNodes>* nodeLayer);
+
+// The same for the printed p-y depths (ascending) in place of the node depths.
+void AssignPyOutputDepthsToLayers(const LayerBounds& layers,
+                                  const Table1<double, kMaxPyOutputDepths>& depths, int depthCount,
+                                  LayerNodeRanges* ranges,
+                                  Table1<int, kMaxPyOutputDepths>* depthLayer);
+
+// Diagnostic texts of a layer whose last node is not found (each number follows in I0).
+constexpr std::string_view kTextLayerNodesError2 =
+    "ERROR 2 in computing i_BottomNodeInLayer in subroutine Assign_Nodes_To_Layers";
+constexpr std::string_view kTextLayerNodesError2Count = "Num_Nodes_To_Assign = ";
+constexpr std::string_view kTextLayerNodesError2Layer = "i_layer             = ";
+constexpr std::string_view kTextLayerNodesError2Searched = "k_layer             = ";
+constexpr std::string_view kTextLayerNodesError2Last = "JLastLayer          = ";
+constexpr std::string_view kTextLayerNodesError2Layers = "i_Number_of_Layers  = ";
+constexpr std::string_view kTextLayerNodesError3 =
+    "ERROR 3 in computing i_BottomNodeInLayer in subroutine Assign_PY_Output_Depths_To_Layers";
+constexpr std::string_view kTextLayerNodesError3Count = "Num_Nodes_To_Assign = ";
+constexpr std::string_view kTextLayerNodesError3Layer = "ILAYER              = ";
+constexpr std::string_view kTextLayerNodesError3Searched = "KLAYER              = ";
+constexpr std::string_view kTextLayerNodesError3Last = "Jlayer              = ";
+constexpr std::string_view kTextLayerNodesError3Layers = "i_Number_of_Layers  = ";
+
+}  // namespace quorv
