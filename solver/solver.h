@@ -158,4 +158,107 @@ constexpr std::string_view kTextLayerNodesError3Searched = "KLAYER              
 constexpr std::string_view kTextLayerNodesError3Last = "Jlayer              = ";
 constexpr std::string_view kTextLayerNodesError3Layers = "i_Number_of_Layers  = ";
 
+// ============================== Finite-difference solution step ==============================
+
+// Pile-head conditions (`loadType`) and what condition1, condition2 hold.
+constexpr int kLoadTypeShearMoment = 1;           // V, M
+constexpr int kLoadTypeShearSlope = 2;            // V, S
+constexpr int kLoadTypeShearRotationalStiff = 3;  // V, K_theta (M = K_theta S)
+constexpr int kLoadTypeDeflectionMoment = 4;      // y_t, M
+constexpr int kLoadTypeDeflectionSlope = 5;       // y_t, S
+
+struct PileHeadCondition {
+  int loadType = kLoadTypeShearMoment;
+  double condition1 = 0.0;  // shear [force] or deflection [length]
+  double condition2 = 0.0;  // moment [force·length], slope [rad] or K_theta [force·length/rad]
+};
+
+// Tip shear against tip deflection, both positive; used when `UseTipShear` is set.
+struct TipShearCurve {
+  int pointCount = 0;
+  Table1<double, kMaxTipShearPoints> y;      // [length]
+  Table1<double, kMaxTipShearPoints> shear;  // [force]
+};
+
+// The conditions of one load case besides the node arrays.
+struct CaseConditions {
+  double axialThrust = 0.0;  // Q, compression positive [force]
+  PileHeadCondition head;
+  bool useTipShear = false;
+  TipShearCurve tipShearCurve;
+};
+
+// The 5 x 5 pile-head system, column-major with leading dimension 5 (load type 4 uses its
+// upper-left 4 x 4). After a failed elimination it holds the partly reduced system for the dump.
+struct HeadSystem {
+  std::array<double, 25> a{};
+  std::array<double, 5> b{};
+  std::array<double, 5> x{};
+  double& A(int r, int c) { return a[static_cast<std::size_t>((c - 1) * 5 + (r - 1))]; }
+  double A(int r, int c) const { return a[static_cast<std::size_t>((c - 1) * 5 + (r - 1))]; }
+  double& B(int i) { return b[static_cast<std::size_t>(i - 1)]; }
+  double& X(int i) { return x[static_cast<std::size_t>(i - 1)]; }
+};
+
+// A pivot smaller than this stops the elimination (Runtime Error No. 11).
+constexpr double kSmallestPivot = 1e-50;
+
+struct GaussResult {
+  bool ok = true;
+  int pivotStep = 0;   // elimination step k of the small pivot
+  double pivot = 0.0;  // its value
+};
+
+// Solves A x = b for n = 4 or 5 by elimination without row exchanges.
+[[nodiscard]] GaussResult GaussSolve(HeadSystem& system, int n);
+
+// State that one solution step leaves for the next: the deflections (imaginary nodes -1, 0 above
+// the head and N + 1 below the tip), the recursion coefficients and the change statistics.
+struct PileSolution {
+  TableRange<double, -1, kMaxNodes + 1> y;  // [length]
+  Table1<double, kMaxNodes> recA;           // y(m) = E(m) y(m-1) - A(m) y(m-2) + B(m) + C(m)
+  Table1<double, kMaxNodes> recE;
+  Table1<double, kMaxNodes> recB;  // distributed-load part
+  Table1<double, kMaxNodes> recC;  // tip-shear part
+  HeadSystem headSystem;
+  double tipShear = 0.0;  // V_t of the last step [force]
+  double dYmax = 0.0;     // largest change of a nodal deflection [length]
+  int dYmaxNode = 0;
+  double deltaDYmax = 0.0;  // change of dYmax against the previous step [length]
+  double previousDYmax = 0.0;
+};
+
+// Zero deflections and tip shear: the state at the start of a load case.
+void ClearPileSolution(PileSolution* solution);
+
+struct SolveResult {
+  bool ok = true;     // false: small pivot in the head system (Runtime Error No. 11)
+  GaussResult gauss;  // node number (elimination step) and pivot of the failure
+};
+
+// One linear solution for the current EI, Es and W. `iteration` is 1 for the first step of a case.
+// May set EI(2) = EI(1) (head rule for nonlinear sections).
+[[nodiscard]] SolveResult SolvePileDeflections(PileNodes& nodes, const CaseConditions& conditions,
+                                               int iteration, PileSolution& solution);
+
+// Runtime Error No. 11 texts. The integration writes the banner, problem line, "Node number",
+// "Pivot value" (E12.5), the solution lines and the dump of A, b and x (E12.4).
+constexpr int kRuntimeErrorSmallPivot = 11;
+constexpr std::string_view kTextError11Banner = "**** Runtime Error No. 11 ****";
+constexpr std::string_view kTextError11ProblemReport =
+    "Problem:  Solution failed due to small pivot value in Gauss solver.";
+constexpr std::string_view kTextError11ProblemMessages =
+    "Problem:  Solution failed due to small pivot value.";
+constexpr std::string_view kTextError11Node = "          Node number = ";
+constexpr std::string_view kTextError11Pivot = "          Pivot value = ";
+constexpr std::string_view kTextError11Solution1 =
+    "Solution: This error usually occurs when a lateral bearing capacity failure occurs. ";
+constexpr std::string_view kTextError11Solution2 =
+    "          Reduce the load on the pile and repeat the analysis.";
+constexpr std::string_view kTextError11Solution3 =
+    "          You may also consider increasing pile diameter or pile length.";
+constexpr std::string_view kTextError11MatrixTitle = "[A] matrix ";
+constexpr std::string_view kTextError11VectorBTitle = "{b} vector ";
+constexpr std::string_view kTextError11VectorXTitle = "{x} vector ";
+
 }  // namespace quorv
