@@ -261,4 +261,223 @@ constexpr std::string_view kTextError11MatrixTitle = "[A] matrix ";
 constexpr std::string_view kTextError11VectorBTitle = "{b} vector ";
 constexpr std::string_view kTextError11VectorXTitle = "{x} vector ";
 
+// =================================== Nonlinear iteration =====================================
+
+struct IterationControls {
+  int iterationsLimit = 100;          // `IterationsLimit`, 30 to 1000
+  double convergenceTolerance = 0.0;  // `ConvergenceTolerance` [length]
+  double maxDeflectionLimit = 0.0;    // `MaxDeflectionLimit` [length]
+};
+
+// Below this many iterations a case never counts as converged, and up to twice it never as
+// diverged: the first p-y passes move the moduli far.
+constexpr int kMinIterationsBeforeConvergence = 5;
+constexpr int kMinIterationsBeforeDivergence = 10;
+// The report shows this many iterations when a case fails to converge.
+constexpr int kReportedLastIterations = 5;
+
+// Soil modulus of every node below the ground surface before the first p-y pass.
+constexpr double kInitialSoilModulus = 50000.0;  // [force/length^2]
+
+// One line of the iteration history ("Iteration j, Y(top) = ...").
+struct IterationLine {
+  int iteration = 0;
+  double yTop = 0.0;
+  double dYmax = 0.0;
+  int dYmaxNode = 0;
+  double deltaDYmax = 0.0;
+};
+
+// What the iteration asks of the soil and of the sections. Both calls see the deflections of the
+// step just made. Returning false means the callee has recorded its own error: the case stops.
+class IterationHooks {
+ public:
+  virtual ~IterationHooks() = default;
+  // Secant moduli Es(i) and nodal load terms W(i) of every node (the p-y pass).
+  [[nodiscard]] virtual bool UpdateSoilModuli(int iteration, const PileSolution& solution,
+                                              PileNodes& nodes) = 0;
+  // Bending stiffness EI(i) of the nonlinear sections; iteration 0 is the case preparation.
+  [[nodiscard]] virtual bool UpdateBendingStiffness(int /*iteration*/,
+                                                    const PileSolution& /*solution*/,
+                                                    PileNodes& /*nodes*/) {
+    return true;
+  }
+};
+
+enum class IterationOutcome : int {
+  Converged = 0,
+  NotConverged,      // Runtime Error No. 10
+  ExcessDeflection,  // Runtime Error No. 9
+  NotANumber,        // Runtime Error No. 28
+  SmallPivot,        // Runtime Error No. 11
+  StoppedByHook,     // the hook recorded its error
+};
+
+constexpr int kRuntimeErrorExcessDeflection = 9;
+constexpr int kRuntimeErrorNoConvergence = 10;
+constexpr int kRuntimeErrorNotANumber = 28;
+
+struct IterationRecord {
+  IterationOutcome outcome = IterationOutcome::Converged;
+  int iterations = 0;     // iterations made
+  double minDYmax = 0.0;  // smallest dYmax of the case [length]
+  int lineCount = 0;      // lines(1 .. lineCount), one per iteration made
+  Table1<IterationLine, kMaxIterationsLimit> lines;
+  bool topDeflectionNotANumber = false;  // Error 28: y(1) (true) or dYmax (false)
+  GaussResult pivotFailure;              // Error 11 data
+};
+
+// Start of a load case: zero deflections and tip shear, Es = 0 above the ground surface and
+// kInitialSoilModulus below it, the first bending-stiffness update and the first p-y pass.
+[[nodiscard]] bool PrepareLoadCase(double groundSurfaceDepth, PileNodes& nodes,
+                                   PileSolution& solution, IterationHooks& hooks);
+
+// Solves, updates the soil moduli and bending stiffness, and repeats until the largest change
+// of a nodal deflection is within the tolerance (after at least six steps). Allocates nothing.
+IterationOutcome IterateLoadCase(const IterationControls& controls,
+                                 const CaseConditions& conditions, PileNodes& nodes,
+                                 PileSolution& solution, IterationHooks& hooks,
+                                 IterationRecord* record);
+
+// ---- Diagnosis of a case that did not converge ----
+
+enum class ConvergenceAdvice : int {
+  MoreIterations,   // "A solution may be possible by increasing ..."
+  RaiseTolerance,   // "The estimated number of iterations required ... greater than 1000 ..."
+  ToleranceAdvice,  // "The current value for convergence tolerance is less than ..."
+  NotLikely,        // "... it is not likely that a ..."
+  NotPossible,      // "... it is not possible to obtain a ..."
+};
+
+struct NonConvergenceDiagnosis {
+  double dYmax = 0.0;
+  double deltaDYmax = 0.0;
+  double minDYmax = 0.0;
+  double tolerance = 0.0;
+  bool estimateComputable = false;  // false: "cannot be computed" and the tolerance advice only
+  std::int64_t estimatedIterations = 0;
+  int adviceCount = 0;
+  Table1<ConvergenceAdvice, 6> advice;  // in the order they are written
+};
+
+// n_est = |limit + (dYmax - tol) / deltaDYmax| and the recommendations for the unit system.
+NonConvergenceDiagnosis DiagnoseNonConvergence(const IterationControls& controls,
+                                               const PileSolution& solution,
+                                               const IterationRecord& record, int unitSystem);
+
+// Recommendation limits of the convergence tolerance.
+constexpr double kToleranceLimitInches = 0.0001;
+constexpr double kToleranceLimitMeters = 2.54e-6;
+constexpr int kAdviceIterationsLimit = 1000;
+
+// Message texts of the iteration (numbers and unit labels are added by the writer).
+constexpr std::string_view kTextIterationLine = "Iteration ";
+constexpr std::string_view kTextIterationYTop = "Y(top) =";
+constexpr std::string_view kTextIterationYTopReport = " Y(top) =";
+constexpr std::string_view kTextIterationDYmax = ", dYmax =";
+constexpr std::string_view kTextIterationAtNode = " at node ";
+constexpr std::string_view kTextIterationDeltaDYmax = ", Delta dYmax =";
+constexpr std::string_view kTextFailedCase = "Analysis Case ";
+constexpr std::string_view kTextFailedToConverge = " has failed to converge within ";
+constexpr std::string_view kTextFailedIterations = " iterations.";
+constexpr std::string_view kTextLastFiveIterations =
+    "The following lines are a few of the results from the last five iterations.";
+
+constexpr std::string_view kTextError9Banner = "**** Runtime Error No. 9 ****";
+constexpr std::string_view kTextError9Detected =
+    "An error in the analysis was detected by the program. ";
+constexpr std::string_view kTextError9Problem =
+    "Problem:  The computed deflection is larger than the specified excess deflection limit.";
+constexpr std::string_view kTextError9Computed =
+    "          The computed deflection of the pile head is ";
+constexpr std::string_view kTextError9Limit =
+    "          The specified excess deflection limit is    ";
+constexpr std::string_view kTextError9Overloading =
+    "          This error may be due to overloading the pile or bad input data.";
+constexpr std::string_view kTextError9Solution1 =
+    "Solution: Please check input values for pile loading and soil properties for accuracy ";
+constexpr std::string_view kTextError9Solution2 =
+    "          and/or increase the diameter and/or length of the pile if necessary.";
+
+constexpr std::string_view kTextError28Banner = "**** Runtime Error No. 28 ****";
+constexpr std::string_view kTextError28Top =
+    "An error has occured when computing pile-top deflection.";
+constexpr std::string_view kTextError28TopIteration =
+    "Top deflection is Not-A-Number after iteration ";
+constexpr std::string_view kTextError28Change =
+    "An error has occured when computing maximum change in deflections.";
+constexpr std::string_view kTextError28ChangeIteration =
+    "Maximum change in deflection is Not-A-Number after iteration ";
+constexpr std::string_view kTextError28NodeY = ", computed deflection Y is not-a-number at node ";
+constexpr std::string_view kTextError28NodeEs =
+    ", computed soil modulus Es is not-a-number at node ";
+constexpr std::string_view kTextError28NodeEI = ", computed EI is not-a-number at node ";
+
+constexpr std::string_view kTextError10Banner = "  ****  Runtime Error No. 10  ****  ";
+constexpr std::string_view kTextError10Limit =
+    "The analysis failed to converge within the limit of ";
+constexpr std::string_view kTextError10LimitEnd = " iterations.";
+constexpr std::string_view kTextError10DYmax =
+    "Maximum change in nodal deflections                      = ";
+constexpr std::string_view kTextError10DeltaDYmax =
+    "Maximum change in nodal deflections from prior iteration = ";
+constexpr std::string_view kTextError10MinDYmax =
+    "Minimum change in nodal deflections in all interations   = ";
+constexpr std::string_view kTextError10Tolerance =
+    "Specified convergence tolerance on nodal deflections     = ";
+constexpr std::string_view kTextConvergenceTitle1 =
+    "         Analysis of Convergence Performance and Recommendations for         ";
+constexpr std::string_view kTextConvergenceTitle2 =
+    "         Modification of Iterations Limit and Convergence Tolerance          ";
+constexpr std::string_view kTextConvergenceIntro1 =
+    "The following recommendations are made on the basis of an analysis of ";
+constexpr std::string_view kTextConvergenceIntro2 =
+    "convergence performance for the last analysis. ";
+constexpr std::string_view kTextEstimateNotComputable1 =
+    "The estimated number of iterations needed to obtain a solution cannot be computed.";
+constexpr std::string_view kTextEstimateNotComputable2 =
+    "for the current convergence limit values.";
+constexpr std::string_view kTextEstimate1 =
+    "The estimated number of iterations needed to obtain a solution for the current convergence ";
+constexpr std::string_view kTextEstimate2 = "tolerance value is ";
+constexpr std::string_view kTextEstimate2End = " iterations.";
+constexpr std::string_view kTextMoreIterations =
+    "A solution may be possible by increasing the maximum number of iterations to above this "
+    "value.";
+constexpr std::string_view kTextRaiseTolerance1 =
+    "The estimated number of iterations required to obtain a solution is greater than 1000, so a ";
+constexpr std::string_view kTextRaiseTolerance1Si =
+    "The estimated number of iterations required to obtain a solution is greater than 1,000, so "
+    "a ";
+constexpr std::string_view kTextRaiseTolerance2 =
+    "solution can only be obtained if the convergence tolerance is increased in value.";
+constexpr std::string_view kTextToleranceAdvice1 =
+    "The current value for convergence tolerance is less than the recommended upper limit of ";
+constexpr std::string_view kTextToleranceAdvice2Inches =
+    "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value ";
+constexpr std::string_view kTextToleranceAdvice2Meters =
+    "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a "
+    "value ";
+constexpr std::string_view kTextToleranceAdvice3 = "greater than ";
+constexpr std::string_view kTextToleranceAdvice4Inches =
+    "It is recommended that the convergence tolerance not be raised above 0.0001 inches.";
+constexpr std::string_view kTextToleranceAdvice4Meters =
+    "It is recommended that the convergence tolerance not be raised above 0.00000254 meters.";
+constexpr std::string_view kTextToleranceAdvice4MetersNoEstimate =
+    "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.";
+constexpr std::string_view kTextNotLikely1 =
+    "The analysis of convergence performance found that it is not likely that a ";
+constexpr std::string_view kTextNotLikely2 =
+    "solution can be obtained by changing the solution criteria for this problem. ";
+constexpr std::string_view kTextNotLikely3 =
+    "However, the maximum number of iterations is less than 1000, so a solution ";
+constexpr std::string_view kTextNotLikely4 =
+    "may be obtained by raising the maximum number of iterations to 1000.";
+constexpr std::string_view kTextNotPossible1 =
+    "The analysis of convergence performance found that it is not possible to obtain a ";
+constexpr std::string_view kTextNotPossible2 =
+    "solution by changing the solution criteria for this problem. This indicates that  ";
+constexpr std::string_view kTextNotPossible3 =
+    "the pile is loaded above its structural and/or geotechnical capacity.";
+
 }  // namespace quorv
