@@ -480,4 +480,96 @@ constexpr std::string_view kTextNotPossible2 =
 constexpr std::string_view kTextNotPossible3 =
     "the pile is loaded above its structural and/or geotechnical capacity.";
 
+// ==================================== Response recovery ======================================
+
+// Values of one node, returned right after its recovery.
+struct NodeResponse {
+  double S = 0.0;       // slope [rad]
+  double M = 0.0;       // bending moment [force·length]
+  double V = 0.0;       // shear, with the component Q·S of the axial thrust [force]
+  double stress = 0.0;  // combined axial and bending stress |Q|/A + |M| c/I [force/length^2]
+};
+
+// Signed values of largest magnitude; of equal magnitudes the uppermost node holds.
+struct CaseMaxima {
+  double maxMoment = 0.0;
+  double depthOfMaxMoment = 0.0;  // distance x along the pile [length]
+  double maxShear = 0.0;
+  double depthOfMaxShear = 0.0;
+};
+
+struct SectionMaxima {
+  Table1<double, kMaxSections> maxMomentDeveloped;
+  Table1<int, kMaxSections> nodeOfMaxMoment;
+  Table1<double, kMaxSections> maxShearDeveloped;
+  Table1<int, kMaxSections> nodeOfMaxShear;
+};
+
+// Residual of the equilibrium of every pile segment between consecutive nodes, head and tip
+// segments included, from the recovered moments and shears and the nodal loads. The finite-
+// difference equations make it vanish up to rounding; a large value means the solution is
+// not to be trusted.
+struct EquilibriumCheck {
+  double maxMomentImbalance = 0.0;  // [force·length]
+  int momentImbalanceNode = 0;      // lower node of the segment
+  double maxForceImbalance = 0.0;   // [force]
+  int forceImbalanceNode = 0;
+};
+
+struct PileResponse {
+  Table1<double, kMaxNodes> S;
+  Table1<double, kMaxNodes> M;
+  Table1<double, kMaxNodes> V;
+  Table1<double, kMaxNodes> p;  // soil reaction per unit length [force/length]
+  Table1<double, kMaxNodes> stress;
+  double headSlope = 0.0;
+  // Pile-head shear and moment: the specified value where the load type gives it, the computed
+  // one otherwise (the pile-top reactions of the special analyses).
+  double headShear = 0.0;
+  double headMoment = 0.0;
+  CaseMaxima caseMaxima;
+  SectionMaxima sectionMaxima;
+  EquilibriumCheck equilibrium;
+};
+
+// Slope, moment, shear and stress of node i from the current deflections; nodes of one solution
+// go in increasing order (an interior shear uses the stored moment of the node above). Sets
+// EI(2) = EI(1) at the head of a nonlinear section, as the solution step does.
+NodeResponse RecoverNodeResponse(int i, PileNodes& nodes, const CaseConditions& conditions,
+                                 const PileSolution& solution, PileResponse* response);
+
+void ClearCaseMaxima(PileResponse* response);
+void UpdateCaseMaxima(int i, const PileNodes& nodes, const NodeResponse& node,
+                      PileResponse* response);
+
+// p(i) = -Es(i) (y(i) - ys(i)); 0 where an unbounded modulus meets no relative movement.
+double SoilReactionAtNode(int i, const PileNodes& nodes, const PileSolution& solution,
+                          PileResponse* response);
+
+// Every node in order: recovery, case and section maxima, soil reaction; then the equilibrium.
+void RecoverPileResponse(PileNodes& nodes, const CaseConditions& conditions,
+                         const PileSolution& solution, PileResponse* response);
+
+EquilibriumCheck CheckEquilibrium(const PileNodes& nodes, const CaseConditions& conditions,
+                                  const PileSolution& solution, const PileResponse& response);
+
+// Largest moment imbalance accepted by the verdict.
+constexpr double kMomentImbalanceLimitUs = 1.0;         // [lb-in]
+constexpr double kMomentImbalanceLimitSi = 0.00011298;  // [kN-m]
+bool EquilibriumWithinLimit(const EquilibriumCheck& check, int unitSystem);
+
+constexpr std::string_view kTextOutputVerified =
+    "Output Verification: Computed forces and moments are within specified convergence limits.";
+constexpr std::string_view kTextImbalanceBannerReportUs =
+    "**** Warning - POSSIBLE Solution ERROR 5501 ****";
+constexpr std::string_view kTextImbalanceBannerMessagesUs =
+    "**** Warning - POSSIBLE Solution ERROR 550 ****";
+constexpr std::string_view kTextImbalanceBannerReportSi = "Possible Solution Error 5501";
+constexpr std::string_view kTextImbalanceBannerMessagesSi = "Possible Solution Error 550";
+constexpr std::string_view kTextMaxMomentImbalance =
+    "Maximum internal moment imbalance for pile solution         = ";
+constexpr std::string_view kTextMaxForceImbalance =
+    "Maximum internal lateral force imbalance for pile  solution = ";
+constexpr std::string_view kTextImbalanceAtNode = " at node ";
+
 }  // namespace quorv
