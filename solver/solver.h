@@ -99,7 +99,7 @@ struct PileNodes {
 // z(i) = x(i) cos(batter). Clears every other node array.
 void BuildNodeGrid(double pileLength, int incrementCount, double pileBatterAngle, PileNodes* nodes);
 
-// Section properties of every node (b, EI = EI0, A, I, c), then node-to-section assignment.
+// Node-to-section assignment, then the section properties of every node (b, EI = EI0, A, I, c).
 void SetNodeSectionProperties(const SectionProfile& profile, PileNodes* nodes);
 
 // Node i >= 2 belongs to the section with top < x(i) <= bottom; node 1 to section 1.
