@@ -1,0 +1,250 @@
+// Node grid of the pile, section properties at the nodes (tapered elastic shapes recomputed from
+// their dimensions), and the assignment of nodes to pile sections and to soil layers.
+#include <cassert>
+#include <cmath>
+#include <numbers>
+
+#include "solver/solver.h"
+
+namespace quorv {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+double Lerp(double top, double bottom, double t) { return top + t * (bottom - top); }
+
+SectionProperties PointProperties(const SectionPropertyPoint& p) {
+  return {p.b, p.secondDimension, p.E * p.I, p.A, p.I};
+}
+
+bool IsElasticKind(int kind) {
+  return kind == kSectionKindElastic || kind == kSectionKindElasticPlastic;
+}
+
+// A tapered elastic section: the cross-section at x follows from the dimensions at x. Shapes
+// with one set of dimensions (H-piles) or with equal top and bottom dimensions keep the profile
+// values; the embedded pole keeps them always (its properties are interpolated from the input).
+void RecomputeElasticShape(const SectionGeometry& s, double x, SectionProperties* p) {
+  const double length = s.sectionBottom - s.sectionTop;
+  const double t = length > 0.0 ? (x - s.sectionTop) / length : 0.0;
+  const double width = Lerp(s.widthTop, s.widthBottom, t);
+  const double depth = Lerp(s.depthTop, s.depthBottom, t);
+  const bool sameWidth = s.widthTop == s.widthBottom;
+  const bool sameDepth = s.depthTop == s.depthBottom;
+  switch (s.elasticShape) {
+    case kElasticShapeRectangular:
+      if (sameWidth && sameDepth) return;
+      p->b = width;
+      p->secondDimension = depth;
+      p->I = width * depth * depth * depth / 12.0;
+      p->A = width * depth;
+      break;
+    case kElasticShapeCircular:
+      if (sameWidth) return;
+      p->b = width;
+      p->I = kPi * std::pow(width, 4) / 64.0;
+      p->A = kPi * width * width / 4.0;
+      break;
+    case kElasticShapeCircularPipe: {
+      if (sameWidth && sameDepth) return;
+      const double inner = width - 2.0 * depth;  // depth holds the wall thickness
+      p->b = width;
+      p->secondDimension = depth;
+      p->I = kPi * (std::pow(width, 4) - std::pow(inner, 4)) / 64.0;
+      p->A = kPi * (width * width - inner * inner) / 4.0;
+      break;
+    }
+    default:
+      return;
+  }
+  p->EI = s.elasticModulus * p->I;
+}
+
+// Layer ranges for depths d(1) .. d(count) ascending. A depth on a layer boundary belongs to the
+// lower layer.
+template <typename DepthTable>
+void AssignDepthsToLayers(const LayerBounds& layers, const DepthTable& depth, int count,
+                          LayerNodeRanges* ranges) {
+  ranges->firstNode.Fill(0);
+  ranges->lastNode.Fill(0);
+  ranges->lastLayerWithNode = 0;
+  ranges->depthCount = count;
+  ranges->faultCount = 0;
+  if (count < 1) return;
+  for (int a = 1; a <= layers.layerCount; ++a) {
+    int i = 1;
+    while (i <= count && depth(i) < layers.layerTop(a)) ++i;
+    if (i > count || layers.layerBottom(a) < depth(i)) continue;  // too thin to hold a depth
+    ranges->firstNode(a) = i;
+    ranges->lastLayerWithNode = a;
+    if (layers.layerBottom(a) >= depth(count)) break;  // the layer holds the last depth
+  }
+  const int last = ranges->lastLayerWithNode;
+  if (last == 0) return;
+  ranges->lastNode(last) = count;
+  for (int a = 1; a <= layers.layerCount; ++a) {
+    if (a == last || ranges->firstNode(a) == 0) continue;
+    int next = a + 1;
+    while (next <= layers.layerCount && ranges->firstNode(next) == 0) ++next;
+    if (next <= layers.layerCount) {
+      ranges->lastNode(a) = ranges->firstNode(next) - 1;
+    } else {
+      ranges->lastNode(a) = -1;
+      ++ranges->faultCount;
+      ranges->faults(ranges->faultCount) = {a, layers.layerCount};
+    }
+  }
+}
+
+template <typename LayerTable>
+void FillDepthLayers(const LayerBounds& layers, const LayerNodeRanges& ranges, int count,
+                     LayerTable* depthLayer) {
+  for (int i = 1; i <= count; ++i) (*depthLayer)(i) = 0;
+  for (int a = 1; a <= layers.layerCount; ++a) {
+    if (!LayerHoldsNodes(ranges, a)) continue;
+    for (int i = ranges.firstNode(a); i <= ranges.lastNode(a); ++i) (*depthLayer)(i) = a;
+  }
+}
+
+}  // namespace
+
+SectionProperties SectionPropertiesAtDepth(const SectionProfile& profile, double x) {
+  const int count = profile.pointCount;
+  if (count < 1) return {};
+  if (count < 2) return PointProperties(profile.points(count));
+  int k = 2;
+  while (k <= count && x > profile.points(k).X) ++k;
+  SectionProperties p;
+  if (k > count || x == profile.points(count).X) {
+    k = count;
+    p = PointProperties(profile.points(count));
+  } else if (x == profile.points(k).X) {
+    p = PointProperties(profile.points(k));
+  } else {
+    const SectionPropertyPoint& p0 = profile.points(k - 1);
+    const SectionPropertyPoint& p1 = profile.points(k);
+    const double t = (x - p0.X) / (p1.X - p0.X);
+    p.b = Lerp(p0.b, p1.b, t);
+    p.secondDimension = Lerp(p0.secondDimension, p1.secondDimension, t);
+    p.I = Lerp(p0.I, p1.I, t);
+    p.A = Lerp(p0.A, p1.A, t);
+    p.EI = Lerp(p0.E * p0.I, p1.E * p1.I, t);
+  }
+  const int section = k / 2;
+  if (section >= 1 && section <= profile.sectionCount) {
+    const SectionGeometry& s = profile.sections(section);
+    if (IsElasticKind(s.sectionKind)) RecomputeElasticShape(s, x, &p);
+  }
+  return p;
+}
+
+void BuildNodeGrid(double pileLength, int incrementCount, double pileBatterAngle,
+                   PileNodes* nodes) {
+  assert(incrementCount >= 4 && incrementCount + 1 <= kMaxNodes && "increment count");
+  PileNodes& n = *nodes;
+  n.incrementCount = incrementCount;
+  n.nodeCount = incrementCount + 1;
+  n.h = pileLength / incrementCount;
+  const double cosBatter = std::cos(pileBatterAngle);
+  for (int i = 1; i <= n.nodeCount; ++i) {
+    n.x(i) = (i - 1) * n.h;
+    // The tip lies on the tip whatever the rounding of (i - 1) h.
+    if (i == n.nodeCount) n.x(i) = pileLength;
+    n.z(i) = n.x(i) * cosBatter;
+  }
+  n.b.Fill(0.0);
+  n.EI.Fill(0.0);
+  n.EI0.Fill(0.0);
+  n.A.Fill(0.0);
+  n.I.Fill(0.0);
+  n.c.Fill(0.0);
+  n.Es.Fill(0.0);
+  n.w.Fill(0.0);
+  n.ys.Fill(0.0);
+  n.W.Fill(0.0);
+  n.nodeSection.Fill(1);
+  n.elasticBending.Fill(false);
+  n.sectionCount = 0;
+  n.sectionFirstNode.Fill(0);
+  n.sectionLastNode.Fill(0);
+}
+
+void SetNodeSectionProperties(const SectionProfile& profile, PileNodes* nodes) {
+  PileNodes& n = *nodes;
+  AssignNodesToSections(profile, nodes);
+  for (int i = 1; i <= n.nodeCount; ++i) {
+    const SectionProperties p = SectionPropertiesAtDepth(profile, n.x(i));
+    n.b(i) = p.b;
+    n.EI0(i) = p.EI;
+    n.EI(i) = p.EI;
+    n.A(i) = p.A;
+    n.I(i) = p.I;
+    n.c(i) = p.b / 2.0;
+    const int s = n.nodeSection(i);
+    if (s >= 1 && s <= profile.sectionCount) {
+      const SectionGeometry& g = profile.sections(s);
+      n.elasticBending(i) = IsElasticKind(g.sectionKind);
+      // An embedded pole bends about its own axis; b is the drilled hole the soil meets.
+      if (n.elasticBending(i) && g.elasticShape == kElasticShapeEmbeddedPole) {
+        n.c(i) = p.secondDimension / 2.0;
+      }
+    }
+  }
+}
+
+void AssignNodesToSections(const SectionProfile& profile, PileNodes* nodes) {
+  PileNodes& n = *nodes;
+  const int sections = profile.sectionCount < 1 ? 1 : profile.sectionCount;
+  n.sectionCount = sections;
+  n.nodeSection(1) = 1;
+  for (int i = 2; i <= n.nodeCount; ++i) {
+    int k = 1;
+    if (profile.sectionCount > 1) {
+      // A node on a boundary belongs to the upper section; a node below the last bottom (not
+      // expected: x(N) is the pile length) stays in the last section.
+      k = profile.sectionCount;
+      for (int s = 1; s <= profile.sectionCount; ++s) {
+        const SectionGeometry& g = profile.sections(s);
+        if (g.sectionTop < n.x(i) && n.x(i) <= g.sectionBottom) {
+          k = s;
+          break;
+        }
+      }
+    }
+    n.nodeSection(i) = k;
+  }
+  n.sectionFirstNode.Fill(0);
+  n.sectionLastNode.Fill(0);
+  n.sectionFirstNode(1) = 1;
+  for (int i = 2; i <= n.nodeCount; ++i) {
+    const int s = n.nodeSection(i);
+    if (n.sectionFirstNode(s) == 0) n.sectionFirstNode(s) = i;
+  }
+  // Each section ends on the node before the next section that holds a node.
+  int nextFirst = n.nodeCount + 1;
+  for (int s = sections; s >= 1; --s) {
+    if (n.sectionFirstNode(s) == 0) continue;
+    n.sectionLastNode(s) = nextFirst - 1;
+    nextFirst = n.sectionFirstNode(s);
+  }
+}
+
+bool LayerHoldsNodes(const LayerNodeRanges& ranges, int a) {
+  return ranges.firstNode(a) >= 1 && ranges.lastNode(a) >= ranges.firstNode(a);
+}
+
+void AssignNodesToLayers(const LayerBounds& layers, const PileNodes& nodes, LayerNodeRanges* ranges,
+                         Table1<int, kMaxNodes>* nodeLayer) {
+  AssignDepthsToLayers(layers, nodes.z, nodes.nodeCount, ranges);
+  FillDepthLayers(layers, *ranges, nodes.nodeCount, nodeLayer);
+}
+
+void AssignPyOutputDepthsToLayers(const LayerBounds& layers,
+                                  const Table1<double, kMaxPyOutputDepths>& depths, int depthCount,
+                                  LayerNodeRanges* ranges,
+                                  Table1<int, kMaxPyOutputDepths>* depthLayer) {
+  AssignDepthsToLayers(layers, depths, depthCount, ranges);
+  FillDepthLayers(layers, *ranges, depthCount, depthLayer);
+}
+
+}  // namespace quorv

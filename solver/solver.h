@@ -1,0 +1,575 @@
+// The pile solution: node grid and section properties at the nodes, the finite-difference
+// beam-column on soil springs and its Gauss head system, the nonlinear iteration, and the recovery
+// of slopes, moments, shears and soil reactions with an equilibrium check of the result.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/table.h"
+#include "input/problem_state.h"
+
+namespace quorv {
+
+// ================================ Node grid and section properties ============================
+
+constexpr int kMaxSectionPropertyPoints = 2 * kMaxSections;
+
+// Section kinds whose bending stays elastic (codes of the SECTIONS block).
+constexpr int kSectionKindElastic = 11;
+constexpr int kSectionKindElasticPlastic = 12;
+
+// Cross-section shapes of the elastic kinds (`elasticShape`).
+constexpr int kElasticShapeRectangular = 1;
+constexpr int kElasticShapeCircular = 2;
+constexpr int kElasticShapeCircularPipe = 3;
+constexpr int kElasticShapeHPileStrongAxis = 4;
+constexpr int kElasticShapeHPileWeakAxis = 5;
+constexpr int kElasticShapeEmbeddedPole = 6;
+
+// One point of the section-property profile: two per section, its top and its bottom.
+struct SectionPropertyPoint {
+  double X = 0.0;                // depth below the pile head [length]
+  double b = 0.0;                // width or diameter met by the soil [length]
+  double secondDimension = 0.0;  // section depth, wall or pole diameter [length]
+  double I = 0.0;                // moment of inertia [length^4]
+  double E = 0.0;                // elastic modulus [force/length^2]
+  double A = 0.0;                // area [length^2]
+};
+
+// What the node set-up reads of a pile section. Dimensions of the elastic kinds vary linearly
+// from top to bottom; the other kinds leave them at zero.
+struct SectionGeometry {
+  int sectionKind = 0;
+  int elasticShape = 0;
+  double sectionTop = 0.0;      // [length]
+  double sectionBottom = 0.0;   // [length]
+  double elasticModulus = 0.0;  // [force/length^2]
+  double widthTop = 0.0;        // width, outside or pole diameter, flange width [length]
+  double widthBottom = 0.0;     // [length]
+  double depthTop = 0.0;        // section depth or pipe wall [length]
+  double depthBottom = 0.0;     // [length]
+};
+
+struct SectionProfile {
+  int pointCount = 0;  // 2 x sectionCount
+  Table1<SectionPropertyPoint, kMaxSectionPropertyPoints> points;
+  int sectionCount = 0;
+  Table1<SectionGeometry, kMaxSections> sections;
+};
+
+struct SectionProperties {
+  double b = 0.0;                // [length]
+  double secondDimension = 0.0;  // [length]
+  double EI = 0.0;               // [force·length^2]
+  double A = 0.0;                // [length^2]
+  double I = 0.0;                // [length^4]
+};
+
+// Section properties at distance x below the pile head: linear in depth between profile points
+// (the product EI is interpolated), recomputed from the shape for tapered elastic sections.
+SectionProperties SectionPropertiesAtDepth(const SectionProfile& profile, double x);
+
+// Everything the solution keeps per node, for nodes 1 (head) .. nodeCount (tip).
+struct PileNodes {
+  int incrementCount = 0;         // n
+  int nodeCount = 0;              // N = n + 1
+  double h = 0.0;                 // increment length [length]
+  Table1<double, kMaxNodes> x;    // distance from the head along the axis [length]
+  Table1<double, kMaxNodes> z;    // vertical depth below the head [length]
+  Table1<double, kMaxNodes> b;    // width for the p-y curves [length]
+  Table1<double, kMaxNodes> EI;   // bending stiffness used by the equations [force·length^2]
+  Table1<double, kMaxNodes> EI0;  // elastic bending stiffness of the profile [force·length^2]
+  Table1<double, kMaxNodes> A;    // area for the combined stress [length^2]
+  Table1<double, kMaxNodes> I;    // moment of inertia for the combined stress [length^4]
+  Table1<double, kMaxNodes> c;    // distance of the extreme fibre from the axis [length]
+  Table1<double, kMaxNodes> Es;   // secant soil modulus [force/length^2]
+  Table1<double, kMaxNodes> w;    // distributed lateral load [force/length]
+  Table1<double, kMaxNodes> ys;   // lateral soil movement [length]
+  Table1<double, kMaxNodes> W;    // nodal load term: w, plus Es·ys with soil movement
+  Table1<int, kMaxNodes> nodeSection;
+  Table1<bool, kMaxNodes> elasticBending;  // the node's section is of kind 11 or 12
+  int sectionCount = 0;
+  Table1<int, kMaxSections> sectionFirstNode;
+  Table1<int, kMaxSections> sectionLastNode;
+};
+
+// Grid of one load case: h = pileLength / n, x(i) = (i - 1) h with x(N) = pileLength exactly,
+// z(i) = x(i) cos(batter). Clears every other node array.
+void BuildNodeGrid(double pileLength, int incrementCount, double pileBatterAngle, PileNodes* nodes);
+
+// Node-to-section assignment, then the section properties of every node (b, EI = EI0, A, I, c).
+void SetNodeSectionProperties(const SectionProfile& profile, PileNodes* nodes);
+
+// Node i >= 2 belongs to the section with top < x(i) <= bottom; node 1 to section 1.
+void AssignNodesToSections(const SectionProfile& profile, PileNodes* nodes);
+
+// ---- Soil layers ----
+
+struct LayerBounds {
+  int layerCount = 0;
+  Table1<double, kMaxLayers> layerTop;     // depth below the pile head [length]
+  Table1<double, kMaxLayers> layerBottom;  // [length]
+};
+
+// A layer whose last node could not be found keeps its first node and lastNode = -1; it takes
+// no node, and the integration writes the diagnostic below.
+struct LayerAssignmentFault {
+  int layer = 0;
+  int searchedLayer = 0;
+};
+
+struct LayerNodeRanges {
+  Table1<int, kMaxLayers> firstNode;  // 0 when the layer holds no node
+  Table1<int, kMaxLayers> lastNode;
+  int lastLayerWithNode = 0;
+  int depthCount = 0;  // nodes (or printed depths) assigned
+  int faultCount = 0;
+  Table1<LayerAssignmentFault, kMaxLayers> faults;
+};
+
+// True when layer a received a usable node range.
+bool LayerHoldsNodes(const LayerNodeRanges& ranges, int a);
+
+// Layer node ranges from the vertical node depths, and nodeLayer(i) (0 when in no layer).
+void AssignNodesToLayers(const LayerBounds& layers, const PileNodes& nodes, LayerNodeRanges* ranges,
+                         Table1<int, kMaxNodes>* nodeLayer);
+
+// The same for the printed p-y depths (ascending) in place of the node depths.
+void AssignPyOutputDepthsToLayers(const LayerBounds& layers,
+                                  const Table1<double, kMaxPyOutputDepths>& depths, int depthCount,
+                                  LayerNodeRanges* ranges,
+                                  Table1<int, kMaxPyOutputDepths>* depthLayer);
+
+// Diagnostic texts of a layer whose last node is not found (each number follows in I0).
+constexpr std::string_view kTextLayerNodesError2 =
+    "ERROR 2 in computing i_BottomNodeInLayer in subroutine Assign_Nodes_To_Layers";
+constexpr std::string_view kTextLayerNodesError2Count = "Num_Nodes_To_Assign = ";
+constexpr std::string_view kTextLayerNodesError2Layer = "i_layer             = ";
+constexpr std::string_view kTextLayerNodesError2Searched = "k_layer             = ";
+constexpr std::string_view kTextLayerNodesError2Last = "JLastLayer          = ";
+constexpr std::string_view kTextLayerNodesError2Layers = "i_Number_of_Layers  = ";
+constexpr std::string_view kTextLayerNodesError3 =
+    "ERROR 3 in computing i_BottomNodeInLayer in subroutine Assign_PY_Output_Depths_To_Layers";
+constexpr std::string_view kTextLayerNodesError3Count = "Num_Nodes_To_Assign = ";
+constexpr std::string_view kTextLayerNodesError3Layer = "ILAYER              = ";
+constexpr std::string_view kTextLayerNodesError3Searched = "KLAYER              = ";
+constexpr std::string_view kTextLayerNodesError3Last = "Jlayer              = ";
+constexpr std::string_view kTextLayerNodesError3Layers = "i_Number_of_Layers  = ";
+
+// ============================== Finite-difference solution step ==============================
+
+// Pile-head conditions (`loadType`) and what condition1, condition2 hold.
+constexpr int kLoadTypeShearMoment = 1;           // V, M
+constexpr int kLoadTypeShearSlope = 2;            // V, S
+constexpr int kLoadTypeShearRotationalStiff = 3;  // V, K_theta (M = K_theta S)
+constexpr int kLoadTypeDeflectionMoment = 4;      // y_t, M
+constexpr int kLoadTypeDeflectionSlope = 5;       // y_t, S
+
+struct PileHeadCondition {
+  int loadType = kLoadTypeShearMoment;
+  double condition1 = 0.0;  // shear [force] or deflection [length]
+  double condition2 = 0.0;  // moment [force·length], slope [rad] or K_theta [force·length/rad]
+};
+
+// Tip shear against tip deflection, both positive; used when `UseTipShear` is set.
+struct TipShearCurve {
+  int pointCount = 0;
+  Table1<double, kMaxTipShearPoints> y;      // [length]
+  Table1<double, kMaxTipShearPoints> shear;  // [force]
+};
+
+// The conditions of one load case besides the node arrays.
+struct CaseConditions {
+  double axialThrust = 0.0;  // Q, compression positive [force]
+  PileHeadCondition head;
+  bool useTipShear = false;
+  TipShearCurve tipShearCurve;
+};
+
+// The 5 x 5 pile-head system, column-major with leading dimension 5 (load type 4 uses its
+// upper-left 4 x 4). After a failed elimination it holds the partly reduced system for the dump.
+struct HeadSystem {
+  std::array<double, 25> a{};
+  std::array<double, 5> b{};
+  std::array<double, 5> x{};
+  double& A(int r, int c) { return a[static_cast<std::size_t>((c - 1) * 5 + (r - 1))]; }
+  double A(int r, int c) const { return a[static_cast<std::size_t>((c - 1) * 5 + (r - 1))]; }
+  double& B(int i) { return b[static_cast<std::size_t>(i - 1)]; }
+  double& X(int i) { return x[static_cast<std::size_t>(i - 1)]; }
+};
+
+// A pivot smaller than this stops the elimination (Runtime Error No. 11).
+constexpr double kSmallestPivot = 1e-50;
+
+struct GaussResult {
+  bool ok = true;
+  int pivotStep = 0;   // elimination step k of the small pivot
+  double pivot = 0.0;  // its value
+};
+
+// Solves A x = b for n = 4 or 5 by elimination without row exchanges.
+[[nodiscard]] GaussResult GaussSolve(HeadSystem& system, int n);
+
+// State that one solution step leaves for the next: the deflections (imaginary nodes -1, 0 above
+// the head and N + 1 below the tip), the recursion coefficients and the change statistics.
+struct PileSolution {
+  TableRange<double, -1, kMaxNodes + 1> y;  // [length]
+  Table1<double, kMaxNodes> recA;           // y(m) = E(m) y(m-1) - A(m) y(m-2) + B(m) + C(m)
+  Table1<double, kMaxNodes> recE;
+  Table1<double, kMaxNodes> recB;  // distributed-load part
+  Table1<double, kMaxNodes> recC;  // tip-shear part
+  HeadSystem headSystem;
+  double tipShear = 0.0;  // V_t of the last step [force]
+  double dYmax = 0.0;     // largest change of a nodal deflection [length]
+  int dYmaxNode = 0;
+  double deltaDYmax = 0.0;  // change of dYmax against the previous step [length]
+  double previousDYmax = 0.0;
+};
+
+// Zero deflections and tip shear: the state at the start of a load case.
+void ClearPileSolution(PileSolution* solution);
+
+struct SolveResult {
+  bool ok = true;     // false: small pivot in the head system (Runtime Error No. 11)
+  GaussResult gauss;  // node number (elimination step) and pivot of the failure
+};
+
+// One linear solution for the current EI, Es and W. `iteration` is 1 for the first step of a case.
+// May set EI(2) = EI(1) (head rule for nonlinear sections).
+[[nodiscard]] SolveResult SolvePileDeflections(PileNodes& nodes, const CaseConditions& conditions,
+                                               int iteration, PileSolution& solution);
+
+// Runtime Error No. 11 texts. The integration writes the banner, problem line, "Node number",
+// "Pivot value" (E12.5), the solution lines and the dump of A, b and x (E12.4).
+constexpr int kRuntimeErrorSmallPivot = 11;
+constexpr std::string_view kTextError11Banner = "**** Runtime Error No. 11 ****";
+constexpr std::string_view kTextError11ProblemReport =
+    "Problem:  Solution failed due to small pivot value in Gauss solver.";
+constexpr std::string_view kTextError11ProblemMessages =
+    "Problem:  Solution failed due to small pivot value.";
+constexpr std::string_view kTextError11Node = "          Node number = ";
+constexpr std::string_view kTextError11Pivot = "          Pivot value = ";
+constexpr std::string_view kTextError11Solution1 =
+    "Solution: This error usually occurs when a lateral bearing capacity failure occurs. ";
+constexpr std::string_view kTextError11Solution2 =
+    "          Reduce the load on the pile and repeat the analysis.";
+constexpr std::string_view kTextError11Solution3 =
+    "          You may also consider increasing pile diameter or pile length.";
+constexpr std::string_view kTextError11MatrixTitle = "[A] matrix ";
+constexpr std::string_view kTextError11VectorBTitle = "{b} vector ";
+constexpr std::string_view kTextError11VectorXTitle = "{x} vector ";
+
+// =================================== Nonlinear iteration =====================================
+
+struct IterationControls {
+  int iterationsLimit = 100;          // `IterationsLimit`, 30 to 1000
+  double convergenceTolerance = 0.0;  // `ConvergenceTolerance` [length]
+  double maxDeflectionLimit = 0.0;    // `MaxDeflectionLimit` [length]
+};
+
+// Below this many iterations a case never counts as converged, and up to twice it never as
+// diverged: the first p-y passes move the moduli far.
+constexpr int kMinIterationsBeforeConvergence = 5;
+constexpr int kMinIterationsBeforeDivergence = 10;
+// The report shows this many iterations when a case fails to converge.
+constexpr int kReportedLastIterations = 5;
+
+// Soil modulus of every node below the ground surface before the first p-y pass.
+constexpr double kInitialSoilModulus = 50000.0;  // [force/length^2]
+
+// One line of the iteration history ("Iteration j, Y(top) = ...").
+struct IterationLine {
+  int iteration = 0;
+  double yTop = 0.0;
+  double dYmax = 0.0;
+  int dYmaxNode = 0;
+  double deltaDYmax = 0.0;
+};
+
+// What the iteration asks of the soil and of the sections. Both calls see the deflections of the
+// step just made. Returning false means the callee has recorded its own error: the case stops.
+class IterationHooks {
+ public:
+  virtual ~IterationHooks() = default;
+  // Secant moduli Es(i) and nodal load terms W(i) of every node (the p-y pass).
+  [[nodiscard]] virtual bool UpdateSoilModuli(int iteration, const PileSolution& solution,
+                                              PileNodes& nodes) = 0;
+  // Bending stiffness EI(i) of the nonlinear sections; iteration 0 is the case preparation.
+  [[nodiscard]] virtual bool UpdateBendingStiffness(int /*iteration*/,
+                                                    const PileSolution& /*solution*/,
+                                                    PileNodes& /*nodes*/) {
+    return true;
+  }
+};
+
+enum class IterationOutcome : int {
+  Converged = 0,
+  NotConverged,      // Runtime Error No. 10
+  ExcessDeflection,  // Runtime Error No. 9
+  NotANumber,        // Runtime Error No. 28
+  SmallPivot,        // Runtime Error No. 11
+  StoppedByHook,     // the hook recorded its error
+};
+
+constexpr int kRuntimeErrorExcessDeflection = 9;
+constexpr int kRuntimeErrorNoConvergence = 10;
+constexpr int kRuntimeErrorNotANumber = 28;
+
+struct IterationRecord {
+  IterationOutcome outcome = IterationOutcome::Converged;
+  int iterations = 0;     // iterations made
+  double minDYmax = 0.0;  // smallest dYmax of the case [length]
+  int lineCount = 0;      // lines(1 .. lineCount), one per iteration made
+  Table1<IterationLine, kMaxIterationsLimit> lines;
+  bool topDeflectionNotANumber = false;  // Error 28: y(1) (true) or dYmax (false)
+  GaussResult pivotFailure;              // Error 11 data
+};
+
+// Start of a load case: zero deflections and tip shear, Es = 0 above the ground surface and
+// kInitialSoilModulus below it, the first bending-stiffness update and the first p-y pass.
+[[nodiscard]] bool PrepareLoadCase(double groundSurfaceDepth, PileNodes& nodes,
+                                   PileSolution& solution, IterationHooks& hooks);
+
+// Solves, updates the soil moduli and bending stiffness, and repeats until the largest change
+// of a nodal deflection is within the tolerance (after at least six steps). Allocates nothing.
+IterationOutcome IterateLoadCase(const IterationControls& controls,
+                                 const CaseConditions& conditions, PileNodes& nodes,
+                                 PileSolution& solution, IterationHooks& hooks,
+                                 IterationRecord* record);
+
+// ---- Diagnosis of a case that did not converge ----
+
+enum class ConvergenceAdvice : int {
+  MoreIterations,   // "A solution may be possible by increasing ..."
+  RaiseTolerance,   // "The estimated number of iterations required ... greater than 1000 ..."
+  ToleranceAdvice,  // "The current value for convergence tolerance is less than ..."
+  NotLikely,        // "... it is not likely that a ..."
+  NotPossible,      // "... it is not possible to obtain a ..."
+};
+
+struct NonConvergenceDiagnosis {
+  double dYmax = 0.0;
+  double deltaDYmax = 0.0;
+  double minDYmax = 0.0;
+  double tolerance = 0.0;
+  bool estimateComputable = false;  // false: "cannot be computed" and the tolerance advice only
+  std::int64_t estimatedIterations = 0;
+  int adviceCount = 0;
+  Table1<ConvergenceAdvice, 6> advice;  // in the order they are written
+};
+
+// n_est = |limit + (dYmax - tol) / deltaDYmax| and the recommendations for the unit system.
+NonConvergenceDiagnosis DiagnoseNonConvergence(const IterationControls& controls,
+                                               const PileSolution& solution,
+                                               const IterationRecord& record, int unitSystem);
+
+// Recommendation limits of the convergence tolerance.
+constexpr double kToleranceLimitInches = 0.0001;
+constexpr double kToleranceLimitMeters = 2.54e-6;
+constexpr int kAdviceIterationsLimit = 1000;
+
+// Message texts of the iteration (numbers and unit labels are added by the writer).
+constexpr std::string_view kTextIterationLine = "Iteration ";
+constexpr std::string_view kTextIterationYTop = "Y(top) =";
+constexpr std::string_view kTextIterationYTopReport = " Y(top) =";
+constexpr std::string_view kTextIterationDYmax = ", dYmax =";
+constexpr std::string_view kTextIterationAtNode = " at node ";
+constexpr std::string_view kTextIterationDeltaDYmax = ", Delta dYmax =";
+constexpr std::string_view kTextFailedCase = "Analysis Case ";
+constexpr std::string_view kTextFailedToConverge = " has failed to converge within ";
+constexpr std::string_view kTextFailedIterations = " iterations.";
+constexpr std::string_view kTextLastFiveIterations =
+    "The following lines are a few of the results from the last five iterations.";
+
+constexpr std::string_view kTextError9Banner = "**** Runtime Error No. 9 ****";
+constexpr std::string_view kTextError9Detected =
+    "An error in the analysis was detected by the program. ";
+constexpr std::string_view kTextError9Problem =
+    "Problem:  The computed deflection is larger than the specified excess deflection limit.";
+constexpr std::string_view kTextError9Computed =
+    "          The computed deflection of the pile head is ";
+constexpr std::string_view kTextError9Limit =
+    "          The specified excess deflection limit is    ";
+constexpr std::string_view kTextError9Overloading =
+    "          This error may be due to overloading the pile or bad input data.";
+constexpr std::string_view kTextError9Solution1 =
+    "Solution: Please check input values for pile loading and soil properties for accuracy ";
+constexpr std::string_view kTextError9Solution2 =
+    "          and/or increase the diameter and/or length of the pile if necessary.";
+
+constexpr std::string_view kTextError28Banner = "**** Runtime Error No. 28 ****";
+constexpr std::string_view kTextError28Top =
+    "An error has occured when computing pile-top deflection.";
+constexpr std::string_view kTextError28TopIteration =
+    "Top deflection is Not-A-Number after iteration ";
+constexpr std::string_view kTextError28Change =
+    "An error has occured when computing maximum change in deflections.";
+constexpr std::string_view kTextError28ChangeIteration =
+    "Maximum change in deflection is Not-A-Number after iteration ";
+constexpr std::string_view kTextError28NodeY = ", computed deflection Y is not-a-number at node ";
+constexpr std::string_view kTextError28NodeEs =
+    ", computed soil modulus Es is not-a-number at node ";
+constexpr std::string_view kTextError28NodeEI = ", computed EI is not-a-number at node ";
+
+constexpr std::string_view kTextError10Banner = "  ****  Runtime Error No. 10  ****  ";
+constexpr std::string_view kTextError10Limit =
+    "The analysis failed to converge within the limit of ";
+constexpr std::string_view kTextError10LimitEnd = " iterations.";
+constexpr std::string_view kTextError10DYmax =
+    "Maximum change in nodal deflections                      = ";
+constexpr std::string_view kTextError10DeltaDYmax =
+    "Maximum change in nodal deflections from prior iteration = ";
+constexpr std::string_view kTextError10MinDYmax =
+    "Minimum change in nodal deflections in all interations   = ";
+constexpr std::string_view kTextError10Tolerance =
+    "Specified convergence tolerance on nodal deflections     = ";
+constexpr std::string_view kTextConvergenceTitle1 =
+    "         Analysis of Convergence Performance and Recommendations for         ";
+constexpr std::string_view kTextConvergenceTitle2 =
+    "         Modification of Iterations Limit and Convergence Tolerance          ";
+constexpr std::string_view kTextConvergenceIntro1 =
+    "The following recommendations are made on the basis of an analysis of ";
+constexpr std::string_view kTextConvergenceIntro2 =
+    "convergence performance for the last analysis. ";
+constexpr std::string_view kTextEstimateNotComputable1 =
+    "The estimated number of iterations needed to obtain a solution cannot be computed.";
+constexpr std::string_view kTextEstimateNotComputable2 =
+    "for the current convergence limit values.";
+constexpr std::string_view kTextEstimate1 =
+    "The estimated number of iterations needed to obtain a solution for the current convergence ";
+constexpr std::string_view kTextEstimate2 = "tolerance value is ";
+constexpr std::string_view kTextEstimate2End = " iterations.";
+constexpr std::string_view kTextMoreIterations =
+    "A solution may be possible by increasing the maximum number of iterations to above this "
+    "value.";
+constexpr std::string_view kTextRaiseTolerance1 =
+    "The estimated number of iterations required to obtain a solution is greater than 1000, so a ";
+constexpr std::string_view kTextRaiseTolerance1Si =
+    "The estimated number of iterations required to obtain a solution is greater than 1,000, so "
+    "a ";
+constexpr std::string_view kTextRaiseTolerance2 =
+    "solution can only be obtained if the convergence tolerance is increased in value.";
+constexpr std::string_view kTextToleranceAdvice1 =
+    "The current value for convergence tolerance is less than the recommended upper limit of ";
+constexpr std::string_view kTextToleranceAdvice2Inches =
+    "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value ";
+constexpr std::string_view kTextToleranceAdvice2Meters =
+    "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a "
+    "value ";
+constexpr std::string_view kTextToleranceAdvice3 = "greater than ";
+constexpr std::string_view kTextToleranceAdvice4Inches =
+    "It is recommended that the convergence tolerance not be raised above 0.0001 inches.";
+constexpr std::string_view kTextToleranceAdvice4Meters =
+    "It is recommended that the convergence tolerance not be raised above 0.00000254 meters.";
+constexpr std::string_view kTextToleranceAdvice4MetersNoEstimate =
+    "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.";
+constexpr std::string_view kTextNotLikely1 =
+    "The analysis of convergence performance found that it is not likely that a ";
+constexpr std::string_view kTextNotLikely2 =
+    "solution can be obtained by changing the solution criteria for this problem. ";
+constexpr std::string_view kTextNotLikely3 =
+    "However, the maximum number of iterations is less than 1000, so a solution ";
+constexpr std::string_view kTextNotLikely4 =
+    "may be obtained by raising the maximum number of iterations to 1000.";
+constexpr std::string_view kTextNotPossible1 =
+    "The analysis of convergence performance found that it is not possible to obtain a ";
+constexpr std::string_view kTextNotPossible2 =
+    "solution by changing the solution criteria for this problem. This indicates that  ";
+constexpr std::string_view kTextNotPossible3 =
+    "the pile is loaded above its structural and/or geotechnical capacity.";
+
+// ==================================== Response recovery ======================================
+
+// Values of one node, returned right after its recovery.
+struct NodeResponse {
+  double S = 0.0;       // slope [rad]
+  double M = 0.0;       // bending moment [force·length]
+  double V = 0.0;       // shear, with the component Q·S of the axial thrust [force]
+  double stress = 0.0;  // combined axial and bending stress |Q|/A + |M| c/I [force/length^2]
+};
+
+// Signed values of largest magnitude; of equal magnitudes the uppermost node holds.
+struct CaseMaxima {
+  double maxMoment = 0.0;
+  double depthOfMaxMoment = 0.0;  // distance x along the pile [length]
+  double maxShear = 0.0;
+  double depthOfMaxShear = 0.0;
+};
+
+struct SectionMaxima {
+  Table1<double, kMaxSections> maxMomentDeveloped;
+  Table1<int, kMaxSections> nodeOfMaxMoment;
+  Table1<double, kMaxSections> maxShearDeveloped;
+  Table1<int, kMaxSections> nodeOfMaxShear;
+};
+
+// Residual of the equilibrium of every pile segment between consecutive nodes, head and tip
+// segments included, from the recovered moments and shears and the nodal loads. The finite-
+// difference equations make it vanish up to rounding; a large value means the solution is
+// not to be trusted.
+struct EquilibriumCheck {
+  double maxMomentImbalance = 0.0;  // [force·length]
+  int momentImbalanceNode = 0;      // lower node of the segment
+  double maxForceImbalance = 0.0;   // [force]
+  int forceImbalanceNode = 0;
+};
+
+struct PileResponse {
+  Table1<double, kMaxNodes> S;
+  Table1<double, kMaxNodes> M;
+  Table1<double, kMaxNodes> V;
+  Table1<double, kMaxNodes> p;  // soil reaction per unit length [force/length]
+  Table1<double, kMaxNodes> stress;
+  double headSlope = 0.0;
+  // Pile-head shear and moment: the specified value where the load type gives it, the computed
+  // one otherwise (the pile-top reactions of the special analyses).
+  double headShear = 0.0;
+  double headMoment = 0.0;
+  CaseMaxima caseMaxima;
+  SectionMaxima sectionMaxima;
+  EquilibriumCheck equilibrium;
+};
+
+// Slope, moment, shear and stress of node i from the current deflections; nodes of one solution
+// go in increasing order (an interior shear uses the stored moment of the node above). Sets
+// EI(2) = EI(1) at the head of a nonlinear section, as the solution step does.
+NodeResponse RecoverNodeResponse(int i, PileNodes& nodes, const CaseConditions& conditions,
+                                 const PileSolution& solution, PileResponse* response);
+
+void ClearCaseMaxima(PileResponse* response);
+void UpdateCaseMaxima(int i, const PileNodes& nodes, const NodeResponse& node,
+                      PileResponse* response);
+
+// p(i) = -Es(i) (y(i) - ys(i)); 0 where an unbounded modulus meets no relative movement.
+double SoilReactionAtNode(int i, const PileNodes& nodes, const PileSolution& solution,
+                          PileResponse* response);
+
+// Every node in order: recovery, case and section maxima, soil reaction; then the equilibrium.
+void RecoverPileResponse(PileNodes& nodes, const CaseConditions& conditions,
+                         const PileSolution& solution, PileResponse* response);
+
+EquilibriumCheck CheckEquilibrium(const PileNodes& nodes, const CaseConditions& conditions,
+                                  const PileSolution& solution, const PileResponse& response);
+
+// Largest moment imbalance accepted by the verdict.
+constexpr double kMomentImbalanceLimitUs = 1.0;         // [lb-in]
+constexpr double kMomentImbalanceLimitSi = 0.00011298;  // [kN-m]
+bool EquilibriumWithinLimit(const EquilibriumCheck& check, int unitSystem);
+
+constexpr std::string_view kTextOutputVerified =
+    "Output Verification: Computed forces and moments are within specified convergence limits.";
+constexpr std::string_view kTextImbalanceBannerReportUs =
+    "**** Warning - POSSIBLE Solution ERROR 5501 ****";
+constexpr std::string_view kTextImbalanceBannerMessagesUs =
+    "**** Warning - POSSIBLE Solution ERROR 550 ****";
+constexpr std::string_view kTextImbalanceBannerReportSi = "Possible Solution Error 5501";
+constexpr std::string_view kTextImbalanceBannerMessagesSi = "Possible Solution Error 550";
+constexpr std::string_view kTextMaxMomentImbalance =
+    "Maximum internal moment imbalance for pile solution         = ";
+constexpr std::string_view kTextMaxForceImbalance =
+    "Maximum internal lateral force imbalance for pile  solution = ";
+constexpr std::string_view kTextImbalanceAtNode = " at node ";
+
+}  // namespace quorv

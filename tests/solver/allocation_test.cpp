@@ -1,0 +1,76 @@
+// The iteration and the response recovery allocate nothing: every operator new of this test
+// program is counted, and a whole nonlinear case runs between two readings of the count.
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "gtest/gtest.h"
+#include "solver/beam_closed_form.h"
+#include "solver/solver.h"
+
+namespace {
+std::atomic<long> gAllocations{0};
+
+void* CountedAllocation(std::size_t size) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return CountedAllocation(size); }
+void* operator new[](std::size_t size) { return CountedAllocation(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace quorv {
+namespace {
+
+// Soil that softens with deflection, Es = k / (1 + |y| / yr), and a section whose stiffness
+// drops with curvature: both updates run in every iteration.
+class SofteningPile : public IterationHooks {
+ public:
+  bool UpdateSoilModuli(int, const PileSolution& s, PileNodes& nodes) override {
+    for (int i = 1; i <= nodes.nodeCount; ++i) {
+      nodes.Es(i) = 1000.0 / (1.0 + std::fabs(s.y(i)) / 0.5);
+    }
+    return true;
+  }
+  bool UpdateBendingStiffness(int, const PileSolution& s, PileNodes& nodes) override {
+    const double h2 = nodes.h * nodes.h;
+    for (int i = 1; i <= nodes.nodeCount; ++i) {
+      const double phi = std::fabs(s.y(i - 1) - 2.0 * s.y(i) + s.y(i + 1)) / h2;
+      nodes.EI(i) = nodes.EI0(i) / (1.0 + phi / 1e-4);
+    }
+    return true;
+  }
+};
+
+TEST(SolverAllocation, NonlinearCaseAllocatesNothing) {
+  auto nodes = testing::UniformNodes({1000.0, 1.0e10, 1000.0, 0.0}, 500);
+  auto solution = std::make_unique<PileSolution>();
+  auto record = std::make_unique<IterationRecord>();
+  auto response = std::make_unique<PileResponse>();
+  const CaseConditions c = testing::Conditions(0.0, {kLoadTypeShearMoment, 5000.0, 0.0});
+  SofteningPile hooks;
+
+  const long before = gAllocations.load();
+  ASSERT_TRUE(PrepareLoadCase(0.0, *nodes, *solution, hooks));
+  const IterationOutcome outcome =
+      IterateLoadCase({200, 1e-6, 100.0}, c, *nodes, *solution, hooks, record.get());
+  RecoverPileResponse(*nodes, c, *solution, response.get());
+  const long after = gAllocations.load();
+
+  EXPECT_EQ(IterationOutcome::Converged, outcome);
+  EXPECT_GT(record->iterations, 6);  // the updates did change the solution
+  EXPECT_EQ(before, after);
+  auto probe = std::make_unique<int>(1);  // the count does see an allocation
+  EXPECT_EQ(after + 1, gAllocations.load());
+}
+
+}  // namespace
+}  // namespace quorv
