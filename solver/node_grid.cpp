@@ -14,7 +14,7 @@ constexpr double kPi = std::numbers::pi;
 double Lerp(double top, double bottom, double t) { return top + t * (bottom - top); }
 
 SectionProperties PointProperties(const SectionPropertyPoint& p) {
-  return {p.b, p.secondDimension, p.E * p.I, p.A, p.I};
+  return {p.width, p.secondDimension, p.modulus * p.inertia, p.area, p.inertia};
 }
 
 bool IsElasticKind(int kind) {
@@ -113,22 +113,22 @@ SectionProperties SectionPropertiesAtDepth(const SectionProfile& profile, double
   if (count < 1) return {};
   if (count < 2) return PointProperties(profile.points(count));
   int k = 2;
-  while (k <= count && x > profile.points(k).X) ++k;
+  while (k <= count && x > profile.points(k).depth) ++k;
   SectionProperties p;
-  if (k > count || x == profile.points(count).X) {
+  if (k > count || x == profile.points(count).depth) {
     k = count;
     p = PointProperties(profile.points(count));
-  } else if (x == profile.points(k).X) {
+  } else if (x == profile.points(k).depth) {
     p = PointProperties(profile.points(k));
   } else {
     const SectionPropertyPoint& p0 = profile.points(k - 1);
     const SectionPropertyPoint& p1 = profile.points(k);
-    const double t = (x - p0.X) / (p1.X - p0.X);
-    p.b = Lerp(p0.b, p1.b, t);
+    const double t = (x - p0.depth) / (p1.depth - p0.depth);
+    p.b = Lerp(p0.width, p1.width, t);
     p.secondDimension = Lerp(p0.secondDimension, p1.secondDimension, t);
-    p.I = Lerp(p0.I, p1.I, t);
-    p.A = Lerp(p0.A, p1.A, t);
-    p.EI = Lerp(p0.E * p0.I, p1.E * p1.I, t);
+    p.I = Lerp(p0.inertia, p1.inertia, t);
+    p.A = Lerp(p0.area, p1.area, t);
+    p.EI = Lerp(p0.modulus * p0.inertia, p1.modulus * p1.inertia, t);
   }
   const int section = k / 2;
   if (section >= 1 && section <= profile.sectionCount) {

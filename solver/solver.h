@@ -28,16 +28,6 @@ constexpr int kElasticShapeHPileStrongAxis = 4;
 constexpr int kElasticShapeHPileWeakAxis = 5;
 constexpr int kElasticShapeEmbeddedPole = 6;
 
-// One point of the section-property profile: two per section, its top and its bottom.
-struct SectionPropertyPoint {
-  double X = 0.0;                // depth below the pile head [length]
-  double b = 0.0;                // width or diameter met by the soil [length]
-  double secondDimension = 0.0;  // section depth, wall or pole diameter [length]
-  double I = 0.0;                // moment of inertia [length^4]
-  double E = 0.0;                // elastic modulus [force/length^2]
-  double A = 0.0;                // area [length^2]
-};
-
 // What the node set-up reads of a pile section. Dimensions of the elastic kinds vary linearly
 // from top to bottom; the other kinds leave them at zero.
 struct SectionGeometry {
