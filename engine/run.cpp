@@ -4,8 +4,12 @@
 
 #include "engine/engine.h"
 #include "engine/messages.h"
+#include "analyses/analyses.h"
 #include "input/input.h"
+#include "input/soil_profile.h"
 #include "report/report.h"
+#include "section/section_run.h"
+#include "solver/solver_run.h"
 
 namespace quorv {
 namespace {
@@ -175,6 +179,7 @@ bool PrepareInputForComputation(RunContext& run) {
   run.units = UnitLabelsFor(run.problem.options.IUNITS);
   run.report.Rewind();
   WritePlotLine1(run);
+  NormaliseSoilProfile(run.problem);
   WriteReportHeader(run);
   WriteProblemTitle(run);
   WriteProgramOptionsAndSettings(run);
@@ -248,17 +253,53 @@ int32_t CloseRun(RunContext& run) {
   return code > 0 ? code : warningResult;
 }
 
+void WritePlotLine2(RunContext& run) {
+  WritePlotLine(run.plot, Line().I(5, run.problem.sectionCount), "Line 2 : Total number of sections");
+}
+
+// Nonlinear bending properties of the sections, and nothing else.
+void AnalyseBendingPropertiesOnly(RunContext& run) {
+  WritePlotLine2(run);
+  if (AnalyseSectionsOnly(run)) run.status.bendingStiffnessEndTime = run.platform.WallSeconds();
+}
+
+// The pile analysis: sections, load cases, summaries and the special analyses.
+void AnalysePile(RunContext& run) {
+  NormaliseSoilProfile(run.problem);
+  WritePlotLine2(run);
+  if (!PreparePileNodes(run)) return;
+  if (run.problem.options.i_Analysis_Type == kAnalysisPile) {
+    if (!ComputeNonlinearBendingStiffness(run)) return;
+    run.status.bendingStiffnessEndTime = run.platform.WallSeconds();
+  }
+  if (!SolveLoadCases(run)) return;
+  WriteSummaryTables(run);
+  if (run.failed()) return;
+  run.messages.Put("Completed Analysis of All Pile Loading Cases");
+  if (run.problem.options.ib_ComputeKmatrix && !ComputePileHeadStiffnessMatrix(run)) return;
+  if (!RunPushoverAnalysis(run)) return;
+  if (!RunPileBucklingAnalysis(run)) return;
+}
+
 // The analysis proper; returns when it ends or stops on an error.
 void Analyse(RunContext& run, const RunRequest& request) {
   if (!OpenRunFiles(run, request) || !CheckInputFileSize(run) || !ReadInput(run)) return;
   if (!PrepareInputForComputation(run)) return;
-  // Section analysis, load cases, summaries and the special analyses follow here.
+  ConvertInputUnits(run);
+  if (run.problem.options.i_Analysis_Type == kAnalysisEIOnly) {
+    AnalyseBendingPropertiesOnly(run);
+  } else {
+    AnalysePile(run);
+  }
 }
 
 }  // namespace
 
 int32_t RunAnalysis(Platform& platform, const RunRequest& request) {
-  RunContext run(platform);
+  // The run state is large (fixed tables for every block): it lives on the heap, not on the
+  // caller's stack, which may be a front end's small thread stack.
+  auto context = std::make_unique<RunContext>(platform);
+  RunContext& run = *context;
   StartRun(run, request);
   try {
     Analyse(run, request);

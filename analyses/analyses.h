@@ -1,0 +1,15 @@
+// Special analyses that repeat the pile solution with changed conditions: the pile-head
+// stiffness matrix, pushover, buckling and the pile-head deflection against embedment length.
+#pragma once
+
+#include "engine/run_context.h"
+
+namespace quorv {
+
+// Each returns false when an error was recorded. When its option is off, the pushover and
+// buckling steps write their empty plot lines.
+[[nodiscard]] bool ComputePileHeadStiffnessMatrix(RunContext& run);
+[[nodiscard]] bool RunPushoverAnalysis(RunContext& run);
+[[nodiscard]] bool RunPileBucklingAnalysis(RunContext& run);
+
+}  // namespace quorv

@@ -1,0 +1,20 @@
+// The pile solution as the run sequence calls it: the node grid, the layering correction and
+// the load-case loop with its reports and plot lines.
+#pragma once
+
+#include "engine/run_context.h"
+
+namespace quorv {
+
+// Steps before the first load case of a pile analysis: the node grid (and, for nonlinear
+// bending, the node-to-section assignment). Plot Line 2 is written by the caller.
+[[nodiscard]] bool PreparePileNodes(RunContext& run);
+
+// The layering correction of the soil profile and every load case (or LRFD combination): set-up,
+// iteration, p-y curves at the printed depths for case 1, the case report and plot lines.
+[[nodiscard]] bool SolveLoadCases(RunContext& run);
+
+// The summary tables after the last load case.
+void WriteSummaryTables(RunContext& run);
+
+}  // namespace quorv
