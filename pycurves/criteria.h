@@ -15,8 +15,7 @@ LayeringResistance SoftClayLayering(const PyInputs& in);
 // stiff_clay.cpp: Reese, Cox and Koop (1975) with free water; Welch and Reese without.
 void BuildStiffClayFreeWater(const PyInputs& in, PyCurve& curve);
 double StiffClayFreeWaterResistance(const PyCurve& curve, double y);
-void StiffClayFreeWaterPrintedPoints(const PyCurve& curve, int requestedCount,
-                                     PrintedPyCurve& out);
+void StiffClayFreeWaterPrintedPoints(const PyCurve& curve, int requestedCount, PrintedPyCurve& out);
 LayeringResistance StiffClayFreeWaterLayering(const PyInputs& in);
 void BuildStiffClayNoWater(const PyInputs& in, PyCurve& curve);
 void BuildStiffClayNoWaterK(const PyInputs& in, PyCurve& curve);

@@ -93,7 +93,7 @@ double UserPyResistance(const PyCurve& curve, double y) {
 }
 
 void UserPyPrintedPoints(const PyCurve& curve, int, PrintedPyCurve& out) {
-  constexpr double kTimesB[17] = {0.0,    0.0002,  0.00125, 0.0025, 0.00375, 0.005,
+  constexpr double kTimesB[17] = {0.0,     0.0002, 0.00125, 0.0025, 0.00375, 0.005,
                                   0.00625, 0.0075, 0.00875, 0.01,   0.01125, 0.0125,
                                   0.01375, 0.015,  0.04,    0.075,  0.1};
   for (double f : kTimesB) {

@@ -10,9 +10,7 @@ namespace {
 
 // A layer bottom above the pile head by more than this makes the equivalent depth run from the
 // top of layer 1 [length].
-double AboveHeadTolerance(UnitSystem units) {
-  return units == UnitSystem::Si ? 2.54e-10 : 1e-8;
-}
+double AboveHeadTolerance(UnitSystem units) { return units == UnitSystem::Si ? 2.54e-10 : 1e-8; }
 
 }  // namespace
 
@@ -120,8 +118,9 @@ PyPassResult Compute_py_Curves_For_Layers(const SoilProfile& profile,
       }
       continue;
     }
-    if (row == nullptr || row->build == nullptr) continue;  // no p-y curve for this label
-    for (int i = first; i <= last; ++i) {
+    if (row == nullptr || !row->criterion) continue;  // no p-y curve for this label
+    // TODO(pycurves): a criterion without its curve yet leaves its nodes' moduli unchanged.
+    for (int i = first; row->build != nullptr && i <= last; ++i) {
       PyNodePlace place;
       place.layer = n;
       place.node = i;

@@ -70,29 +70,29 @@ struct UserPyCurve {
 // TODO(pycurves): switch to the data-model SoilLayer record once it carries these fields.
 struct SoilLayerData {
   int soilType = 0;
-  double layerTop = 0.0;     // depth below the pile head [length]
-  double layerBottom = 0.0;  // [length]
-  LayerValues unitWeight;          // effective unit weight [force/length^3]
-  LayerValues cohesion;            // c, or q_u for rocks [force/length^2]
-  LayerValues epsilon50;           // [-]
-  LayerValues jFactor;             // [-]
-  LayerValues subgradeK;           // k [force/length^3]
-  LayerValues frictionAngle;       // [degrees]
-  LayerValues sptBlowCount;        // [-]
-  LayerValues residualStrength;    // [force/length^2]
-  LayerValues rqd;                 // [per cent]
-  LayerValues kRm;                 // [-]
-  LayerValues piedmontTest;        // test type (integer held as a real)
-  LayerValues coneTipResistance;   // [force/length^2]
-  LayerValues dilatometerModulus;  // [force/length^2]
+  double layerTop = 0.0;             // depth below the pile head [length]
+  double layerBottom = 0.0;          // [length]
+  LayerValues unitWeight;            // effective unit weight [force/length^3]
+  LayerValues cohesion;              // c, or q_u for rocks [force/length^2]
+  LayerValues epsilon50;             // [-]
+  LayerValues jFactor;               // [-]
+  LayerValues subgradeK;             // k [force/length^3]
+  LayerValues frictionAngle;         // [degrees]
+  LayerValues sptBlowCount;          // [-]
+  LayerValues residualStrength;      // [force/length^2]
+  LayerValues rqd;                   // [per cent]
+  LayerValues kRm;                   // [-]
+  LayerValues piedmontTest;          // test type (integer held as a real)
+  LayerValues coneTipResistance;     // [force/length^2]
+  LayerValues dilatometerModulus;    // [force/length^2]
   LayerValues pressuremeterModulus;  // [force/length^2]
-  LayerValues elasticSubgrade;     // [force/length^3]
-  LayerValues rockStrength;        // [force/length^2]
-  LayerValues rockTypeIndex;       // [-]
-  LayerValues poissonRatio;        // [-]
-  LayerValues rockMassQuality;     // [-]
-  LayerValues intactRockModulus;   // [force/length^2]
-  LayerValues rockMassModulus;     // [force/length^2]
+  LayerValues elasticSubgrade;       // [force/length^3]
+  LayerValues rockStrength;          // [force/length^2]
+  LayerValues rockTypeIndex;         // [-]
+  LayerValues poissonRatio;          // [-]
+  LayerValues rockMassQuality;       // [-]
+  LayerValues intactRockModulus;     // [force/length^2]
+  LayerValues rockMassModulus;       // [force/length^2]
   UserPyCurve userPyCurveTop;
   UserPyCurve userPyCurveBottom;
 };
@@ -202,21 +202,21 @@ struct PyInputs {
   int node = 0;                   // node (or printed-depth) number, for messages
   bool firstNodeOfLayer = false;  // the first node (printed depth) of its layer
   UnitSystem units = UnitSystem::UsCustomary;
-  double x = 0.0;            // depth below the pile head [length]
-  double z = 0.0;            // depth below the ground surface [length]
-  double zEq = 0.0;          // equivalent depth below the ground surface [length]
-  double layerTop = 0.0;     // [length]
-  double layerBottom = 0.0;  // [length]
-  double b = 0.0;            // pile width [length]
-  double strength = 0.0;     // c (or q_u) at x [force/length^2]
-  bool atInterface = false;  // x lies on a layer boundary
+  double x = 0.0;                // depth below the pile head [length]
+  double z = 0.0;                // depth below the ground surface [length]
+  double zEq = 0.0;              // equivalent depth below the ground surface [length]
+  double layerTop = 0.0;         // [length]
+  double layerBottom = 0.0;      // [length]
+  double b = 0.0;                // pile width [length]
+  double strength = 0.0;         // c (or q_u) at x [force/length^2]
+  bool atInterface = false;      // x lies on a layer boundary
   double averageCohesion = 0.0;  // c_a of the stiff-clay wedge [force/length^2]
-  double gammaAvg = 0.0;     // average effective unit weight above x [force/length^3]
-  double eps50 = 0.0;        // [-]
-  double J = 0.0;            // [-]
-  double frictionAngle = 0.0;  // phi at x [degrees]
-  LayerValues subgradeK;       // the layer's k at its top and bottom [force/length^3]
-  LayerValues elasticSubgrade;  // [force/length^3]
+  double gammaAvg = 0.0;         // average effective unit weight above x [force/length^3]
+  double eps50 = 0.0;            // [-]
+  double J = 0.0;                // [-]
+  double frictionAngle = 0.0;    // phi at x [degrees]
+  LayerValues subgradeK;         // the layer's k at its top and bottom [force/length^3]
+  LayerValues elasticSubgrade;   // [force/length^3]
   const UserPyCurve* userTop = nullptr;
   const UserPyCurve* userBottom = nullptr;
   double pMult = 1.0;
@@ -234,16 +234,16 @@ struct PyInputs {
 
 struct SoftClayCurve {
   double c = 0.0, gamma = 0.0, eps50 = 0.0, J = 0.0;
-  double xr = 0.0;        // transition depth [length]
-  double Np = 0.0;        // bearing factor before the sloping-ground factor
+  double xr = 0.0;             // transition depth [length]
+  double Np = 0.0;             // bearing factor before the sloping-ground factor
   double puShallowFlat = 0.0;  // c b Np: "Static pu_s for flat ground"
   double puDeep = 0.0;         // 9 c b
   double slopeFactorPositive = 1.0, slopeFactorNegative = 1.0, slopeFactor = 1.0;
-  double pu = 0.0;        // static ultimate resistance
-  double pc = 0.0;        // cyclic plateau 0.7211 pu
-  double pmin = 0.0;      // cyclic residual above x_r
+  double pu = 0.0;    // static ultimate resistance
+  double pc = 0.0;    // cyclic plateau 0.7211 pu
+  double pmin = 0.0;  // cyclic residual above x_r
   double y50 = 0.0;
-  double Elim = 0.0;      // limiting modulus for y < 1e-5 y50
+  double Elim = 0.0;  // limiting modulus for y < 1e-5 y50
   bool cyclic = false;
   bool printedWithJ = false;  // the API form with user J
 };
@@ -265,8 +265,8 @@ struct StiffClayNoWaterCurve {
   bool useK = false, defaultK = false;
   double y50 = 0.0, slopeFactor = 1.0;
   double pct = 0.0, pcd = 0.0, pu = 0.0;
-  double N = 1.0;          // cycles used (at least 1)
-  double stretch = 1.0;    // 1 + 0.6 log10 N under cyclic loading
+  double N = 1.0;        // cycles used (at least 1)
+  double stretch = 1.0;  // 1 + 0.6 log10 N under cyclic loading
   bool cyclic = false;
 };
 
@@ -318,10 +318,10 @@ struct PyCurve {
   PyWarnings warnings;
   double pMult = 1.0, yMult = 1.0;
   double x = 0.0, z = 0.0, zEq = 0.0, b = 0.0;  // depths used [length]
-  double pu = 0.0;     // ultimate (or peak) resistance [force/length]
-  double yPeak = 0.0;  // deflection at which p first reaches pu [length]
-  double yTiny = 0.0;  // below it Es = eTiny (the criterion's limiting modulus)
-  double eTiny = 0.0;  // [force/length^2]
+  double pu = 0.0;                              // ultimate (or peak) resistance [force/length]
+  double yPeak = 0.0;                           // deflection at which p first reaches pu [length]
+  double yTiny = 0.0;      // below it Es = eTiny (the criterion's limiting modulus)
+  double eTiny = 0.0;      // [force/length^2]
   int nanErrorTiny = 0;    // error code when the limiting modulus is not a number
   int nanErrorSecant = 0;  // error code when the secant modulus is not a number
   CurveParameters params;
@@ -355,10 +355,10 @@ using LayeringResistanceFn = LayeringResistance (*)(const PyInputs&);
 
 // Rock counter rule of the dispatcher for a criterion.
 enum class RockRule : int {
-  Follows = 0,        // flagged when a rock-like layer lies above
-  StartsRock = 1,     // weak rock: counts, then flagged
+  Follows = 0,            // flagged when a rock-like layer lies above
+  StartsRock = 1,         // weak rock: counts, then flagged
   FollowsThenCounts = 2,  // flagged when below rock, then counts
-  Neither = 3,        // user p-y curves
+  Neither = 3,            // user p-y curves
 };
 
 // What the per-node preamble must gather for a criterion, beyond depth, width, unit weight and
@@ -373,11 +373,12 @@ struct SoilTypeRow {
   SoilClass soilClass;
   std::string_view title1, title2;  // two-line title
   std::string_view longName;
-  bool rockLike;          // stops the layering correction for itself and every layer below
-  bool equivalentDepth;   // the layering correction solves an equivalent top depth
+  bool criterion;        // one of the seventeen criterion labels the dispatcher matches
+  bool rockLike;         // stops the layering correction for itself and every layer below
+  bool equivalentDepth;  // the layering correction solves an equivalent top depth
   RockRule rockRule;
-  std::uint8_t reads;     // kReads... bits
-  BuildCurveFn build;     // nullptr: no p-y curve is generated
+  std::uint8_t reads;  // kReads... bits
+  BuildCurveFn build;  // nullptr: no p-y curve is generated
   ResistanceFn resistance;
   PrintedPointsFn printedPoints;
   LayeringResistanceFn layering;  // nullptr: contributes nothing to the F integrals
@@ -414,7 +415,8 @@ ValueAtDepth AverageCohesionToDepth(const SoilProfile& profile, double x);
 // A layer property at x, linear between the layer's top and bottom values.
 double LayerValueAt(const LayerValues& v, double top, double bottom, double x);
 
-// ---- Curves of one node ---------------------------------------------------------------------------
+// ---- Curves of one node
+// ---------------------------------------------------------------------------
 
 // Per-layer state of the framework: equivalent depth of each layer's top and the below-rock flags.
 constexpr double kEquivalentDepthUnset = -10000.0;
@@ -450,7 +452,7 @@ PyCurve BuildPyCurve(const PyInputs& inputs);
 double PyResistance(const PyCurve& curve, double y);
 
 struct PyModulus {
-  double es = 0.0;      // [force/length^2]
+  double es = 0.0;  // [force/length^2]
   int runErrorCode = 0;
 };
 // Es = m_p p(y) / (m_y y) at y = |y_node - y_soil| / m_y, or the limiting modulus below the
@@ -464,16 +466,17 @@ inline double SoilMovementLoadTerm(double ySoil, double es, double distributedLo
 // (0: the criterion's own count).
 PrintedPyCurve PyPrintedCurve(const PyCurve& curve, int requestedCount);
 
-// ---- Analysis-mode pass over the layers -----------------------------------------------------------
+// ---- Analysis-mode pass over the layers
+// -----------------------------------------------------------
 
 struct PyNodeArrays {
   int nodeCount = 0;
-  const Table1<double, kMaxNodes>* depth = nullptr;          // z(i) below the pile head
-  const Table1<double, kMaxNodes>* width = nullptr;          // b(i)
-  const Table1<double, kMaxNodes>* deflection = nullptr;     // y(i)
-  const Table1<double, kMaxNodes>* soilMovement = nullptr;   // y_s(i); nullptr: none
+  const Table1<double, kMaxNodes>* depth = nullptr;            // z(i) below the pile head
+  const Table1<double, kMaxNodes>* width = nullptr;            // b(i)
+  const Table1<double, kMaxNodes>* deflection = nullptr;       // y(i)
+  const Table1<double, kMaxNodes>* soilMovement = nullptr;     // y_s(i); nullptr: none
   const Table1<double, kMaxNodes>* distributedLoad = nullptr;  // distributed-load term
-  const Table1<int, kMaxLayers>* layerFirstNode = nullptr;   // 0: no node in the layer
+  const Table1<int, kMaxLayers>* layerFirstNode = nullptr;     // 0: no node in the layer
   const Table1<int, kMaxLayers>* layerLastNode = nullptr;
 };
 
@@ -493,7 +496,8 @@ PyPassResult Compute_py_Curves_For_Layers(const SoilProfile& profile,
                                           Table1<double, kMaxNodes>* es,
                                           Table1<double, kMaxNodes>* soilMovementLoad);
 
-// ---- Layering correction --------------------------------------------------------------------------
+// ---- Layering correction
+// --------------------------------------------------------------------------
 
 struct LayeringResult {
   LayeringCorrection correction;

@@ -16,7 +16,7 @@ constexpr double kK0 = 0.4;                // at-rest earth pressure coefficient
 
 // Default initial modulus k [lb/in^3 per in] from the friction angle (API RP-2A chart), below
 // and above the water table (effective unit weight at or below, or above, the limit).
-constexpr double kSubmergedLimitUs = 0.045;  // [lb/in^3]
+constexpr double kSubmergedLimitUs = 0.045;   // [lb/in^3]
 constexpr double kSubmergedLimitSi = 12.225;  // [kN/m^3]
 constexpr double kPhiChartStart = 27.6423;    // [degrees]
 constexpr double kLbPerIn3ToKnPerM3 = 271.4471378;
@@ -24,15 +24,14 @@ constexpr double kLbPerIn3ToKnPerM3 = 271.4471378;
 // Unit system for the default k: -1 when there is none (generic units).
 double DefaultSandK(UnitSystem units, double phid, double gamma) {
   if (units != UnitSystem::UsCustomary && units != UnitSystem::Si) return -1.0;
-  const bool submerged =
-      gamma <= (units == UnitSystem::Si ? kSubmergedLimitSi : kSubmergedLimitUs);
+  const bool submerged = gamma <= (units == UnitSystem::Si ? kSubmergedLimitSi : kSubmergedLimitUs);
   double k = 0.0;
   if (phid < kPhiChartStart) {
     k = phid * (submerged ? 10.206825192482938 : 10.206780684071944) / kPhiChartStart;
   } else if (phid <= 45.0) {
-    k = submerged ? 0.0166 * phid * phid * phid - 1.55262 * phid * phid + 58.42955 * phid -
-                        769.18353
-                  : 0.4168 * phid * phid - 8.1254 * phid - 83.664;
+    k = submerged
+            ? 0.0166 * phid * phid * phid - 1.55262 * phid * phid + 58.42955 * phid - 769.18353
+            : 0.4168 * phid * phid - 8.1254 * phid - 83.664;
   } else {
     if (units == UnitSystem::Si) return submerged ? 62097.79992075618 : 107143.7141024514;
     return submerged ? 228.76571999999987 : 394.71299999999997;
@@ -65,11 +64,10 @@ double FromABTable(const double (&v)[10], double r) {
 double APolynomial(double r, bool cyclic) {
   if (r > 4.5) return 0.88;
   if (cyclic) {
-    return -0.006414918343 * r * r * r * r + 0.085777777176 * r * r * r -
-           0.39451281907 * r * r + 0.66530380578 * r + 0.69106991751;
+    return -0.006414918343 * r * r * r * r + 0.085777777176 * r * r * r - 0.39451281907 * r * r +
+           0.66530380578 * r + 0.69106991751;
   }
-  return 0.0045936285796 * r * r * r + 0.074871794968 * r * r - 0.870099479427 * r +
-         2.8640755231;
+  return 0.0045936285796 * r * r * r + 0.074871794968 * r * r - 0.870099479427 * r + 2.8640755231;
 }
 
 struct Wedge {

@@ -10,8 +10,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTiny = 1e-20;
-constexpr double kCubeRootThreeHalf = 0.7211247851537042;  // 0.5 * 3^(1/3): p/pu at 3 y50
-constexpr double kElimFactor = 0.010772173450159421;       // 0.5 * (1e-5)^(1/3)
+constexpr double kCubeRootThreeHalf = 0.7211247851537042;    // 0.5 * 3^(1/3): p/pu at 3 y50
+constexpr double kElimFactor = 0.010772173450159421;         // 0.5 * (1e-5)^(1/3)
 constexpr double kElimDenominator = 3.0000000000000004e-05;  // 3 * 1e-5
 constexpr double kSmallYRatio = 1e-5;                        // limiting modulus below 1e-5 y50
 
@@ -44,7 +44,7 @@ double DefaultEps50(UnitSystem units, double c) {
 }
 
 // Cyclic printed points of the API form, in units of y50.
-constexpr double kApiCyclicPoints[17] = {0.0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8,
+constexpr double kApiCyclicPoints[17] = {0.0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5,  0.6, 0.8,
                                          1.0, 1.5,  2.0, 2.5, 3.0, 9.0, 15.0, 16.0};
 
 void BuildSoftClay(const PyInputs& in, PyCurve& curve, bool userJ) {

@@ -34,12 +34,12 @@ struct StrengthWarnings {
   double lowUs, highUs, lowSi, highSi;
   int kinds[4];  // too small US, too large US, too small SI, too large SI
 };
-constexpr StrengthWarnings kFreeWaterWarnings = {3.4722222222222223, 55.55555555555556, 23.940129,
-                                                 383.04206667, {3051, 3052, 3053, 3054}};
-constexpr StrengthWarnings kNoWaterWarnings = {3.4722222222222223, 55.55555555555556, 23.94,
-                                               383.04, {3061, 3062, 3063, 3064}};
-constexpr StrengthWarnings kNoWaterKWarnings = {3.4722222222222223, 55.55555555555556, 23.94,
-                                                383.04, {3261, 3262, 3263, 3264}};
+constexpr StrengthWarnings kFreeWaterWarnings = {
+    3.4722222222222223, 55.55555555555556, 23.940129, 383.04206667, {3051, 3052, 3053, 3054}};
+constexpr StrengthWarnings kNoWaterWarnings = {
+    3.4722222222222223, 55.55555555555556, 23.94, 383.04, {3061, 3062, 3063, 3064}};
+constexpr StrengthWarnings kNoWaterKWarnings = {
+    3.4722222222222223, 55.55555555555556, 23.94, 383.04, {3261, 3262, 3263, 3264}};
 
 // Band 0 .. 3 of a cohesion, or -1 when the unit system has no bands (generic units).
 int CohesionBand(UnitSystem units, double c, bool freeWater) {
@@ -117,8 +117,7 @@ double FreeWaterStatic(const StiffClayFreeWaterCurve& s, double y) {
   if (y <= Asy50) return 0.5 * s.pc * std::sqrt(y / s.y50);
   // Parabola less the softening term.
   if (y <= 6.0 * Asy50) {
-    return 0.5 * s.pc * std::sqrt(y / s.y50) -
-           0.055 * s.pc * std::pow((y - Asy50) / Asy50, 1.25);
+    return 0.5 * s.pc * std::sqrt(y / s.y50) - 0.055 * s.pc * std::pow((y - Asy50) / Asy50, 1.25);
   }
   // Straight line of slope -0.0625 pc / y50.
   if (y <= 18.0 * Asy50) {
@@ -282,8 +281,8 @@ LayeringResistance StiffClayFreeWaterLayering(const PyInputs& in) {
   const double As = FactorAs(r);
   const double Ac = FactorAc(r);
   LayeringResistance out;
-  out.shallow = 2.0 * in.averageCohesion * b + in.gammaAvg * b * in.z +
-                2.83 * in.averageCohesion * in.zEq;
+  out.shallow =
+      2.0 * in.averageCohesion * b + in.gammaAvg * b * in.z + 2.83 * in.averageCohesion * in.zEq;
   out.deep = 11.0 * c * b;
   const double pc = std::min(out.shallow, out.deep);
   out.pu = in.cyclic ? pc * (0.936 * Ac - 0.4182 * As)

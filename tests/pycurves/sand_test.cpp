@@ -135,7 +135,8 @@ TEST(PySand, ApiFactorA) {
     double zOverB, A;
   };
   constexpr Case kCases[] = {
-      {false, 2.0, 1.4}, {false, 2.625, 0.9}, {false, 3.0, 0.9}, {false, 0.5, 2.6}, {true, 1.0, 0.9},
+      {false, 2.0, 1.4}, {false, 2.625, 0.9}, {false, 3.0, 0.9},
+      {false, 0.5, 2.6}, {true, 1.0, 0.9},
   };
   for (const Case& c : kCases) {
     PyInputs in = SandInputs(kSoilApiSand, 100.0);
@@ -160,11 +161,10 @@ TEST(PySand, InputErrorsAndWarnings) {
   };
   const Case kCases[] = {
       {kSoilSand, UnitSystem::UsCustomary, 0.0, 100.0, 0.0, true, kErrSandZeroFriction, 0},
-      {kSoilApiSand, UnitSystem::UsCustomary, 0.0, 100.0, 0.0, false, kErrApiSandZeroFriction,
-       0},
+      {kSoilApiSand, UnitSystem::UsCustomary, 0.0, 100.0, 0.0, false, kErrApiSandZeroFriction, 0},
       {kSoilSand, UnitSystem::UsCustomary, 30.0, 100.0, 30.0 * kDeg, false, kErrSandSlope, 0},
-      {kSoilApiSand, UnitSystem::UsCustomary, 30.0, 100.0, -30.0 * kDeg, false,
-       kErrApiSandSlope, 0},
+      {kSoilApiSand, UnitSystem::UsCustomary, 30.0, 100.0, -30.0 * kDeg, false, kErrApiSandSlope,
+       0},
       {kSoilSand, UnitSystem::Generic, 30.0, 0.0, 0.0, false, kErrSandDefaultKGeneric, 0},
       {kSoilApiSand, UnitSystem::Generic, 30.0, 0.0, 0.0, false, kErrSandDefaultKGeneric, 0},
       {kSoilApiSand, UnitSystem::Generic, 30.0, 100.0, 0.0, false, 0, 0},

@@ -28,9 +28,9 @@ TEST(PySoftClay, UltimateResistanceFromSurfaceToDepth) {
     double z, c, pu;  // [in], [lb/in^2], [lb/in]: b = 12 in, gamma' = 0, J = 0.5
   };
   constexpr Case kCases[] = {
-      {0.0, 2.0, 72.0},     // 3 c b at the ground surface
-      {24.0, 2.0, 96.0},    // (3 + 0.5 z/b) c b = 4 c b
-      {1000.0, 2.0, 216.0}, // 9 c b at depth
+      {0.0, 2.0, 72.0},      // 3 c b at the ground surface
+      {24.0, 2.0, 96.0},     // (3 + 0.5 z/b) c b = 4 c b
+      {1000.0, 2.0, 216.0},  // 9 c b at depth
   };
   for (const Case& k : kCases) {
     const PyCurve curve = BuildPyCurve(SoftClayAt(k.z, k.c));
