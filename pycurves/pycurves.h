@@ -515,3 +515,34 @@ double Compute_F1(const SoilProfile& profile, const PileWidthProfile& widths,
                   const LayeringCorrection& correction, int n, int* runErrorCode);
 
 }  // namespace quorv
+
+namespace quorv {
+
+// ---- Message texts
+// -------------------------------------------------------------------------------
+
+// The numbered error blocks of the p-y framework and criteria, line by line ("" is a blank line).
+// A line containing a {name} placeholder takes a value the writer formats and substitutes: {x},
+// {depth}, {thickness}, {h}, {xg}, {phid}, {slope} (F0.4 in errors 5 and 15, F0.3 elsewhere,
+// F0.2 for angles), {node}, {layer}, {N}, {count} (I0), {unit} (the length unit label).
+struct PyMessageText {
+  int code;                   // run error code (100 + n, 200 + n)
+  std::string_view codeName;  // e.g. "INP00012"; empty when the error records no code name
+  const std::string_view* report;
+  int reportLineCount;
+  const std::string_view* runtime;  // runtime message file; nullptr: the report lines
+  int runtimeLineCount;
+};
+// The texts of an error code; nullptr when the code has no message (237, 238).
+const PyMessageText* FindPyMessage(int runErrorCode);
+
+// Lines added to errors 9, 2, 31 and 32 when the ground slope angle exceeds the friction angle.
+extern const std::string_view kSandSlopeNoteLines[4];     // error 9
+extern const std::string_view kApiSandSlopeNoteLines[4];  // errors 2, 31, 32
+// Written to the runtime message file with warning 302.
+extern const std::string_view kSandFrictionWarningLines[9];
+// Written to the report when a free-water stiff-clay modulus is not a number.
+constexpr std::string_view kStiffClayWaterNaNLine =
+    "Not-a-Number error in stiff clay with water at line 502";
+
+}  // namespace quorv

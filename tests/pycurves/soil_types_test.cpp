@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "pycurves/py_test_support.h"
@@ -94,6 +96,48 @@ TEST(PySoilTypes, TableLabelsAndClasses) {
   EXPECT_EQ(FindSoilType(21), nullptr);
   EXPECT_EQ(SoilClassOf(kSoilCementedSilt, 1.0), SoilClass::Cohesive);
   EXPECT_EQ(SoilClassOf(kSoilCementedSilt, 0.0), SoilClass::Cohesionless);
+}
+
+TEST(PySoilTypes, EveryNumberedErrorHasItsTextAndCodeName) {
+  constexpr int kCodes[] = {
+      kErrApiSandZeroFriction,
+      kErrApiSandSlope,
+      kErrAverageCohesionDepth,
+      kErrFrictionDepth,
+      kErrStrengthDepth,
+      kErrSandZeroFriction,
+      kErrSandSlope,
+      kErrSoftClayZeroCohesion,
+      kErrStiffClayNoWaterZeroCohesion,
+      kErrStiffClayWaterZeroCohesion,
+      kErrUnitWeightDepth,
+      kErrStrengthIncrement,
+      kErrSoftClayJZeroCohesion,
+      kErrSandDefaultKGeneric,
+      kErrLayerWithoutNode,
+      kErrSandModulusNaN,
+      kErrSandMaxModulusNaN,
+      kErrSoftClayLimitModulusNaN,
+      kErrSoftClayModulusNaN,
+      kErrSoftClayJLimitModulusNaN,
+      kErrSoftClayJModulusNaN,
+  };
+  for (int code : kCodes) {
+    const PyMessageText* m = FindPyMessage(code);
+    ASSERT_NE(m, nullptr) << code;
+    const int n = code % 100;
+    const std::string banner =
+        code < 200 ? "**** Input Data Error No. " + std::to_string(n) : "**** Runtime Error No";
+    bool found = false;
+    for (int i = 0; i < m->reportLineCount; ++i) {
+      found = found || m->report[i].substr(0, banner.size()) == banner;
+    }
+    EXPECT_TRUE(found) << code;
+    char name[9];
+    std::snprintf(name, sizeof name, "%s%05d", code < 200 ? "INP" : "RUN", n);
+    EXPECT_EQ(m->codeName, name);
+  }
+  EXPECT_EQ(FindPyMessage(kErrSoftClayEps50Band), nullptr);  // stops without a message
 }
 
 TEST(PySoilTypes, ElasticSubgradeIsLinear) {
