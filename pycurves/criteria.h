@@ -1,6 +1,9 @@
 // The criteria of the soil-type table, one family per source file; only the table includes this.
 #pragma once
 
+#include <cassert>
+#include <variant>
+
 #include "pycurves/pycurves.h"
 
 namespace quorv::criteria {
@@ -41,6 +44,14 @@ void BuildUserPy(const PyInputs& in, PyCurve& curve);
 double UserPyResistance(const PyCurve& curve, double y);
 void UserPyPrintedPoints(const PyCurve& curve, int requestedCount, PrintedPyCurve& out);
 LayeringResistance UserPyLayering(const PyInputs& in);
+
+// The parameters a family stored in its curve; a curve of another family is a programming error.
+template <typename T>
+const T& ParamsOf(const PyCurve& curve) {
+  const T* params = std::get_if<T>(&curve.params);
+  assert(params != nullptr && "p-y curve evaluated by another criterion");
+  return *params;
+}
 
 // Shared by the families: the printed pair (y m_y, p(y) m_p) of deflection y.
 void AddPrintedPoint(const PyCurve& curve, double y, double p, PrintedPyCurve& out);

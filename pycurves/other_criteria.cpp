@@ -54,7 +54,7 @@ void BuildElasticSubgrade(const PyInputs& in, PyCurve& curve) {
 }
 
 double ElasticSubgradeResistance(const PyCurve& curve, double y) {
-  const ElasticSubgradeCurve& e = std::get<ElasticSubgradeCurve>(curve.params);
+  const ElasticSubgradeCurve& e = ParamsOf<ElasticSubgradeCurve>(curve);
   return e.k * e.b * y;
 }
 
@@ -86,7 +86,7 @@ void BuildUserPy(const PyInputs& in, PyCurve& curve) {
 
 // Linear interpolation in depth between the curves at the top and at the bottom of the layer.
 double UserPyResistance(const PyCurve& curve, double y) {
-  const UserInputCurve& u = std::get<UserInputCurve>(curve.params);
+  const UserInputCurve& u = ParamsOf<UserInputCurve>(curve);
   if (!u.inside) return 0.0;
   const double pTop = OnCurve(*u.top, y);
   return pTop + (OnCurve(*u.bottom, y) - pTop) * u.weight;

@@ -227,12 +227,12 @@ double SandUncapped(const SandCurve& s, double y) {
 }  // namespace
 
 double SandReeseResistance(const PyCurve& curve, double y) {
-  const SandCurve& s = std::get<SandCurve>(curve.params);
+  const SandCurve& s = ParamsOf<SandCurve>(curve);
   return std::min(SandUncapped(s, y), s.kz * y);  // never above k z y
 }
 
 void SandReesePrintedPoints(const PyCurve& curve, int, PrintedPyCurve& out) {
-  const SandCurve& s = std::get<SandCurve>(curve.params);
+  const SandCurve& s = ParamsOf<SandCurve>(curve);
   double y[17] = {};
   const double yr = s.kz > 0.0 ? s.pu / s.kz : 0.0;  // where k z y reaches p_u
   switch (s.shape) {
@@ -346,14 +346,14 @@ void BuildApiSand(const PyInputs& in, PyCurve& curve) {
 }
 
 double ApiSandResistance(const PyCurve& curve, double y) {
-  const ApiSandCurve& s = std::get<ApiSandCurve>(curve.params);
+  const ApiSandCurve& s = ParamsOf<ApiSandCurve>(curve);
   const double Apu = s.A * s.pu;
   if (curve.z < 1e-10 || !(Apu > 0.0)) return 0.0;
   return Apu * std::tanh(s.kz * y / Apu);
 }
 
 void ApiSandPrintedPoints(const PyCurve& curve, int, PrintedPyCurve& out) {
-  const ApiSandCurve& s = std::get<ApiSandCurve>(curve.params);
+  const ApiSandCurve& s = ParamsOf<ApiSandCurve>(curve);
   double dy = 0.0;
   if (s.kz == 0.0) {
     dy = s.printStepWithoutK;

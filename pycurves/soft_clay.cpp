@@ -133,7 +133,7 @@ void BuildSoftClayUserJ(const PyInputs& in, PyCurve& curve) { BuildSoftClay(in, 
 // Matlock (1970): p/pu = 0.5 (y/y50)^(1/3) up to 8 y50 (static) or 3 y50 (cyclic).
 //   y, y50 [length]; p, pu [force/length].
 double SoftClayResistance(const PyCurve& curve, double y) {
-  const SoftClayCurve& sc = std::get<SoftClayCurve>(curve.params);
+  const SoftClayCurve& sc = ParamsOf<SoftClayCurve>(curve);
   const double y50 = sc.y50;
   // Very small deflection: the limiting modulus.
   if (y < kSmallYRatio * y50) return y * sc.Elim;
@@ -151,7 +151,7 @@ double SoftClayResistance(const PyCurve& curve, double y) {
 }
 
 void SoftClayPrintedPoints(const PyCurve& curve, int requestedCount, PrintedPyCurve& out) {
-  const SoftClayCurve& sc = std::get<SoftClayCurve>(curve.params);
+  const SoftClayCurve& sc = ParamsOf<SoftClayCurve>(curve);
   const double y50 = sc.y50;
   double y[17];
   y[0] = 0.0;

@@ -249,13 +249,13 @@ void BuildStiffClayFreeWater(const PyInputs& in, PyCurve& curve) {
 }
 
 double StiffClayFreeWaterResistance(const PyCurve& curve, double y) {
-  const StiffClayFreeWaterCurve& s = std::get<StiffClayFreeWaterCurve>(curve.params);
+  const StiffClayFreeWaterCurve& s = ParamsOf<StiffClayFreeWaterCurve>(curve);
   const double p = s.cyclic ? FreeWaterCyclic(s, y) : FreeWaterStatic(s, y);
   return std::min(p, s.kz * y);  // never above the initial line k z y
 }
 
 void StiffClayFreeWaterPrintedPoints(const PyCurve& curve, int, PrintedPyCurve& out) {
-  const StiffClayFreeWaterCurve& s = std::get<StiffClayFreeWaterCurve>(curve.params);
+  const StiffClayFreeWaterCurve& s = ParamsOf<StiffClayFreeWaterCurve>(curve);
   double y[17];
   if (!s.cyclic) {
     const double Asy50 = s.As * s.y50;
@@ -297,14 +297,14 @@ void BuildStiffClayNoWaterK(const PyInputs& in, PyCurve& curve) { BuildNoWater(i
 // Welch and Reese: p = 0.5 pu (y / y50)^(1/4) up to 16 y50, pu beyond; under N cycles of loading
 // the deflection axis is stretched by 1 + 0.6 log10 N.
 double StiffClayNoWaterResistance(const PyCurve& curve, double y) {
-  const StiffClayNoWaterCurve& s = std::get<StiffClayNoWaterCurve>(curve.params);
+  const StiffClayNoWaterCurve& s = ParamsOf<StiffClayNoWaterCurve>(curve);
   double p = std::min(s.pu, 0.5 * s.pu * std::pow(y / (s.y50 * s.stretch), 0.25));
   if (s.useK) p = std::min(p, s.kz * y);  // the initial straight line of slope k z
   return p;
 }
 
 void StiffClayNoWaterPrintedPoints(const PyCurve& curve, int, PrintedPyCurve& out) {
-  const StiffClayNoWaterCurve& s = std::get<StiffClayNoWaterCurve>(curve.params);
+  const StiffClayNoWaterCurve& s = ParamsOf<StiffClayNoWaterCurve>(curve);
   const double yEnd = (16.0 + 9.6 * std::log10(s.N)) * s.y50;
   AddPrintedPoint(curve, 0.0, 0.0, out);
   for (int j = 2; j <= 16; ++j) {
