@@ -110,8 +110,11 @@ PyPassResult Compute_py_Curves_For_Layers(const SoilProfile& profile,
     if (!holdsNodes) {
       // A layer without a node keeps the below-rock flag of its position.
       if (rockCount > 0) (*belowRock)(n) = true;
-      if (iteration == 1 && n > 1 && N >= 1 && layer.layerTop < (*nodes.depth)(N) &&
-          !(*belowRock)(n)) {
+      // A layer along the pile (not wholly above the head, not below the tip) without a node
+      // would be left out of the analysis.
+      const bool alongPile =
+          N >= 1 && layer.layerTop < (*nodes.depth)(N) && layer.layerBottom > (*nodes.depth)(1);
+      if (iteration == 1 && n > 1 && alongPile && !(*belowRock)(n)) {
         result.runErrorCode = kErrLayerWithoutNode;
         result.errorLayer = n;
         return result;

@@ -327,6 +327,19 @@ TEST(PyDispatch, SetsModuliAndStopsAtThinLayerUnlessBelowRock) {
   EXPECT_EQ(r.runErrorCode, 0);
   for (int i = 1; i <= 21; ++i) EXPECT_GT(f.es(i), 0.0) << i;
 
+  // Layers wholly above the pile head hold no node and are no error.
+  SoilProfile above = s;
+  above.layers(1) = Layer(kSoilSoftClay, -48.0, -24.0);
+  above.layers(2) = Layer(kSoilSoftClay, -24.0, 0.0);
+  above.layers(3) = Layer(kSoilSoftClay, 0.0, 240.0);
+  above.groundSurfaceDepth = -48.0;
+  for (int n = 1; n <= 3; ++n) above.layers(n).cohesion = {2.0, 2.0};
+  PassFixture g;
+  g.first(3) = 1;
+  g.last(3) = 21;
+  r = Compute_py_Curves_For_Layers(above, layering, g.nodes, 1, &g.belowRock, &g.es, nullptr);
+  EXPECT_EQ(r.runErrorCode, 0);
+
   s.layers(1).soilType = kSoilWeakRock;  // no criterion yet, but a rock above layer 2
   s.layers(1).cohesion = {0.0, 0.0};
   f.belowRock.Fill(false);
