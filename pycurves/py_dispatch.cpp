@@ -1,0 +1,190 @@
+// The per-node preamble shared by every criterion and the analysis-mode pass over the layers
+// that sets the secant soil modulus of every node.
+#include <cmath>
+
+#include "pycurves/pycurves.h"
+
+namespace quorv {
+
+namespace {
+
+// A layer bottom above the pile head by more than this makes the equivalent depth run from the
+// top of layer 1 [length].
+double AboveHeadTolerance(UnitSystem units) { return units == UnitSystem::Si ? 2.54e-10 : 1e-8; }
+
+}  // namespace
+
+int GatherPyInputs(const SoilProfile& profile, const LayeringCorrection& layering,
+                   const PyNodePlace& place, PyInputs* in) {
+  const int n = place.layer;
+  const SoilLayerData& layer = profile.layers(n);
+  const SoilTypeRow* row = FindSoilType(layer.soilType);
+  const std::uint8_t reads = row != nullptr ? row->reads : 0;
+  *in = PyInputs{};
+  in->soilType = layer.soilType;
+  in->layer = n;
+  in->node = place.node;
+  in->firstNodeOfLayer = place.firstNodeOfLayer;
+  in->units = profile.units;
+  in->x = place.x;
+  in->z = place.x - profile.groundSurfaceDepth;
+  in->zEq = in->z;
+  in->layerTop = layer.layerTop;
+  in->layerBottom = layer.layerBottom;
+  in->b = place.b;
+
+  if (reads & kReadsStrength) {
+    const StrengthAtDepth c = fn_c(profile, place.x);
+    if (c.runErrorCode) return c.runErrorCode;
+    in->strength = c.value;
+    in->atInterface = c.atInterface;
+  }
+  const ValueAtDepth gamma = fn_AvgGamma_at_Depth_X(profile, place.x);
+  if (gamma.runErrorCode) return gamma.runErrorCode;
+  in->gammaAvg = gamma.value;
+  in->eps50 = fn_Eps50_at_Depth_X(profile, place.x);
+  in->J = fn_J_at_Depth_X(profile, place.x);
+  if (reads & kReadsFriction) {
+    const ValueAtDepth phi = fn_Phi_at_Depth_X(profile, place.x);
+    if (phi.runErrorCode) return phi.runErrorCode;
+    in->frictionAngle = phi.value;
+  }
+  in->pMult = fn_pMult_at_Depth_X(profile, place.x);
+  in->yMult = fn_yMult_at_Depth_X(profile, place.x);
+
+  if (reads & kReadsAverageCohesion) {
+    if (n == 1) {
+      const ValueAtDepth ca = AverageCohesionToDepth(profile, place.x);
+      if (ca.runErrorCode) return ca.runErrorCode;
+      in->averageCohesion = ca.value;
+    } else if (place.firstNodeOfLayer) {
+      in->averageCohesion = in->strength;
+    } else {
+      const StrengthAtDepth previous = fn_c(profile, place.xPrevious);
+      if (previous.runErrorCode) return previous.runErrorCode;
+      in->averageCohesion = (previous.value + in->strength) / 2.0;
+    }
+  }
+
+  // Equivalent depth from the layering correction, unless a rock-like layer lies above.
+  if (n > 1 && row != nullptr && row->equivalentDepth) {
+    if (place.rockCount == 0 && layering.xEqTop(n) != kEquivalentDepthUnset) {
+      in->zEq = place.x - layer.layerTop + layering.xEqTop(n);
+    }
+    const double tol = AboveHeadTolerance(profile.units);
+    const bool layer2Above = profile.layerCount >= 2 && profile.layers(2).layerBottom < -tol;
+    if (profile.layers(1).layerBottom < -tol || layer2Above) {
+      in->zEq = place.x - profile.layers(1).layerTop;
+    }
+  }
+
+  in->subgradeK = layer.subgradeK;
+  in->elasticSubgrade = layer.elasticSubgrade;
+  in->userTop = &layer.userPyCurveTop;
+  in->userBottom = &layer.userPyCurveBottom;
+  in->cyclic = profile.cyclicLoading;
+  in->numberOfCycles = profile.numberOfCycles;
+  in->groundSlope = profile.groundSlopeAngle;
+  in->pileBatter = profile.pileBatterAngle;
+  in->theta = profile.SlopeMinusBatter();
+  in->deflection = place.deflection;
+  in->rockCount = place.rockCount;
+  return 0;
+}
+
+PyPassResult Compute_py_Curves_For_Layers(const SoilProfile& profile,
+                                          const LayeringCorrection& layering,
+                                          const PyNodeArrays& nodes, int iteration,
+                                          Table1<bool, kMaxLayers>* belowRock,
+                                          Table1<double, kMaxNodes>* es,
+                                          Table1<double, kMaxNodes>* soilMovementLoad) {
+  PyPassResult result;
+  int rockCount = 0;
+  const int N = nodes.nodeCount;
+  for (int n = 1; n <= profile.layerCount; ++n) {
+    const SoilLayerData& layer = profile.layers(n);
+    const SoilTypeRow* row = FindSoilType(layer.soilType);
+    const int first = (*nodes.layerFirstNode)(n);
+    const int last = (*nodes.layerLastNode)(n);
+    const bool holdsNodes = first >= 1 && last >= first;  // last = -1 after a failed assignment
+    if (!holdsNodes) {
+      // A layer without a node keeps the below-rock flag of its position.
+      if (rockCount > 0) (*belowRock)(n) = true;
+      // A layer along the pile (not wholly above the head, not below the tip) without a node
+      // would be left out of the analysis.
+      const bool alongPile =
+          N >= 1 && layer.layerTop < (*nodes.depth)(N) && layer.layerBottom > (*nodes.depth)(1);
+      if (iteration == 1 && n > 1 && alongPile && !(*belowRock)(n)) {
+        result.runErrorCode = kErrLayerWithoutNode;
+        result.errorLayer = n;
+        return result;
+      }
+      continue;
+    }
+    if (row == nullptr || !row->criterion) continue;  // no p-y curve for this label
+    // TODO(pycurves): a criterion without its curve yet leaves its nodes' moduli unchanged.
+    for (int i = first; row->build != nullptr && i <= last; ++i) {
+      PyNodePlace place;
+      place.layer = n;
+      place.node = i;
+      place.firstNodeOfLayer = i == first;
+      place.x = (*nodes.depth)(i);
+      place.xPrevious = i > first ? (*nodes.depth)(i - 1) : place.x;
+      place.b = (*nodes.width)(i);
+      place.deflection = (*nodes.deflection)(i);
+      place.rockCount = rockCount;
+      PyInputs in;
+      const int gatherError = GatherPyInputs(profile, layering, place, &in);
+      if (gatherError) {
+        result.runErrorCode = gatherError;
+        result.errorNode = i;
+        result.errorLayer = n;
+        return result;
+      }
+      const PyCurve curve = BuildPyCurve(in);
+      result.warnings.Add(curve.warnings);
+      if (curve.runErrorCode) {
+        result.runErrorCode = curve.runErrorCode;
+        result.errorNode = i;
+        result.errorLayer = n;
+        return result;
+      }
+      const double ySoil = nodes.soilMovement != nullptr ? (*nodes.soilMovement)(i) : 0.0;
+      const PyModulus modulus = PySecantModulus(curve, place.deflection, ySoil);
+      if (modulus.runErrorCode) {
+        result.runErrorCode = modulus.runErrorCode;
+        result.errorNode = i;
+        result.errorLayer = n;
+        return result;
+      }
+      (*es)(i) = modulus.es;
+      if (nodes.soilMovement != nullptr && soilMovementLoad != nullptr) {
+        const double q = nodes.distributedLoad != nullptr ? (*nodes.distributedLoad)(i) : 0.0;
+        (*soilMovementLoad)(i) = SoilMovementLoadTerm(ySoil, modulus.es, q);
+      }
+    }
+    switch (row->rockRule) {
+      case RockRule::StartsRock:
+        ++rockCount;
+        (*belowRock)(n) = true;
+        break;
+      case RockRule::FollowsThenCounts:
+        if (rockCount > 0) (*belowRock)(n) = true;
+        ++rockCount;
+        break;
+      case RockRule::Neither:
+        break;
+      case RockRule::Follows:
+        if (rockCount > 0) (*belowRock)(n) = true;
+        break;
+    }
+  }
+  if (iteration == 1) {
+    for (int i = 1; i <= N; ++i) {
+      if (std::isnan((*es)(i))) (*es)(i) = 0.0;
+    }
+  }
+  return result;
+}
+
+}  // namespace quorv

@@ -1,0 +1,548 @@
+// p-y curves: the soil-type table, the soil properties at a depth, the per-node curve of every
+// criterion (secant modulus, printed points), the analysis-mode pass over the layers and the
+// layering correction (equivalent depths) of a layered profile.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <variant>
+
+#include "engine/table.h"
+#include "input/problem_state.h"
+
+namespace quorv {
+
+// ---- Soil types ------------------------------------------------------------------------------
+
+// Soil classes: the interface rules of the strength profile (fn_c) and the layering correction
+// read them.
+enum class SoilClass : int {
+  None = 0,
+  Cohesive = 1,
+  Cohesionless = 2,
+  Rock = 3,
+  UserCurve = 4,
+  ElasticSubgrade = 5,
+};
+std::string_view ToString(SoilClass c);
+
+// Soil-type codes of a layer (`soilType`).
+constexpr int kSoilSoftClay = 1;
+constexpr int kSoilSoftClayJ = 2;
+constexpr int kSoilStiffClayFreeWater = 3;
+constexpr int kSoilStiffClayNoWater = 4;
+constexpr int kSoilStiffClayNoWaterK = 5;
+constexpr int kSoilSand = 6;
+constexpr int kSoilApiSand = 7;
+constexpr int kSoilLiquefiedSand = 8;
+constexpr int kSoilHybridLiquefiedSand = 9;
+constexpr int kSoilWeakRock = 10;
+constexpr int kSoilVuggyLimestone = 11;
+constexpr int kSoilPiedmont = 12;
+constexpr int kSoilMassiveRock = 13;
+constexpr int kSoilLoess = 14;
+constexpr int kSoilCementedSilt = 15;
+constexpr int kSoilElasticSubgrade = 16;
+constexpr int kSoilUserPy = 17;
+constexpr int kSoilFrozen = 18;
+constexpr int kSoilTypeCount = 20;
+
+// ---- Soil layers -------------------------------------------------------------------------------
+
+// A property given at the top and at the bottom of a layer.
+struct LayerValues {
+  double top = 0.0;
+  double bottom = 0.0;
+};
+
+constexpr int kMaxUserPyPoints = 100;
+
+// One user-input p-y curve: points (y, p) with increasing y.
+struct UserPyCurve {
+  int pointCount = 0;
+  Table1<double, kMaxUserPyPoints> y;  // [length]
+  Table1<double, kMaxUserPyPoints> p;  // [force/length]
+};
+
+// The soil-layer record as the p-y criteria read it, in computation units (after the US
+// customary conversion). Field names are those of the SOIL LAYERS data model.
+// TODO(pycurves): switch to the data-model SoilLayer record once it carries these fields.
+struct SoilLayerData {
+  int soilType = 0;
+  double layerTop = 0.0;             // depth below the pile head [length]
+  double layerBottom = 0.0;          // [length]
+  LayerValues unitWeight;            // effective unit weight [force/length^3]
+  LayerValues cohesion;              // c, or q_u for rocks [force/length^2]
+  LayerValues epsilon50;             // [-]
+  LayerValues jFactor;               // [-]
+  LayerValues subgradeK;             // k [force/length^3]
+  LayerValues frictionAngle;         // [degrees]
+  LayerValues sptBlowCount;          // [-]
+  LayerValues residualStrength;      // [force/length^2]
+  LayerValues rqd;                   // [per cent]
+  LayerValues kRm;                   // [-]
+  LayerValues piedmontTest;          // test type (integer held as a real)
+  LayerValues coneTipResistance;     // [force/length^2]
+  LayerValues dilatometerModulus;    // [force/length^2]
+  LayerValues pressuremeterModulus;  // [force/length^2]
+  LayerValues elasticSubgrade;       // [force/length^3]
+  LayerValues rockStrength;          // [force/length^2]
+  LayerValues rockTypeIndex;         // [-]
+  LayerValues poissonRatio;          // [-]
+  LayerValues rockMassQuality;       // [-]
+  LayerValues intactRockModulus;     // [force/length^2]
+  LayerValues rockMassModulus;       // [force/length^2]
+  UserPyCurve userPyCurveTop;
+  UserPyCurve userPyCurveBottom;
+};
+
+constexpr int kMaxPyModifiers = kMaxPyModifierPoints;
+
+struct PyModifierRow {
+  double depth = 0.0;  // [length] below the pile head
+  double pMultiplier = 1.0;
+  double yMultiplier = 1.0;
+};
+
+// The soil profile and the run-wide quantities the p-y framework reads.
+struct SoilProfile {
+  UnitSystem units = UnitSystem::UsCustomary;
+  int layerCount = 0;
+  Table1<SoilLayerData, kMaxLayers> layers;
+  double groundSurfaceDepth = 0.0;  // x_g, below the pile head [length]
+  double pileLength = 0.0;          // [length]
+  double incrementLength = 0.0;     // h [length]
+  double groundSlopeAngle = 0.0;    // [rad]
+  double pileBatterAngle = 0.0;     // [rad]
+  bool cyclicLoading = false;
+  double numberOfCycles = 0.0;
+  bool usePyModifiers = false;
+  int pyModifierCount = 0;
+  Table1<PyModifierRow, kMaxPyModifiers> pyModifiers;
+
+  double SlopeMinusBatter() const { return groundSlopeAngle - pileBatterAngle; }
+};
+
+// Pile width against depth (two points per section: top and bottom).
+struct PileWidthProfile {
+  int pointCount = 0;
+  Table1<double, kMaxDiameterPoints> depth;  // [length]
+  Table1<double, kMaxDiameterPoints> width;  // [length]
+};
+double PileWidthAt(const PileWidthProfile& profile, double x);
+
+// ---- Errors and warnings -----------------------------------------------------------------------
+
+// Run error codes found by the p-y framework and criteria (100 + n input data error n, 200 + n
+// runtime error n, 999 internal). The texts are in py_messages.
+constexpr int kErrApiSandZeroFriction = 101;
+constexpr int kErrApiSandSlope = 102;
+constexpr int kErrAverageCohesionDepth = 103;
+constexpr int kErrFrictionDepth = 104;
+constexpr int kErrStrengthDepth = 105;
+constexpr int kErrSandZeroFriction = 108;
+constexpr int kErrSandSlope = 109;
+constexpr int kErrSoftClayZeroCohesion = 112;
+constexpr int kErrStiffClayNoWaterZeroCohesion = 113;
+constexpr int kErrStiffClayWaterZeroCohesion = 114;
+constexpr int kErrUnitWeightDepth = 115;
+constexpr int kErrStrengthIncrement = 160;
+constexpr int kErrSoftClayJZeroCohesion = 171;
+constexpr int kErrSandDefaultKGeneric = 213;
+constexpr int kErrLayerWithoutNode = 229;
+constexpr int kErrInterfaceClasses = 230;
+constexpr int kErrSandModulusNaN = 231;
+constexpr int kErrSandMaxModulusNaN = 232;
+constexpr int kErrSoftClayLimitModulusNaN = 233;
+constexpr int kErrSoftClayModulusNaN = 234;
+constexpr int kErrSoftClayJLimitModulusNaN = 235;
+constexpr int kErrSoftClayJModulusNaN = 236;
+constexpr int kErrSoftClayEps50Band = 237;
+constexpr int kErrSoftClayJEps50Band = 238;
+// Also used when a criterion without a numbered message produces a modulus that is not a number.
+constexpr int kErrInternal = 999;
+
+// Warning kinds (raised as negative codes through the run's warning record).
+constexpr int kWarnSandFriction = 302;
+constexpr int kWarnApiSandFriction = 303;
+constexpr int kWarnSoftClayStrengthUs = 3041;
+constexpr int kWarnSoftClayStrengthSi = 3042;
+
+constexpr int kMaxNodeWarnings = 4;
+
+// Warnings raised while building one curve.
+struct PyWarnings {
+  int count = 0;
+  std::array<int, kMaxNodeWarnings> kinds{};
+  void Add(int kind) {
+    if (count < kMaxNodeWarnings) kinds[static_cast<std::size_t>(count++)] = kind;
+  }
+};
+
+// Warning tallies of a pass over many nodes: each kind with its number of occurrences.
+struct PyWarningTally {
+  static constexpr int kMaxKinds = 16;
+  int kindCount = 0;
+  std::array<int, kMaxKinds> kinds{};
+  std::array<int, kMaxKinds> counts{};
+  void Add(int kind);
+  void Add(const PyWarnings& w) {
+    for (int i = 0; i < w.count; ++i) Add(w.kinds[static_cast<std::size_t>(i)]);
+  }
+  int CountOf(int kind) const;
+};
+
+// ---- Per-node quantities ------------------------------------------------------------------------
+
+// Everything a criterion reads for one node (analysis mode) or one printed depth (report mode).
+struct PyInputs {
+  int soilType = 0;
+  int layer = 0;                  // n
+  int node = 0;                   // node (or printed-depth) number, for messages
+  bool firstNodeOfLayer = false;  // the first node (printed depth) of its layer
+  UnitSystem units = UnitSystem::UsCustomary;
+  double x = 0.0;                // depth below the pile head [length]
+  double z = 0.0;                // depth below the ground surface [length]
+  double zEq = 0.0;              // equivalent depth below the ground surface [length]
+  double layerTop = 0.0;         // [length]
+  double layerBottom = 0.0;      // [length]
+  double b = 0.0;                // pile width [length]
+  double strength = 0.0;         // c (or q_u) at x [force/length^2]
+  bool atInterface = false;      // x lies on a layer boundary
+  double averageCohesion = 0.0;  // c_a of the stiff-clay wedge [force/length^2]
+  double gammaAvg = 0.0;         // average effective unit weight above x [force/length^3]
+  double eps50 = 0.0;            // [-]
+  double J = 0.0;                // [-]
+  double frictionAngle = 0.0;    // phi at x [degrees]
+  LayerValues subgradeK;         // the layer's k at its top and bottom [force/length^3]
+  LayerValues elasticSubgrade;   // [force/length^3]
+  const UserPyCurve* userTop = nullptr;
+  const UserPyCurve* userBottom = nullptr;
+  double pMult = 1.0;
+  double yMult = 1.0;
+  bool cyclic = false;
+  double numberOfCycles = 0.0;
+  double groundSlope = 0.0;  // theta_g [rad]
+  double pileBatter = 0.0;   // theta_b [rad]
+  double theta = 0.0;        // effective slope, theta_g - theta_b [rad]
+  double deflection = 0.0;   // pile deflection at the depth (selects sloping-ground factors)
+  int rockCount = 0;         // > 0: below a rock-like layer (true depth, no correction)
+};
+
+// ---- Criterion parameters (what each report block prints) ------------------------------------
+
+struct SoftClayCurve {
+  double c = 0.0, gamma = 0.0, eps50 = 0.0, J = 0.0;
+  double xr = 0.0;             // transition depth [length]
+  double Np = 0.0;             // bearing factor before the sloping-ground factor
+  double puShallowFlat = 0.0;  // c b Np: "Static pu_s for flat ground"
+  double puDeep = 0.0;         // 9 c b
+  double slopeFactorPositive = 1.0, slopeFactorNegative = 1.0, slopeFactor = 1.0;
+  double pu = 0.0;    // static ultimate resistance
+  double pc = 0.0;    // cyclic plateau 0.7211 pu
+  double pmin = 0.0;  // cyclic residual above x_r
+  double y50 = 0.0;
+  double Elim = 0.0;  // limiting modulus for y < 1e-5 y50
+  bool cyclic = false;
+  bool printedWithJ = false;  // the API form with user J
+};
+
+struct StiffClayFreeWaterCurve {
+  double c = 0.0, ca = 0.0, gamma = 0.0, eps50 = 0.0;
+  double k = 0.0, kz = 0.0;
+  bool defaultK = false;
+  double y50 = 0.0, As = 0.0, Ac = 0.0, yp = 0.0;
+  double slopeFactor = 1.0;
+  double pct = 0.0, pcd = 0.0, pc = 0.0;
+  double pu = 0.0;  // printed residual resistance
+  bool cyclic = false;
+};
+
+struct StiffClayNoWaterCurve {
+  double c = 0.0, gamma = 0.0, eps50 = 0.0;
+  double k = 0.0, kz = 0.0;  // kz = 0: no initial line (StfClyAW)
+  bool useK = false, defaultK = false;
+  double y50 = 0.0, slopeFactor = 1.0;
+  double pct = 0.0, pcd = 0.0, pu = 0.0;
+  double N = 1.0;        // cycles used (at least 1)
+  double stretch = 1.0;  // 1 + 0.6 log10 N under cyclic loading
+  bool cyclic = false;
+};
+
+struct SandCurve {
+  double phi = 0.0;  // [rad]
+  double gamma = 0.0, k = 0.0, kz = 0.0;
+  bool defaultK = false;
+  double alpha = 0.0, beta = 0.0, K0 = 0.4, Ka = 0.0, Kp = 0.0, KaSlope = 0.0;
+  double Pst = 0.0, Psd = 0.0, Ps = 0.0;
+  double A = 0.0, B = 0.0;
+  double pu = 0.0, pm = 0.0, yu = 0.0, ym = 0.0;
+  double m = 0.0, n = 0.0, C = 0.0, yk = 0.0, pk = 0.0;
+  int shape = 0;  // 1 normal, 2 tri-linear, 3 bi-linear, 0 none of these
+  bool cyclic = false;
+};
+
+struct ApiSandCurve {
+  double phi = 0.0;  // [rad]
+  double gamma = 0.0, k = 0.0, kz = 0.0;
+  bool defaultK = false;
+  double A = 0.0, C1 = 0.0, C2 = 0.0, C3 = 0.0;
+  double Pus = 0.0, Pud = 0.0, pu = 0.0;
+  bool cyclic = false;
+  double printStepWithoutK = 0.05;  // [length] printed step when k z = 0
+};
+
+struct ElasticSubgradeCurve {
+  double k = 0.0;  // [force/length^3]
+  double b = 0.0;
+};
+
+struct UserInputCurve {
+  const UserPyCurve* top = nullptr;
+  const UserPyCurve* bottom = nullptr;
+  double weight = 0.0;  // (x - d_t)/(d_b - d_t)
+  bool inside = false;  // d_t <= x <= d_b
+  double initialSlope = 0.0;
+};
+
+using CurveParameters =
+    std::variant<std::monostate, SoftClayCurve, StiffClayFreeWaterCurve, StiffClayNoWaterCurve,
+                 SandCurve, ApiSandCurve, ElasticSubgradeCurve, UserInputCurve>;
+
+// The p-y curve of one node: the parameters of its criterion and the rule for the secant
+// modulus. Built once per node and iteration; evaluating it allocates nothing.
+struct PyCurve {
+  int soilType = 0;
+  int runErrorCode = 0;  // > 0: the criterion stopped the run at this node
+  PyWarnings warnings;
+  double pMult = 1.0, yMult = 1.0;
+  double x = 0.0, z = 0.0, zEq = 0.0, b = 0.0;  // depths used [length]
+  double pu = 0.0;                              // ultimate (or peak) resistance [force/length]
+  double yPeak = 0.0;                           // deflection at which p first reaches pu [length]
+  double yTiny = 0.0;      // below it Es = eTiny (the criterion's limiting modulus)
+  double eTiny = 0.0;      // [force/length^2]
+  int nanErrorTiny = 0;    // error code when the limiting modulus is not a number
+  int nanErrorSecant = 0;  // error code when the secant modulus is not a number
+  CurveParameters params;
+};
+
+// ---- The soil-type table -----------------------------------------------------------------------
+
+constexpr int kMaxPrintedPoints = 33;
+
+struct PyPoint {
+  double y = 0.0;  // [length], y-multiplier applied
+  double p = 0.0;  // [force/length], p-multiplier applied
+};
+
+struct PrintedPyCurve {
+  int count = 0;
+  std::array<PyPoint, kMaxPrintedPoints> points{};
+};
+
+// Flat-ground ultimate resistance of a criterion for the layering correction.
+struct LayeringResistance {
+  double shallow = 0.0;  // wedge expression
+  double deep = 0.0;     // flow-around expression
+  double pu = 0.0;       // ultimate resistance (the integrand)
+};
+
+using BuildCurveFn = void (*)(const PyInputs&, PyCurve&);
+using ResistanceFn = double (*)(const PyCurve&, double y);
+using PrintedPointsFn = void (*)(const PyCurve&, int requestedCount, PrintedPyCurve&);
+using LayeringResistanceFn = LayeringResistance (*)(const PyInputs&);
+
+// Rock counter rule of the dispatcher for a criterion.
+enum class RockRule : int {
+  Follows = 0,            // flagged when a rock-like layer lies above
+  StartsRock = 1,         // weak rock: counts, then flagged
+  FollowsThenCounts = 2,  // flagged when below rock, then counts
+  Neither = 3,            // user p-y curves
+};
+
+// What the per-node preamble must gather for a criterion, beyond depth, width, unit weight and
+// multipliers.
+constexpr std::uint8_t kReadsStrength = 1;         // fn_c
+constexpr std::uint8_t kReadsFriction = 2;         // friction angle column
+constexpr std::uint8_t kReadsAverageCohesion = 4;  // c_a of the stiff-clay wedge
+
+struct SoilTypeRow {
+  int code;
+  std::string_view label;  // ten-character label, trailing blanks trimmed
+  SoilClass soilClass;
+  std::string_view title1, title2;  // two-line title
+  std::string_view longName;
+  bool criterion;        // one of the seventeen criterion labels the dispatcher matches
+  bool rockLike;         // stops the layering correction for itself and every layer below
+  bool equivalentDepth;  // the layering correction solves an equivalent top depth
+  RockRule rockRule;
+  std::uint8_t reads;  // kReads... bits
+  BuildCurveFn build;  // nullptr: no p-y curve is generated
+  ResistanceFn resistance;
+  PrintedPointsFn printedPoints;
+  LayeringResistanceFn layering;  // nullptr: contributes nothing to the F integrals
+};
+
+// The row of a soil-type code (1 .. 20); nullptr outside the table.
+const SoilTypeRow* FindSoilType(int code);
+// The soil class of a layer; cemented silt is cohesive where its strength is positive.
+SoilClass SoilClassOf(int code, double strength);
+
+// ---- Property functions (depth x below the pile head) -------------------------------------------
+
+struct StrengthAtDepth {
+  double value = 0.0;
+  bool atInterface = false;
+  int runErrorCode = 0;
+};
+// The strength column (c or q_u) with the interface rules by soil class.
+StrengthAtDepth fn_c(const SoilProfile& profile, double x);
+double fn_Eps50_at_Depth_X(const SoilProfile& profile, double x);
+double fn_J_at_Depth_X(const SoilProfile& profile, double x);
+// Friction angle [degrees] with the boundary rule of J; error 104 below the table.
+struct ValueAtDepth {
+  double value = 0.0;
+  int runErrorCode = 0;
+};
+ValueAtDepth fn_Phi_at_Depth_X(const SoilProfile& profile, double x);
+// Average effective unit weight between the ground surface and x.
+ValueAtDepth fn_AvgGamma_at_Depth_X(const SoilProfile& profile, double x);
+double fn_pMult_at_Depth_X(const SoilProfile& profile, double x);
+double fn_yMult_at_Depth_X(const SoilProfile& profile, double x);
+// Mean of the strength column between the ground surface and x (error 103 below the data).
+ValueAtDepth AverageCohesionToDepth(const SoilProfile& profile, double x);
+// A layer property at x, linear between the layer's top and bottom values.
+double LayerValueAt(const LayerValues& v, double top, double bottom, double x);
+
+// ---- Curves of one node
+// ---------------------------------------------------------------------------
+
+// Per-layer state of the framework: equivalent depth of each layer's top and the below-rock flags.
+constexpr double kEquivalentDepthUnset = -10000.0;
+struct LayeringCorrection {
+  Table1<double, kMaxLayers> xEqTop;  // X_Eq_top below the ground surface [length]
+  Table1<double, kMaxLayers> F0;      // [force]
+  Table1<double, kMaxLayers> F1;      // [force]
+  Table1<bool, kMaxLayers> sameType;
+  Table1<bool, kMaxLayers> rock;
+  LayeringCorrection() { xEqTop.Fill(kEquivalentDepthUnset); }
+};
+
+// Where a node sits: what the framework needs beyond the profile.
+struct PyNodePlace {
+  int layer = 0;
+  int node = 0;
+  bool firstNodeOfLayer = false;
+  double x = 0.0;           // depth below the pile head [length]
+  double xPrevious = 0.0;   // the previous node of the layer (unused at its first node)
+  double b = 0.0;           // pile width [length]
+  double deflection = 0.0;  // pile deflection at the depth
+  int rockCount = 0;
+};
+
+// Per-node preamble: gathers the quantities of the node's criterion. Returns a run error code
+// (0 when none).
+int GatherPyInputs(const SoilProfile& profile, const LayeringCorrection& layering,
+                   const PyNodePlace& place, PyInputs* inputs);
+
+// The node's curve by its criterion; soilType without a criterion gives an empty curve.
+PyCurve BuildPyCurve(const PyInputs& inputs);
+// p at deflection y (either sign) before the multipliers.
+double PyResistance(const PyCurve& curve, double y);
+
+struct PyModulus {
+  double es = 0.0;  // [force/length^2]
+  int runErrorCode = 0;
+};
+// Es = m_p p(y) / (m_y y) at y = |y_node - y_soil| / m_y, or the limiting modulus below the
+// criterion's small-deflection threshold.
+PyModulus PySecantModulus(const PyCurve& curve, double yNode, double ySoil);
+// The node's soil-movement load term.
+inline double SoilMovementLoadTerm(double ySoil, double es, double distributedLoadTerm) {
+  return ySoil * es + distributedLoadTerm;
+}
+// The printed curve (y m_y, p m_p); requestedCount is the point count stored with a printed depth
+// (0: the criterion's own count).
+PrintedPyCurve PyPrintedCurve(const PyCurve& curve, int requestedCount);
+
+// ---- Analysis-mode pass over the layers
+// -----------------------------------------------------------
+
+struct PyNodeArrays {
+  int nodeCount = 0;
+  const Table1<double, kMaxNodes>* depth = nullptr;            // z(i) below the pile head
+  const Table1<double, kMaxNodes>* width = nullptr;            // b(i)
+  const Table1<double, kMaxNodes>* deflection = nullptr;       // y(i)
+  const Table1<double, kMaxNodes>* soilMovement = nullptr;     // y_s(i); nullptr: none
+  const Table1<double, kMaxNodes>* distributedLoad = nullptr;  // distributed-load term
+  const Table1<int, kMaxLayers>* layerFirstNode = nullptr;     // 0: no node in the layer
+  const Table1<int, kMaxLayers>* layerLastNode = nullptr;
+};
+
+struct PyPassResult {
+  int runErrorCode = 0;
+  int errorNode = 0;   // node of the error
+  int errorLayer = 0;  // layer of the error
+  PyWarningTally warnings;
+};
+
+// Compute_py_Curves_For_Layers: sets es(i) (and the soil-movement load terms when soil movement
+// is given) for every node of a layer with a criterion; updates the below-rock flags.
+PyPassResult Compute_py_Curves_For_Layers(const SoilProfile& profile,
+                                          const LayeringCorrection& layering,
+                                          const PyNodeArrays& nodes, int iteration,
+                                          Table1<bool, kMaxLayers>* belowRock,
+                                          Table1<double, kMaxNodes>* es,
+                                          Table1<double, kMaxNodes>* soilMovementLoad);
+
+// ---- Layering correction
+// --------------------------------------------------------------------------
+
+struct LayeringResult {
+  LayeringCorrection correction;
+  int runErrorCode = 0;
+  // Runtime-message notes of the integration (negative step, point below the tip).
+  bool negativeStep = false;
+  bool pointBelowTip = false;
+};
+
+// Equivalent top depths and F0/F1 integrals of every layer.
+LayeringResult ComputeLayeringCorrection(const SoilProfile& profile,
+                                         const PileWidthProfile& widths);
+// Compute_F1: Simpson integral over 100 panels of p_u over layer n (to the pile tip at most).
+double Compute_F1(const SoilProfile& profile, const PileWidthProfile& widths,
+                  const LayeringCorrection& correction, int n, int* runErrorCode);
+
+}  // namespace quorv
+
+namespace quorv {
+
+// ---- Message texts
+// -------------------------------------------------------------------------------
+
+// The numbered error blocks of the p-y framework and criteria, line by line ("" is a blank line).
+// A line containing a {name} placeholder takes a value the writer formats and substitutes: {x},
+// {depth}, {thickness}, {h}, {xg}, {phid}, {slope} (F0.4 in errors 5 and 15, F0.3 elsewhere,
+// F0.2 for angles), {node}, {layer}, {N}, {count} (I0), {unit} (the length unit label).
+struct PyMessageText {
+  int code;                   // run error code (100 + n, 200 + n)
+  std::string_view codeName;  // e.g. "INP00012"; empty when the error records no code name
+  const std::string_view* report;
+  int reportLineCount;
+  const std::string_view* runtime;  // runtime message file; nullptr: the report lines
+  int runtimeLineCount;
+};
+// The texts of an error code; nullptr when the code has no message (237, 238).
+const PyMessageText* FindPyMessage(int runErrorCode);
+
+// Lines added to errors 9, 2, 31 and 32 when the ground slope angle exceeds the friction angle.
+extern const std::string_view kSandSlopeNoteLines[4];     // error 9
+extern const std::string_view kApiSandSlopeNoteLines[4];  // errors 2, 31, 32
+// Written to the runtime message file with warning 302.
+extern const std::string_view kSandFrictionWarningLines[9];
+// Written to the report when a free-water stiff-clay modulus is not a number.
+constexpr std::string_view kStiffClayWaterNaNLine =
+    "Not-a-Number error in stiff clay with water at line 502";
+
+}  // namespace quorv

@@ -1,0 +1,389 @@
+// Sand p-y criteria: Reese, Cox and Koop (1974), and API RP-2A sand,
+//   p = A pu tanh(k z y / (A pu)).
+#include <algorithm>
+#include <cmath>
+
+#include "pycurves/criteria.h"
+
+namespace quorv::criteria {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kDegree = kPi / 180.0;
+constexpr double kZeroDeflection = 1e-14;  // [length] below it Es = k z
+constexpr double kK0 = 0.4;                // at-rest earth pressure coefficient
+
+// Default initial modulus k [lb/in^3 per in] from the friction angle (API RP-2A chart), below
+// and above the water table (effective unit weight at or below, or above, the limit).
+constexpr double kSubmergedLimitUs = 0.045;   // [lb/in^3]
+constexpr double kSubmergedLimitSi = 12.225;  // [kN/m^3]
+constexpr double kPhiChartStart = 27.6423;    // [degrees]
+constexpr double kLbPerIn3ToKnPerM3 = 271.4471378;
+
+// Unit system for the default k: -1 when there is none (generic units).
+double DefaultSandK(UnitSystem units, double phid, double gamma) {
+  if (units != UnitSystem::UsCustomary && units != UnitSystem::Si) return -1.0;
+  const bool submerged = gamma <= (units == UnitSystem::Si ? kSubmergedLimitSi : kSubmergedLimitUs);
+  double k = 0.0;
+  if (phid < kPhiChartStart) {
+    k = phid * (submerged ? 10.206825192482938 : 10.206780684071944) / kPhiChartStart;
+  } else if (phid <= 45.0) {
+    k = submerged
+            ? 0.0166 * phid * phid * phid - 1.55262 * phid * phid + 58.42955 * phid - 769.18353
+            : 0.4168 * phid * phid - 8.1254 * phid - 83.664;
+  } else {
+    if (units == UnitSystem::Si) return submerged ? 62097.79992075618 : 107143.7141024514;
+    return submerged ? 228.76571999999987 : 394.71299999999997;
+  }
+  return units == UnitSystem::Si ? k * kLbPerIn3ToKnPerM3 : k;
+}
+
+// k at the node: linear over the layer, the top value where the bottom one is not positive.
+double LayerK(const PyInputs& in) {
+  LayerValues k = in.subgradeK;
+  if (k.bottom <= 0.0) k.bottom = k.top;
+  return LayerValueAt(k, in.layerTop, in.layerBottom, in.x);
+}
+
+// Reese et al. (1974) factors A and B by z/b (their Figures), linear between the points.
+constexpr double kABDepths[10] = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0};
+constexpr double kAStatic[10] = {2.83, 2.48, 2.11, 1.76, 1.48, 1.23, 1.06, 0.90, 0.88, 0.88};
+constexpr double kBStatic[10] = {2.14, 1.83, 1.54, 1.27, 1.05, 0.86, 0.71, 0.53, 0.50, 0.50};
+constexpr double kACyclic[10] = {0.75, 0.93, 1.07, 1.11, 1.03, 0.98, 0.94, 0.90, 0.88, 0.88};
+constexpr double kBCyclic[10] = {0.53, 0.72, 0.83, 0.86, 0.82, 0.77, 0.70, 0.55, 0.55, 0.55};
+
+double FromABTable(const double (&v)[10], double r) {
+  if (r >= kABDepths[9]) return v[9];
+  int i = 1;  // segment [i-1, i]; below the first point the first segment is extended
+  while (i < 9 && r > kABDepths[i]) ++i;
+  return v[i - 1] + (r - kABDepths[i - 1]) * (v[i] - v[i - 1]) / (kABDepths[i] - kABDepths[i - 1]);
+}
+
+// The A polynomials of the layering correction (fits of the same Figures).
+double APolynomial(double r, bool cyclic) {
+  if (r > 4.5) return 0.88;
+  if (cyclic) {
+    return -0.006414918343 * r * r * r * r + 0.085777777176 * r * r * r - 0.39451281907 * r * r +
+           0.66530380578 * r + 0.69106991751;
+  }
+  return 0.0045936285796 * r * r * r + 0.074871794968 * r * r - 0.870099479427 * r + 2.8640755231;
+}
+
+struct Wedge {
+  double alpha, beta, Ka, Kp, KaSlope;
+  double Pst, Psd;
+  int runErrorCode = 0;
+};
+
+// Ultimate resistance of the wedge (P_st) and of flow around the pile (P_sd), Reese et al.
+// (1974), with the sloping-ground form of the wedge. gamma' z uses the true depth z; the
+// bracket uses the equivalent depth z_eq. flatBelow is the slope angle taken as flat ground.
+Wedge SandWedge(const PyInputs& in, double phi, double flatBelow, bool apiSigns) {
+  Wedge w{};
+  const double b = in.b;
+  const double z = in.z;
+  const double zEq = in.zEq;
+  const double g = in.gammaAvg;
+  w.alpha = phi / 2.0;
+  w.beta = kPi / 4.0 + phi / 2.0;
+  w.Ka = std::pow(std::tan(kPi / 4.0 - phi / 2.0), 2);
+  w.Kp = std::pow(std::tan(w.beta), 2);
+  w.KaSlope = w.Ka;
+  const double tb = std::tan(w.beta);
+  const double ta = std::tan(w.alpha);
+  const double tp = std::tan(phi);
+  const double sb = std::sin(w.beta);
+  const double ca = std::cos(w.alpha);
+  const double tbp = std::tan(w.beta - phi);
+  w.Psd = (kK0 * tp * std::pow(tb, 4) + w.Ka * (std::pow(tb, 8) - 1.0)) * b * g * z;
+  const double t = std::fabs(in.theta);
+  if (t <= flatBelow) {
+    w.Pst = g * z *
+            (kK0 * zEq * tp * sb / (tbp * ca) + tb / tbp * (b + zEq * tb * ta) +
+             kK0 * zEq * tb * (tp * sb - ta) - w.Ka * b);
+    return w;
+  }
+  const double ct = std::cos(t);
+  const double root2 = ct * ct - std::pow(std::cos(phi), 2);
+  if (root2 < 1e-10) {
+    w.runErrorCode = apiSigns ? kErrApiSandSlope : kErrSandSlope;  // slope steeper than phi
+    return w;
+  }
+  if (t > 1e-10) w.KaSlope = ct * (ct - std::sqrt(root2)) / (ct + std::sqrt(root2));
+  const double tol = 1e-14;
+  const bool deflectionPositive = apiSigns ? in.deflection >= -tol : in.deflection > tol;
+  const bool slopePositive = in.theta > tol;
+  const double T1 = std::tan(t) * tb;
+  const double S = deflectionPositive == slopePositive ? 1.0 + T1 : 1.0 - T1;
+  if (S <= 1e-10) {
+    w.Pst = w.Psd;
+    return w;
+  }
+  const double D1 = T1 / S;
+  const double F = 4.0 * D1 * D1 * D1 - 3.0 * D1 * D1 + 1.0;
+  w.Pst = g * z *
+          (kK0 * zEq * tp * sb * F / (tbp * ca) + tb / tbp * (b + zEq * ta * tb / S) / S +
+           kK0 * zEq * tb * (tp * sb - ta) * F - w.KaSlope * b);
+  return w;
+}
+
+// The friction angle warning: outside 20 to 48 degrees.
+void CheckFriction(double phid, int kind, PyCurve& curve) {
+  if (phid < 20.0 || phid > 48.0) curve.warnings.Add(kind);
+}
+
+}  // namespace
+
+void BuildSandReese(const PyInputs& in, PyCurve& curve) {
+  SandCurve s;
+  s.cyclic = in.cyclic;
+  const double phid = in.frictionAngle;
+  s.phi = phid * kDegree;
+  if (s.phi < 1e-10) {
+    curve.runErrorCode = kErrSandZeroFriction;
+    return;
+  }
+  CheckFriction(phid, kWarnSandFriction, curve);
+  s.gamma = in.gammaAvg;
+  if (in.subgradeK.top <= 0.0) {
+    s.k = DefaultSandK(in.units, phid, s.gamma);
+    s.defaultK = true;
+    if (s.k < 0.0) {
+      curve.runErrorCode = kErrSandDefaultKGeneric;
+      return;
+    }
+  } else {
+    s.k = LayerK(in);
+  }
+  const Wedge w = SandWedge(in, s.phi, 1e-15, false);
+  if (w.runErrorCode) {
+    curve.runErrorCode = w.runErrorCode;
+    return;
+  }
+  s.alpha = w.alpha;
+  s.beta = w.beta;
+  s.Ka = w.Ka;
+  s.Kp = w.Kp;
+  s.KaSlope = w.KaSlope;
+  s.Pst = w.Pst;
+  s.Psd = w.Psd;
+  s.Ps = std::min(s.Pst, s.Psd);
+
+  const double b = in.b;
+  const double z = in.z;
+  const double r = in.zEq / b;
+  s.A = FromABTable(s.cyclic ? kACyclic : kAStatic, r);
+  s.B = FromABTable(s.cyclic ? kBCyclic : kBStatic, r);
+  s.pu = s.A * s.Ps;  // at y_u = 3b/80
+  s.pm = s.B * s.Ps;  // at y_m = b/60
+  s.yu = 3.0 * b / 80.0;
+  s.ym = b / 60.0;
+  s.kz = std::max(s.k * z, 0.0);
+  if (z < 0.0) {
+    s.yk = 2.0 * b;  // above the ground surface: no parabola
+  } else if (z > 0.0) {
+    // Straight line m-u, parabola p = C y^(1/n) through (y_m, p_m) tangent to it, and the
+    // initial line k z y meeting the parabola at y_k.
+    s.m = (s.pu - s.pm) / (s.yu - s.ym);
+    s.n = s.pm / (s.m * s.ym);
+    s.C = s.pm / std::pow(s.ym, 1.0 / s.n);
+    s.yk = std::pow(s.C / s.kz, s.n / (s.n - 1.0));
+    s.pk = s.C * std::pow(s.yk, 1.0 / s.n);
+  }
+  if (s.yk < s.ym && s.ym < s.yu) {
+    s.shape = 1;
+  } else if (s.ym < s.yk && s.yk < s.yu) {
+    s.shape = 2;
+  } else if (s.ym < s.yu && s.yu < s.yk) {
+    s.shape = 3;
+  }
+
+  curve.pu = s.pu;
+  curve.yPeak = std::max(s.yu, s.kz > 0.0 ? s.pu / s.kz : 0.0);
+  curve.yTiny = kZeroDeflection;
+  curve.eTiny = s.kz;
+  curve.nanErrorTiny = kErrSandMaxModulusNaN;
+  curve.nanErrorSecant = kErrSandModulusNaN;
+  curve.params = s;
+}
+
+namespace {
+
+// Reese et al. (1974) before the cap by the initial straight line.
+double SandUncapped(const SandCurve& s, double y) {
+  if (y > s.yk || y >= s.ym) {
+    if (y > s.ym) {
+      // Constant beyond y_u; straight line from (y_m, p_m) to (y_u, p_u).
+      return y > s.yu ? s.pu : s.pm + s.m * (y - s.ym);
+    }
+    // Parabola between y_k and y_m.
+    return s.n == 0.0 ? 0.0 : s.C * std::pow(y, 1.0 / s.n);
+  }
+  // Initial straight line.
+  return s.kz * y;
+}
+
+}  // namespace
+
+double SandReeseResistance(const PyCurve& curve, double y) {
+  const SandCurve& s = ParamsOf<SandCurve>(curve);
+  return std::min(SandUncapped(s, y), s.kz * y);  // never above k z y
+}
+
+void SandReesePrintedPoints(const PyCurve& curve, int, PrintedPyCurve& out) {
+  const SandCurve& s = ParamsOf<SandCurve>(curve);
+  double y[17] = {};
+  const double yr = s.kz > 0.0 ? s.pu / s.kz : 0.0;  // where k z y reaches p_u
+  switch (s.shape) {
+    case 1:
+      y[1] = s.yk;
+      for (int j = 3; j <= 12; ++j) y[j - 1] = s.yk + (j - 2) * (s.ym - s.yk) / 11.0;
+      y[12] = s.ym;
+      y[13] = 13.0 * curve.b / 480.0;
+      y[14] = s.yu;
+      y[15] = 1.2 * s.yu;
+      y[16] = 1.4 * s.yu;
+      break;
+    case 2: {
+      const double slope = (s.pu - s.pk) / (s.yu - s.yk);
+      const double y2 = (s.pu - s.yu * slope) / (s.kz - slope);
+      y[1] = y2;
+      for (int j = 3; j <= 14; ++j) y[j - 1] = y2 + (j - 2) * (s.yu - y2) / 13.0;
+      y[14] = s.yu;
+      y[15] = 1.2 * s.yu;
+      y[16] = 1.4 * s.yu;
+      break;
+    }
+    case 3:
+      for (int j = 2; j <= 15; ++j) y[j - 1] = (j - 1) / 14.0 * yr;
+      y[15] = 1.2 * yr;
+      y[16] = 1.4 * yr;
+      break;
+    default:
+      // None of the three orderings: evenly spaced points to 1.4 y_u.
+      for (int j = 2; j <= 17; ++j) y[j - 1] = (j - 1) / 16.0 * 1.4 * s.yu;
+      break;
+  }
+  for (int j = 1; j <= 17; ++j) {
+    double yj = y[j - 1];
+    double p = SandReeseResistance(curve, yj);
+    if (SandUncapped(s, yj) > s.kz * yj && (j == 16 || j == 17)) {
+      // Capped at the last points: show where the initial line meets p_u, then the plateau.
+      yj = j == 16 ? yr : 1.025 * s.yu + yr;
+      p = s.pu;
+    }
+    AddPrintedPoint(curve, yj, p, out);
+  }
+}
+
+LayeringResistance SandReeseLayering(const PyInputs& in) {
+  const double phi = in.frictionAngle * kDegree;
+  PyInputs flat = in;
+  flat.theta = 0.0;
+  const Wedge w = SandWedge(flat, phi, 1e-15, false);
+  LayeringResistance out;
+  out.shallow = w.Pst;
+  out.deep = w.Psd;
+  out.pu = APolynomial(in.zEq / in.b, in.cyclic) * std::min(w.Pst, w.Psd);
+  return out;
+}
+
+void BuildApiSand(const PyInputs& in, PyCurve& curve) {
+  ApiSandCurve s;
+  s.cyclic = in.cyclic;
+  const double phid = in.frictionAngle;
+  s.phi = phid * kDegree;
+  if (s.phi < 1e-10 && !in.firstNodeOfLayer) {
+    curve.runErrorCode = kErrApiSandZeroFriction;
+    return;
+  }
+  CheckFriction(phid, kWarnApiSandFriction, curve);
+  s.gamma = in.gammaAvg;
+  s.k = LayerK(in);
+  if (s.k == 0.0) {
+    s.k = DefaultSandK(in.units, phid, s.gamma);
+    s.defaultK = true;
+    if (s.k < 0.0) {
+      curve.runErrorCode = kErrSandDefaultKGeneric;
+      return;
+    }
+  }
+  const double b = in.b;
+  const double z = in.z;
+  const double phi = s.phi;
+  const double alpha = phi / 2.0;
+  const double beta = kPi / 4.0 + phi / 2.0;
+  const double Ka = std::pow(std::tan(kPi / 4.0 - phi / 2.0), 2);
+  const double tb = std::tan(beta);
+  const double ta = std::tan(alpha);
+  const double tp = std::tan(phi);
+  // API RP-2A coefficients.
+  s.C1 = tb * (tb * tb * ta + kK0 * (tp * std::sin(beta) * (1.0 + 1.0 / std::cos(alpha)) - ta));
+  s.C2 = tb * tb - Ka;
+  s.C3 = std::pow(tb, 4) * (tb * tb + kK0 * tp) - Ka;
+  s.Pud = s.C3 * b * s.gamma * z;
+  if (std::fabs(in.theta) <= 1e-10) {
+    s.Pus = (s.C1 * in.zEq + s.C2 * b) * s.gamma * z;
+  } else {
+    const Wedge w = SandWedge(in, phi, 1e-10, true);
+    if (w.runErrorCode) {
+      curve.runErrorCode = w.runErrorCode;
+      return;
+    }
+    s.Pus = w.Pst;
+  }
+  s.pu = std::min(s.Pus, s.Pud);
+  s.A = in.cyclic ? 0.9 : std::max(3.0 - 0.8 * z / b, 0.9);  // true depth z
+  s.kz = std::max(s.k * z, 0.0);
+  s.printStepWithoutK = in.units == UnitSystem::Si ? 0.00127 : 0.05;
+
+  curve.pu = s.A * s.pu;
+  curve.yPeak = s.kz > 0.0 ? kPi * s.A * s.pu / s.kz : 0.0;
+  curve.yTiny = kZeroDeflection;
+  curve.eTiny = s.kz;
+  curve.params = s;
+}
+
+double ApiSandResistance(const PyCurve& curve, double y) {
+  const ApiSandCurve& s = ParamsOf<ApiSandCurve>(curve);
+  const double Apu = s.A * s.pu;
+  if (curve.z < 1e-10 || !(Apu > 0.0)) return 0.0;
+  return Apu * std::tanh(s.kz * y / Apu);
+}
+
+void ApiSandPrintedPoints(const PyCurve& curve, int, PrintedPyCurve& out) {
+  const ApiSandCurve& s = ParamsOf<ApiSandCurve>(curve);
+  double dy = 0.0;
+  if (s.kz == 0.0) {
+    dy = s.printStepWithoutK;
+  } else {
+    dy = 0.19634954084936207 * s.A * s.pu / s.kz;  // pi/16: the last point at pi A pu/(k z)
+  }
+  for (int j = 1; j <= 17; ++j) {
+    const double y = (j - 1) * dy;
+    AddPrintedPoint(curve, y, ApiSandResistance(curve, y), out);
+  }
+}
+
+LayeringResistance ApiSandLayering(const PyInputs& in) {
+  const double phi = in.frictionAngle * kDegree;
+  const double alpha = phi / 2.0;
+  const double beta = kPi / 4.0 + phi / 2.0;
+  const double Ka = std::pow(std::tan(kPi / 4.0 - phi / 2.0), 2);
+  const double tb = std::tan(beta);
+  const double ta = std::tan(alpha);
+  const double tp = std::tan(phi);
+  const double C1 =
+      tb * (tb * tb * ta + kK0 * (tp * std::sin(beta) * (1.0 + 1.0 / std::cos(alpha)) - ta));
+  const double C2 = tb * tb - Ka;
+  const double C3 = std::pow(tb, 4) * (tb * tb + kK0 * tp) - Ka;
+  LayeringResistance out;
+  out.shallow = (C1 * in.zEq + C2 * in.b) * in.gammaAvg * in.z;
+  out.deep = C3 * in.b * in.gammaAvg * in.z;
+  const double A = in.cyclic ? 0.9 : std::max(3.0 - 0.8 * in.z / in.b, 0.9);
+  out.pu = A * std::min(out.shallow, out.deep);
+  return out;
+}
+
+}  // namespace quorv::criteria

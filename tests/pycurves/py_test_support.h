@@ -1,0 +1,65 @@
+// Shared builders for the p-y tests: one node's inputs and small soil profiles.
+#pragma once
+
+#include "pycurves/pycurves.h"
+
+namespace quorv::pytest {
+
+// A node 10 ft below a flat ground surface at the pile head, 12-in pile, US customary units,
+// with every property a criterion may read set to a typical value.
+inline PyInputs TypicalInputs(int soilType) {
+  PyInputs in;
+  in.soilType = soilType;
+  in.layer = 1;
+  in.node = 11;
+  in.units = UnitSystem::UsCustomary;
+  in.x = 120.0;
+  in.z = 120.0;
+  in.zEq = 120.0;
+  in.layerTop = 0.0;
+  in.layerBottom = 600.0;
+  in.b = 12.0;
+  in.strength = 5.0;  // [lb/in^2]
+  in.averageCohesion = 5.0;
+  in.gammaAvg = 0.04;  // [lb/in^3]
+  in.eps50 = 0.01;
+  in.J = 0.5;
+  in.frictionAngle = 35.0;
+  in.subgradeK = {100.0, 100.0};
+  in.elasticSubgrade = {50.0, 50.0};
+  return in;
+}
+
+// A rising user curve (y in inches, p in lb/in).
+inline UserPyCurve RisingUserCurve(double scale) {
+  UserPyCurve c;
+  c.pointCount = 4;
+  const double y[] = {0.0, 0.1, 0.5, 2.0};
+  const double p[] = {0.0, 50.0, 120.0, 150.0};
+  for (int k = 1; k <= 4; ++k) {
+    c.y(k) = y[k - 1];
+    c.p(k) = scale * p[k - 1];
+  }
+  return c;
+}
+
+// A one-section pile of constant width.
+inline PileWidthProfile ConstantWidth(double length, double width) {
+  PileWidthProfile w;
+  w.pointCount = 2;
+  w.depth(1) = 0.0;
+  w.width(1) = width;
+  w.depth(2) = length;
+  w.width(2) = width;
+  return w;
+}
+
+inline SoilLayerData Layer(int soilType, double top, double bottom) {
+  SoilLayerData layer;
+  layer.soilType = soilType;
+  layer.layerTop = top;
+  layer.layerBottom = bottom;
+  return layer;
+}
+
+}  // namespace quorv::pytest

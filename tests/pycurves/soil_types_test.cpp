@@ -1,0 +1,367 @@
+// The soil-type table, the shared properties of every implemented criterion, the elastic and
+// user-input curves, the property functions and the analysis-mode pass over the layers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "pycurves/py_test_support.h"
+
+namespace quorv {
+namespace {
+
+using pytest::Layer;
+using pytest::TypicalInputs;
+
+// Every row with a criterion: p(0) = 0, p never falls before the ultimate, the secant modulus is
+// finite and positive, and the p-multiplier scales p.
+void CheckSharedProperties(const PyInputs& base, const char* where) {
+  const PyCurve curve = BuildPyCurve(base);
+  ASSERT_EQ(curve.runErrorCode, 0) << where;
+  EXPECT_EQ(PyResistance(curve, 0.0), 0.0) << where;
+  const double yEnd = curve.yPeak;
+  ASSERT_GT(yEnd, 0.0) << where;
+  double previous = 0.0;
+  for (int i = 1; i <= 400; ++i) {
+    const double y = yEnd * i / 400.0;
+    const double p = PyResistance(curve, y);
+    EXPECT_GE(p, previous * (1.0 - 1e-12)) << where << " y = " << y;
+    previous = p;
+  }
+  PyInputs doubled = base;
+  doubled.pMult = 2.0 * base.pMult;
+  const PyCurve stronger = BuildPyCurve(doubled);
+  for (double f : {1e-3, 0.1, 0.5, 1.0, 3.0}) {
+    const double y = f * yEnd;
+    const PyModulus es = PySecantModulus(curve, y, 0.0);
+    EXPECT_EQ(es.runErrorCode, 0) << where;
+    EXPECT_TRUE(std::isfinite(es.es)) << where << " y = " << y;
+    EXPECT_GT(es.es, 0.0) << where << " y = " << y;
+    if (y >= curve.yTiny) {
+      EXPECT_NEAR(PySecantModulus(stronger, y, 0.0).es, 2.0 * es.es, 1e-9 * es.es) << where;
+    }
+  }
+  const PyModulus atZero = PySecantModulus(curve, 0.0, 0.0);
+  EXPECT_TRUE(std::isfinite(atZero.es) && atZero.es > 0.0) << where;
+}
+
+TEST(PySoilTypes, EveryCriterionRowHasTheSharedProperties) {
+  const UserPyCurve top = pytest::RisingUserCurve(1.0);
+  const UserPyCurve bottom = pytest::RisingUserCurve(2.0);
+  int checked = 0;
+  for (int code = 1; code <= kSoilTypeCount; ++code) {
+    const SoilTypeRow* row = FindSoilType(code);
+    ASSERT_NE(row, nullptr) << code;
+    if (row->build == nullptr) continue;
+    for (bool cyclic : {false, true}) {
+      for (double z : {30.0, 120.0, 480.0}) {
+        PyInputs in = TypicalInputs(code);
+        in.x = in.z = in.zEq = z;
+        in.cyclic = cyclic;
+        in.numberOfCycles = cyclic ? 50.0 : 0.0;
+        in.userTop = &top;
+        in.userBottom = &bottom;
+        const std::string where =
+            std::string(row->label) + (cyclic ? " cyclic z=" : " z=") + std::to_string(z);
+        CheckSharedProperties(in, where.c_str());
+      }
+    }
+    ++checked;
+  }
+  EXPECT_GE(checked, 9);
+}
+
+TEST(PySoilTypes, TableLabelsAndClasses) {
+  struct Case {
+    int code;
+    std::string_view label;
+    SoilClass soilClass;
+  };
+  constexpr Case kCases[] = {
+      {1, "SoftClay", SoilClass::Cohesive},   {7, "API Sand", SoilClass::Cohesionless},
+      {10, "WeakRock", SoilClass::Rock},      {16, "Elast SG", SoilClass::ElasticSubgrade},
+      {17, "User p-y", SoilClass::UserCurve}, {18, "Frz Soil", SoilClass::None},
+      {20, "Undefined", SoilClass::None},
+  };
+  for (const Case& c : kCases) {
+    const SoilTypeRow* row = FindSoilType(c.code);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->label, c.label);
+    EXPECT_EQ(row->soilClass, c.soilClass);
+    EXPECT_LE(row->label.size(), 10u);
+  }
+  EXPECT_EQ(FindSoilType(0), nullptr);
+  EXPECT_EQ(FindSoilType(21), nullptr);
+  EXPECT_EQ(SoilClassOf(kSoilCementedSilt, 1.0), SoilClass::Cohesive);
+  EXPECT_EQ(SoilClassOf(kSoilCementedSilt, 0.0), SoilClass::Cohesionless);
+}
+
+TEST(PySoilTypes, EveryNumberedErrorHasItsTextAndCodeName) {
+  constexpr int kCodes[] = {
+      kErrApiSandZeroFriction,
+      kErrApiSandSlope,
+      kErrAverageCohesionDepth,
+      kErrFrictionDepth,
+      kErrStrengthDepth,
+      kErrSandZeroFriction,
+      kErrSandSlope,
+      kErrSoftClayZeroCohesion,
+      kErrStiffClayNoWaterZeroCohesion,
+      kErrStiffClayWaterZeroCohesion,
+      kErrUnitWeightDepth,
+      kErrStrengthIncrement,
+      kErrSoftClayJZeroCohesion,
+      kErrSandDefaultKGeneric,
+      kErrLayerWithoutNode,
+      kErrSandModulusNaN,
+      kErrSandMaxModulusNaN,
+      kErrSoftClayLimitModulusNaN,
+      kErrSoftClayModulusNaN,
+      kErrSoftClayJLimitModulusNaN,
+      kErrSoftClayJModulusNaN,
+  };
+  for (int code : kCodes) {
+    const PyMessageText* m = FindPyMessage(code);
+    ASSERT_NE(m, nullptr) << code;
+    const int n = code % 100;
+    const std::string banner =
+        code < 200 ? "**** Input Data Error No. " + std::to_string(n) : "**** Runtime Error No";
+    bool found = false;
+    for (int i = 0; i < m->reportLineCount; ++i) {
+      found = found || m->report[i].substr(0, banner.size()) == banner;
+    }
+    EXPECT_TRUE(found) << code;
+    char name[9];
+    std::snprintf(name, sizeof name, "%s%05d", code < 200 ? "INP" : "RUN", n);
+    EXPECT_EQ(m->codeName, name);
+  }
+  EXPECT_EQ(FindPyMessage(kErrSoftClayEps50Band), nullptr);  // stops without a message
+}
+
+TEST(PySoilTypes, ElasticSubgradeIsLinear) {
+  PyInputs in = TypicalInputs(kSoilElasticSubgrade);
+  in.elasticSubgrade = {10.0, 20.0};
+  in.x = 300.0;  // mid-depth of a 0 .. 600 layer: k = 15
+  const PyCurve curve = BuildPyCurve(in);
+  for (double y : {0.0, 0.01, 1.0, 10.0}) {
+    EXPECT_NEAR(PySecantModulus(curve, y, 0.0).es, 1.5 * 10.0 * 12.0, 1e-9) << y;
+  }
+  const PrintedPyCurve printed = PyPrintedCurve(curve, 0);
+  ASSERT_EQ(printed.count, 17);
+  EXPECT_NEAR(printed.points[16].y, 0.2 * 12.0, 1e-12);
+}
+
+TEST(PySoilTypes, UserCurvesInterpolatedInDepthAndFlatBeyondLastPoint) {
+  const UserPyCurve top = pytest::RisingUserCurve(1.0);
+  const UserPyCurve bottom = pytest::RisingUserCurve(3.0);
+  PyInputs in = TypicalInputs(kSoilUserPy);
+  in.userTop = &top;
+  in.userBottom = &bottom;
+  in.x = 300.0;  // halfway: the mean of the two curves
+  const PyCurve curve = BuildPyCurve(in);
+  struct Case {
+    double y, p;
+  };
+  constexpr Case kCases[] = {{0.1, 100.0}, {0.3, 2.0 * 85.0}, {2.0, 300.0}, {4.0, 300.0}};
+  for (const Case& c : kCases) EXPECT_NEAR(PyResistance(curve, c.y), c.p, 1e-9) << c.y;
+  EXPECT_NEAR(PySecantModulus(curve, 0.0, 0.0).es, 1000.0, 1e-9);  // initial slope
+  in.x = 700.0;  // outside the layer's depth range
+  EXPECT_EQ(PySecantModulus(BuildPyCurve(in), 0.5, 0.0).es, 0.0);
+}
+
+// A profile of two layers, 0 .. 120 and 120 .. 600 in, US customary.
+SoilProfile TwoLayers(int upper, int lower) {
+  SoilProfile s;
+  s.layerCount = 2;
+  s.layers(1) = Layer(upper, 0.0, 120.0);
+  s.layers(2) = Layer(lower, 120.0, 600.0);
+  s.pileLength = 600.0;
+  s.incrementLength = 6.0;
+  return s;
+}
+
+TEST(PyProperties, StrengthAtLayerInterfaces) {
+  struct Case {
+    int upper, lower;
+    double G, N, x, c;
+  };
+  constexpr Case kCases[] = {
+      {kSoilSoftClay, kSoilStiffClayNoWater, 2.0, 6.0, 120.0, 4.0},
+      {kSoilSoftClay, kSoilWeakRock, 2.0, 100.0, 120.0, 52.0},  // (2 c + q_u) / 2
+      {kSoilWeakRock, kSoilSoftClay, 100.0, 2.0, 120.0, 52.0},  // (2 c + q_u) / 2
+      {kSoilSand, kSoilApiSand, 0.0, 0.0, 120.0, 0.0},
+      {kSoilSand, kSoilSoftClay, 0.0, 3.0, 120.0, 3.0},
+      {kSoilSoftClay, kSoilSand, 2.0, 0.0, 120.0, 2.0},
+      {kSoilSoftClay, kSoilSoftClay, 2.0, 6.0, 60.0, 2.0},  // inside layer 1: c = 2 throughout
+  };
+  for (const Case& k : kCases) {
+    SoilProfile s = TwoLayers(k.upper, k.lower);
+    s.layers(1).cohesion = {k.G, k.G};
+    s.layers(2).cohesion = {k.N, k.N};
+    const StrengthAtDepth c = fn_c(s, k.x);
+    EXPECT_EQ(c.runErrorCode, 0) << k.upper << "/" << k.lower;
+    EXPECT_NEAR(c.value, k.c, 1e-12) << k.upper << "/" << k.lower;
+    EXPECT_EQ(c.atInterface, k.x == 120.0);
+  }
+  SoilProfile s = TwoLayers(kSoilSoftClay, kSoilSoftClay);
+  s.layers(1).cohesion = {2.0, 2.0};
+  s.layers(2).cohesion = {6.0, 6.0};
+  s.pileLength = 120.0;  // an interface at the tip takes the upper value
+  EXPECT_NEAR(fn_c(s, 120.0).value, 2.0, 1e-12);
+  EXPECT_EQ(fn_c(s, 700.0).runErrorCode, kErrStrengthDepth);
+  s = TwoLayers(kSoilUserPy, kSoilSand);
+  EXPECT_EQ(fn_c(s, 120.0).runErrorCode, kErrInterfaceClasses);
+}
+
+TEST(PyProperties, Eps50AndJAtLayerBoundaries) {
+  SoilProfile s = TwoLayers(kSoilSoftClay, kSoilSand);
+  s.layers(1).epsilon50 = {0.01, 0.01};
+  s.layers(1).jFactor = {0.5, 0.5};
+  EXPECT_NEAR(fn_Eps50_at_Depth_X(s, 120.0), 0.005, 1e-15);
+  EXPECT_NEAR(fn_J_at_Depth_X(s, 120.0), 0.5, 1e-15);
+  s = TwoLayers(kSoilSand, kSoilSoftClay);
+  s.layers(2).epsilon50 = {0.01, 0.02};
+  s.layers(2).jFactor = {0.25, 0.25};
+  EXPECT_NEAR(fn_Eps50_at_Depth_X(s, 120.0), 0.01, 1e-15);
+  EXPECT_NEAR(fn_J_at_Depth_X(s, 120.0), 0.25, 1e-15);
+  EXPECT_NEAR(fn_Eps50_at_Depth_X(s, 360.0), 0.015, 1e-15);
+  EXPECT_EQ(fn_J_at_Depth_X(s, 700.0), 0.0);
+}
+
+TEST(PyProperties, AverageEffectiveUnitWeight) {
+  SoilProfile s = TwoLayers(kSoilSand, kSoilSand);
+  s.layers(1).unitWeight = {0.03, 0.05};
+  s.layers(2).unitWeight = {0.02, 0.02};
+  struct Case {
+    double x, gamma;
+  };
+  constexpr Case kCases[] = {
+      {0.0, 0.03},    // at the surface: the first positive value
+      {60.0, 0.035},  // mean of 0.03 .. 0.04
+      {120.0, 0.04},  // mean of 0.03 .. 0.05
+      {240.0, (0.04 * 120.0 + 0.02 * 120.0) / 240.0},
+  };
+  for (const Case& c : kCases) {
+    const ValueAtDepth g = fn_AvgGamma_at_Depth_X(s, c.x);
+    EXPECT_EQ(g.runErrorCode, 0);
+    EXPECT_NEAR(g.value, c.gamma, 1e-12) << c.x;
+  }
+  s.groundSurfaceDepth = 24.0;
+  EXPECT_EQ(fn_AvgGamma_at_Depth_X(s, 12.0).value, 0.0);  // above the ground surface
+  EXPECT_EQ(fn_AvgGamma_at_Depth_X(s, 700.0).runErrorCode, kErrUnitWeightDepth);
+}
+
+TEST(PyProperties, MultipliersByDepth) {
+  SoilProfile s = TwoLayers(kSoilSand, kSoilSand);
+  EXPECT_EQ(fn_pMult_at_Depth_X(s, 60.0), 1.0);  // modifiers not in use
+  s.usePyModifiers = true;
+  s.pyModifierCount = 4;
+  s.pyModifiers(1) = {24.0, 0.8, 1.0};
+  s.pyModifiers(2) = {120.0, 0.4, 2.0};
+  s.pyModifiers(3) = {120.0, 0.2, 3.0};
+  s.pyModifiers(4) = {240.0, 0.6, 1.0};
+  struct Case {
+    double x, pMult, yMult;
+  };
+  constexpr Case kCases[] = {
+      {12.0, 1.0, 1.0},  {24.0, 0.8, 1.0},
+      {72.0, 0.6, 1.5},  {120.0, 0.2, 3.0},  // a repeated depth takes the lower row
+      {180.0, 0.4, 2.0}, {300.0, 1.0, 1.0},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_NEAR(fn_pMult_at_Depth_X(s, c.x), c.pMult, 1e-12) << c.x;
+    EXPECT_NEAR(fn_yMult_at_Depth_X(s, c.x), c.yMult, 1e-12) << c.x;
+  }
+}
+
+// Nodes every 12 in down a 240-in pile; layer assignment as the solver makes it.
+struct PassFixture {
+  Table1<double, kMaxNodes> depth, width, deflection;
+  Table1<int, kMaxLayers> first, last;
+  Table1<double, kMaxNodes> es;
+  Table1<bool, kMaxLayers> belowRock;
+  PyNodeArrays nodes;
+  PassFixture() {
+    nodes.nodeCount = 21;
+    for (int i = 1; i <= 21; ++i) {
+      depth(i) = 12.0 * (i - 1);
+      width(i) = 12.0;
+      deflection(i) = 0.1;
+    }
+    nodes.depth = &depth;
+    nodes.width = &width;
+    nodes.deflection = &deflection;
+    nodes.layerFirstNode = &first;
+    nodes.layerLastNode = &last;
+  }
+};
+
+TEST(PyDispatch, SetsModuliAndStopsAtThinLayerUnlessBelowRock) {
+  SoilProfile s;
+  s.layerCount = 3;
+  s.layers(1) = Layer(kSoilSoftClay, 0.0, 100.0);
+  s.layers(2) = Layer(kSoilSoftClay, 100.0, 106.0);  // too thin for a node
+  s.layers(3) = Layer(kSoilSoftClay, 106.0, 240.0);
+  for (int n = 1; n <= 3; ++n) {
+    s.layers(n).cohesion = {2.0, 2.0};
+    s.layers(n).unitWeight = {0.03, 0.03};
+    s.layers(n).epsilon50 = {0.01, 0.01};
+  }
+  s.pileLength = 240.0;
+  s.incrementLength = 12.0;
+  PassFixture f;
+  f.first(1) = 1;
+  f.last(1) = 9;
+  f.first(3) = 10;
+  f.last(3) = 21;
+  LayeringCorrection layering;
+  PyPassResult r =
+      Compute_py_Curves_For_Layers(s, layering, f.nodes, 1, &f.belowRock, &f.es, nullptr);
+  EXPECT_EQ(r.runErrorCode, kErrLayerWithoutNode);
+  EXPECT_EQ(r.errorLayer, 2);
+
+  f.belowRock.Fill(false);
+  r = Compute_py_Curves_For_Layers(s, layering, f.nodes, 2, &f.belowRock, &f.es, nullptr);
+  EXPECT_EQ(r.runErrorCode, 0);
+  for (int i = 1; i <= 21; ++i) EXPECT_GT(f.es(i), 0.0) << i;
+
+  // Layers wholly above the pile head hold no node and are no error.
+  SoilProfile above = s;
+  above.layers(1) = Layer(kSoilSoftClay, -48.0, -24.0);
+  above.layers(2) = Layer(kSoilSoftClay, -24.0, 0.0);
+  above.layers(3) = Layer(kSoilSoftClay, 0.0, 240.0);
+  above.groundSurfaceDepth = -48.0;
+  for (int n = 1; n <= 3; ++n) above.layers(n).cohesion = {2.0, 2.0};
+  PassFixture g;
+  g.first(3) = 1;
+  g.last(3) = 21;
+  r = Compute_py_Curves_For_Layers(above, layering, g.nodes, 1, &g.belowRock, &g.es, nullptr);
+  EXPECT_EQ(r.runErrorCode, 0);
+
+  s.layers(1).soilType = kSoilWeakRock;  // no criterion yet, but a rock above layer 2
+  s.layers(1).cohesion = {0.0, 0.0};
+  f.belowRock.Fill(false);
+  f.es.Fill(-1.0);
+  r = Compute_py_Curves_For_Layers(s, layering, f.nodes, 1, &f.belowRock, &f.es, nullptr);
+  EXPECT_NE(r.runErrorCode, kErrLayerWithoutNode);
+}
+
+TEST(PyDispatch, FrozenSoilLayerKeepsItsModuli) {
+  SoilProfile s;
+  s.layerCount = 1;
+  s.layers(1) = Layer(kSoilFrozen, 0.0, 240.0);
+  s.pileLength = 240.0;
+  PassFixture f;
+  f.first(1) = 1;
+  f.last(1) = 21;
+  f.es.Fill(7.0);
+  const PyPassResult r = Compute_py_Curves_For_Layers(s, LayeringCorrection{}, f.nodes, 1,
+                                                      &f.belowRock, &f.es, nullptr);
+  EXPECT_EQ(r.runErrorCode, 0);
+  EXPECT_EQ(f.es(5), 7.0);
+}
+
+}  // namespace
+}  // namespace quorv
