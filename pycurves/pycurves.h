@@ -46,7 +46,7 @@ constexpr int kSoilCementedSilt = 15;
 constexpr int kSoilElasticSubgrade = 16;
 constexpr int kSoilUserPy = 17;
 constexpr int kSoilFrozen = 18;
-constexpr int kSoilTypeCount = 20;
+constexpr int kSoilTypeTableSize = 20;  // rows of the soil-type table: codes 1 .. 20
 
 // ---- Soil layers -------------------------------------------------------------------------------
 
@@ -56,14 +56,8 @@ struct LayerValues {
   double bottom = 0.0;
 };
 
-constexpr int kMaxUserPyPoints = 100;
+// User-input p-y curves are the data model's `UserPyCurve` (points (y, p) with increasing y).
 
-// One user-input p-y curve: points (y, p) with increasing y.
-struct UserPyCurve {
-  int pointCount = 0;
-  Table1<double, kMaxUserPyPoints> y;  // [length]
-  Table1<double, kMaxUserPyPoints> p;  // [force/length]
-};
 
 // The soil-layer record as the p-y criteria read it, in computation units (after the US
 // customary conversion). Field names are those of the SOIL LAYERS data model.

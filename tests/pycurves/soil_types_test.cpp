@@ -51,7 +51,7 @@ TEST(PySoilTypes, EveryCriterionRowHasTheSharedProperties) {
   const UserPyCurve top = pytest::RisingUserCurve(1.0);
   const UserPyCurve bottom = pytest::RisingUserCurve(2.0);
   int checked = 0;
-  for (int code = 1; code <= kSoilTypeCount; ++code) {
+  for (int code = 1; code <= kSoilTypeTableSize; ++code) {
     const SoilTypeRow* row = FindSoilType(code);
     ASSERT_NE(row, nullptr) << code;
     if (row->build == nullptr) continue;
