@@ -11,6 +11,7 @@
 #include "engine/platform.h"
 #include "engine/table.h"
 #include "input/problem_state.h"
+#include "pycurves/pycurves.h"
 #include "report/format.h"
 
 namespace quorv {
@@ -65,6 +66,14 @@ struct RunFileNames {
   std::string userCompany;
 };
 
+// The p-y framework's view of the run: the soil profile in computation units, the pile widths
+// and the layering correction.
+struct PyRunState {
+  SoilProfile profile;
+  PileWidthProfile widths;
+  LayeringResult layering;
+};
+
 struct RunContext {
   explicit RunContext(Platform& platformIn) : platform(platformIn) {}
   RunContext(const RunContext&) = delete;
@@ -84,6 +93,9 @@ struct RunContext {
   OutputChannel report;
   OutputChannel plot;
   OutputChannel messages;  // the runtime message file
+
+  // ---- Results of the run's subsystems ----
+  PyRunState py;
 
   bool failed() const { return status.runErrorCode > 0; }
 };

@@ -80,7 +80,7 @@ constexpr SoilTypeInputRow kSoilTypeInput[] = {
     {18, "Frz Soil", 0, {}},
 };
 
-const SoilTypeInputRow* FindSoilType(int code) {
+const SoilTypeInputRow* FindSoilTypeInputRow(int code) {
   for (const SoilTypeInputRow& row : kSoilTypeInput) {
     if (row.code == code) return &row;
   }
@@ -203,7 +203,7 @@ bool ReadSoilLayersBlock(RunContext& run, InputCursor& in) {
     if (!ReadValueLine(run, in, kBlock, {&layer.soilType, &layer.layerTop, &layer.layerBottom})) {
       return false;
     }
-    const SoilTypeInputRow* row = FindSoilType(layer.soilType);
+    const SoilTypeInputRow* row = FindSoilTypeInputRow(layer.soilType);
     if (row == nullptr) return ReportSoilType(run, in, a, layer.soilType);
     if (a == 1 && layer.layerTop < 0.0 && layer.layerBottom <= 0.0) {
       return ReportTopLayerDepths(run);

@@ -1,0 +1,22 @@
+// The p-y framework as the run uses it: the soil profile in computation units, the layering
+// correction with its report, and the p-y curves printed at the user's depths.
+#pragma once
+
+#include "engine/run_context.h"
+
+namespace quorv {
+
+// The soil profile, pile widths and loading the criteria read, from the problem data (in
+// computation units: call after the conversion of US customary input) and the node spacing.
+void BuildSoilProfile(const RunContext& run, double incrementLength, SoilProfile* profile);
+void BuildPileWidthProfile(const ProblemState& problem, PileWidthProfile* widths);
+
+// The layering correction of the run's soil profile (run.py.profile and run.py.widths must be
+// built), stored in run.py.layering and reported. Returns false when an error was recorded.
+[[nodiscard]] bool RunLayeringCorrection(RunContext& run);
+
+// The p-y curves at the depths the user asked for (load case 1), to the report and the plot
+// file (Lines 6 to 8). Returns false when a fatal error was recorded.
+[[nodiscard]] bool PrintPyCurvesAtDepths(RunContext& run);
+
+}  // namespace quorv
