@@ -1,5 +1,6 @@
 // The first sections of every report: header, files used, date and time, problem title and the
 // summary of program options and settings.
+#include <array>
 #include <cmath>
 
 #include "engine/messages.h"
@@ -12,66 +13,65 @@ constexpr std::string_view kMonthNames[] = {"January",   "February", "March",   
                                             "May",       "June",     "July",     "August",
                                             "September", "October",  "November", "December"};
 
-void WriteFilesWide(RunContext& run, const std::string& dir) {
+// The captions of the file-names block: the path first, then the four run files.
+struct FileCaptions {
+  std::string_view reportPath;
+  std::array<std::string_view, 4> report;
+  std::array<std::string_view, 5> messages;
+};
+
+constexpr FileCaptions kWideCaptions = {
+    "Path to file locations:",
+    {"Name of input data file:      ", "Name of output report file:   ",
+     "Name of plot output file:     ", "Name of runtime message file: "},
+    {"Path to file locations:       ", "Name of input data file:      ",
+     "Name of output report file:  ", "Name of plot output file:     ",
+     "Name of runtime message file: "}};
+
+constexpr FileCaptions kNarrowCaptions = {
+    "Path to file locations on this computer:",
+    {"Name of the input data file:      ", "Name of the output report file:   ",
+     "Name of the plot output file:     ", "Name of the runtime message file: "},
+    {"Path to file locations on this computer:       ", "Name of the input data file:      ",
+     "Name of the output report file:  ", "Name of the plot output file:     ",
+     "Name of the runtime message file: "}};
+
+// "Files Used for Analysis" in the report (wide or narrow form) and the same names in the
+// runtime message file.
+void WriteFilesUsed(RunContext& run, const std::string& dir) {
+  const bool narrow = run.problem.options.PrintNarrowReport;
+  const FileCaptions& captions = narrow ? kNarrowCaptions : kWideCaptions;
   const RunFileNames& f = run.files;
+  const std::string names[] = {FileNameOf(f.input), FileNameOf(f.report), FileNameOf(f.plot),
+                               FileNameOf(f.runtimeMessages)};
   OutputChannel& r = run.report;
   WriteSectionBanner(r, "Files Used for Analysis");
-  r.Put("Path to file locations:");
-  r.Put(dir);
-  const std::string_view captions[] = {
-      "Name of input data file:      ", "Name of output report file:   ",
-      "Name of plot output file:     ", "Name of runtime message file: "};
-  const std::string* names[] = {&f.input, &f.report, &f.plot, &f.runtimeMessages};
-  for (int k = 0; k < 4; ++k) {
+  r.Put(captions.reportPath);
+  if (narrow) {
+    WriteWrappedText(r, dir);
     r.Blank();
-    r.Put(captions[k]);
-    r.Put(FileNameOf(*names[k]));
+    for (int k = 0; k < 4; ++k) {
+      r.Put(captions.report[k]);
+      WriteWrappedText(r, names[k]);
+      r.Blank();
+    }
+  } else {
+    r.Put(dir);
+    for (int k = 0; k < 4; ++k) {
+      r.Blank();
+      r.Put(captions.report[k]);
+      r.Put(names[k]);
+    }
+    r.Blank();
   }
-  r.Blank();
 
   OutputChannel& m = run.messages;
   m.Put("File Path and Names Used for Analysis:");
-  const std::string_view msgCaptions[] = {
-      "Path to file locations:       ", "Name of input data file:      ",
-      "Name of output report file:  ", "Name of plot output file:     ",
-      "Name of runtime message file: "};
-  m.Put(msgCaptions[0]);
+  m.Put(captions.messages[0]);
   m.Put(dir);
   for (int k = 0; k < 4; ++k) {
-    m.Put(msgCaptions[k + 1]);
-    m.Put(FileNameOf(*names[k]));
-  }
-  m.Blank();
-}
-
-void WriteFilesNarrow(RunContext& run, const std::string& dir) {
-  const RunFileNames& f = run.files;
-  OutputChannel& r = run.report;
-  WriteSectionBanner(r, "Files Used for Analysis");
-  r.Put("Path to file locations on this computer:");
-  WriteWrappedText(r, dir);
-  r.Blank();
-  const std::string_view captions[] = {
-      "Name of the input data file:      ", "Name of the output report file:   ",
-      "Name of the plot output file:     ", "Name of the runtime message file: "};
-  const std::string* names[] = {&f.input, &f.report, &f.plot, &f.runtimeMessages};
-  for (int k = 0; k < 4; ++k) {
-    r.Put(captions[k]);
-    WriteWrappedText(r, FileNameOf(*names[k]));
-    r.Blank();
-  }
-
-  OutputChannel& m = run.messages;
-  m.Put("File Path and Names Used for Analysis:");
-  const std::string_view msgCaptions[] = {
-      "Path to file locations on this computer:       ", "Name of the input data file:      ",
-      "Name of the output report file:  ", "Name of the plot output file:     ",
-      "Name of the runtime message file: "};
-  m.Put(msgCaptions[0]);
-  m.Put(dir);
-  for (int k = 0; k < 4; ++k) {
-    m.Put(msgCaptions[k + 1]);
-    m.Put(FileNameOf(*names[k]));
+    m.Put(captions.messages[k + 1]);
+    m.Put(names[k]);
   }
   m.Blank();
 }
@@ -131,11 +131,7 @@ void WriteReportHeader(RunContext& run) {
   r.Blank();
 
   const std::string dir = DirectoryOf(run.platform.AbsolutePath(run.files.input));
-  if (run.problem.options.PrintNarrowReport) {
-    WriteFilesNarrow(run, dir);
-  } else {
-    WriteFilesWide(run, dir);
-  }
+  WriteFilesUsed(run, dir);
   WriteDateAndTime(run);
 }
 

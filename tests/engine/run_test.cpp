@@ -111,6 +111,18 @@ TEST(Run, OptionsOnlyInputEndsNormally) {
             files.plot.substr(0, files.plot.find('\n') + 1));
 }
 
+TEST(Run, NarrowReportNamesTheFilesOnWrappedLines) {
+  std::string input = kOptionsOnly;
+  input.replace(input.find("END OPTIONS"), 0, "PrintNarrowReport YES\n");
+  const testing::RunFiles files = RunInputText(input);
+  EXPECT_NE(std::string::npos,
+            files.report.find("Path to file locations on this computer:\n/work/case/\n\n"
+                              "Name of the input data file:      \ncase.inp\n\n"));
+  EXPECT_NE(std::string::npos, files.report.find(" - Print using narrow report formats\n"));
+  EXPECT_NE(std::string::npos,
+            files.messages.find("Path to file locations on this computer:       \n/work/case/\n"));
+}
+
 TEST(Run, WrongSignatureIsAnInputError) {
   const testing::RunFiles files = RunInputText("QUORVP8\nEND\n");
   EXPECT_EQ(100 + kErrWrongSignature, files.result);
