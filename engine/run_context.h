@@ -12,6 +12,7 @@
 #include "engine/table.h"
 #include "input/problem_state.h"
 #include "report/format.h"
+#include "section/stiffness_tables.h"
 
 namespace quorv {
 
@@ -84,6 +85,11 @@ struct RunContext {
   OutputChannel report;
   OutputChannel plot;
   OutputChannel messages;  // the runtime message file
+
+  // ---- Section analysis results: bending-stiffness tables, read by the pile solution ----
+  SectionStiffnessTables sectionTables;
+  SectionRunResults sectionResults;
+  // ---- end of section analysis results ----
 
   bool failed() const { return status.runErrorCode > 0; }
 };
