@@ -256,6 +256,32 @@ TEST(SectionUserCurveTables, PointsSpreadByEqualSteps) {
   EXPECT_DOUBLE_EQ(t.run->sectionResults.thrustLevel(1)(2), 150.0);
 }
 
+TEST(SectionPileAnalysisThrusts, ThrustAboveTheSquashLoadEndsTheRun) {
+  // A 24 in pipe, 0.5 in wall, 36 ksi: Pn = 36 pi/4 (24^2 - 23^2) = 1328.9 kips.
+  SectionRun t;
+  t.run->problem.options.i_Analysis_Type = kAnalysisPile;
+  t.run->problem.axialThrustSet.values(2) = 2000.0;
+  t.run->report.Open(t.platform.CreateTextFile("report"), '.');
+  PileSection& pipe = t.Add(kSectionSteelPipe);
+  pipe.sectionDiameter = 24.0;
+  pipe.steelWallThickness = 0.5;
+  pipe.steelYieldStress = 36000.0;
+  pipe.steelModulus = 29.0e6;
+  EXPECT_FALSE(ComputeNonlinearBendingStiffness(*t.run));
+  EXPECT_EQ(t.run->status.runErrorCode, 224);
+  t.run->report.Close();
+  const std::string& report = t.platform.files["report"];
+  EXPECT_TRUE(Contains(report,
+                       "**** Runtime Error No. 24 ****\n\nProblem:  The axial thrust load for "
+                       "load case no. 2 exceeds the axial structural capacity in compression.\n"
+                       "          Axial thrust load                  =        2000.000 kips\n"
+                       "          Nominal axial compressive capacity =        1328.894 kips\n"))
+      << report;
+  EXPECT_FALSE(t.run->sectionResults.tablesStored(1));
+  // The capacities went back into the section, in lb.
+  EXPECT_NEAR(pipe.nominalAxialCompression, 1328893.7, 1.0);
+}
+
 // ---- Secant EI lookup -------------------------------------------------------------------------
 
 // Section 1 at two thrust levels (0 and 100 kips); level k is the bilinear curve
