@@ -20,6 +20,24 @@ struct WarningTextRow {
 // The summary texts of the warning kinds, by kind. Each criterion or check that raises a warning
 // adds its row here with the text it writes where it raises it.
 constexpr WarningTextRow kWarningTexts[] = {
+    // ---- Section analysis: moment-curvature warnings ----
+    {305,
+     "***** Warning *****\n"
+     "\n"
+     "Too many values were calculated for moment-curvature.\n"
+     "This may indicate that the pile is too weak or is under-reinforced, \n"
+     "where all reinforcing steel has yielded. Please examine your input \n"
+     "data and increase the amount of steel reinforcement if necessary."},
+    {355,
+     "\n"
+     "**** Warning - Possible Design Error ****\n"
+     "\n"
+     "Maximum moment capacity was reached at maximum compressive strains that are\n"
+     "smaller than 0.003. This usually indicates that the pile section is under-\n"
+     "reinforced. The user should carefully examine the moment-curve results to\n"
+     "determine if additional reinforcement or higher prestressing force is needed\n"
+     "to achieve the necessary moment capacity.\n"},
+    // ---- end of section analysis warnings ----
     {318, "The pile deflection is less than 1.0E-14. Quorv used the limiting value "},
 };
 

@@ -13,6 +13,7 @@
 #include "input/problem_state.h"
 #include "pycurves/pycurves.h"
 #include "report/format.h"
+#include "section/stiffness_tables.h"
 
 namespace quorv {
 
@@ -96,6 +97,9 @@ struct RunContext {
 
   // ---- Results of the run's subsystems ----
   PyRunState py;
+  // Section analysis: bending-stiffness tables, read by the pile solution.
+  SectionStiffnessTables sectionTables;
+  SectionRunResults sectionResults;
 
   bool failed() const { return status.runErrorCode > 0; }
 };

@@ -160,8 +160,10 @@ double EvaluateSectionForces(const SectionAnalysis& a, const CurveConditions& co
   if (a.concreteShape) {
     const ConcreteLaw& law = a.concrete;
     // The bottom fibre decides cracking for the whole evaluation; a slice whose tension passes
-    // fr cracks the rest of the section below it.
-    const double epsBottom = (c - h) * phi + a.prestress.epsPc;
+    // fr cracks the rest of the section below it. The strain phi (c - s) is already the total
+    // strain of the concrete: in a prestressed section the search balances the strands' pull
+    // against the concrete, so the precompression is in c and must not be added again.
+    const double epsBottom = (c - h) * phi;
     const bool crackedAtStart = epsBottom < law.epsT;
     bool cracked = crackedAtStart;
     for (int i = 1; i <= kSliceCount; ++i) {
@@ -367,7 +369,8 @@ SectionError ComputeMomentCurvatureCurve(const SectionAnalysis& a, double thrust
     if (!pipe && p >= 2) moment = std::max(moment, curve->moment(p - 1));
     curve->moment(p) = moment;
     curve->bendingStiffness(p) = moment / phi;
-    const double epsTop = (pipe ? 0.0 : a.prestress.epsPc) + phi * c;
+    // Total strain of the top fibre (the prestrain is already in c, as for the bottom fibre).
+    const double epsTop = phi * c;
     curve->maxCompressiveStrain(p) = epsTop;
     curve->maxTensileStrain(p) = phi * (c - h);
 

@@ -14,7 +14,8 @@
 
 namespace quorv {
 
-constexpr int kMaxCurvePoints = 150;
+// kMaxCurvePoints (150 points per curve) is the data model's.
+static_assert(kMaxCurvePoints == 150, "points of a moment-curvature curve");
 constexpr int kMaxThrustLevels = 100;
 constexpr int kMaxNeutralAxisIterations = 1000;
 constexpr double kNominalMomentStrain = 0.003;       // ACI 318 usable concrete strain

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/table.h"
+#include "input/problem_state.h"
 #include "section/materials.h"
 
 namespace quorv {
@@ -28,9 +29,9 @@ constexpr int kSectionElasticPlastic = 12;
 constexpr int kSectionUserCurve = 13;
 constexpr int kSectionMicropile = 14;
 
-constexpr int kMaxBars = 300;             // bars or strands of one section
+// kMaxBars (bars or strands of one section) and kMaxBarsPerBundle are the data model's.
+static_assert(kMaxBars == 300 && kMaxBarsPerBundle == 3, "bar tables of the data model");
 constexpr int kMaxOutlineVertices = 300;  // polygon outline
-constexpr int kMaxBarsPerBundle = 3;
 
 constexpr int kStrandPatternCircle = 0;      // on a circle, by the rule of bars on a circle
 constexpr int kStrandPatternFaceCentre = 1;  // along the faces, first strand mid-face

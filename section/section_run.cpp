@@ -1,10 +1,743 @@
-// Section analyses as steps of the run.
+// Section analyses as steps of the run: every pile section in turn is prepared, reported,
+// analysed for its moment-curvature curves (or tabulated from its elastic, elastic-plastic or
+// user-given bending), stored in the bending-stiffness tables and written to the plot file and
+// the moment-curvature files; and the secant EI lookup the pile iteration reads them by.
 #include "section/section_run.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/messages.h"
+#include "report/report.h"
+#include "report/section_report.h"
 
 namespace quorv {
 
-// TODO(section): the section analyses with their report blocks, files and plot lines.
-bool AnalyseSectionsOnly(RunContext& run) { return !run.failed(); }
-bool ComputeNonlinearBendingStiffness(RunContext& run) { return !run.failed(); }
+namespace {
+
+constexpr double kThousand = 1000.0;  // psi per ksi, lb per kip, lb-in per in-kip
+constexpr double kNegligibleMoment = 9.9999e-99;
+constexpr int kElasticTablePoints = 150;
+constexpr int kElasticPlasticYieldPoint = 100;
+constexpr double kElasticCurvatureStep = 10.0;  // [1/length] elastic table: 10, 20, ... 1500
+// A run-file error: the moment-curvature file of a curve cannot be created.
+constexpr int kErrCurveFileNotCreated = 18;
+// A casing or pipe wall of zero or negative thickness: the slicer would count the whole disc as
+// steel, so the section is refused before any curve is computed.
+constexpr int kErrWallThickness = 45;
+
+bool IsSi(const RunContext& run) { return run.problem.options.IUNITS != kUnitsUsCustomary; }
+double ForceScale(const RunContext& run) { return IsSi(run) ? 1.0 : kThousand; }
+std::string_view ForceUnit(const RunContext& run) { return IsSi(run) ? "kN" : "kips"; }
+
+// The thrust levels of the run: those of the LRFD combinations in LRFD runs.
+AxialThrustSet& ThrustSetInUse(RunContext& run) {
+  return run.problem.options.UseLRFD ? run.problem.lrfdAxialThrustSet : run.problem.axialThrustSet;
+}
+std::vector<double> ThrustList(RunContext& run) {
+  const AxialThrustSet& set = ThrustSetInUse(run);
+  std::vector<double> thrusts;
+  for (int k = 1; k <= set.count; ++k) thrusts.push_back(set.values(k));
+  return thrusts;
+}
+
+void WriteThrustSourceAndCount(RunContext& run) {
+  OutputChannel& r = run.report;
+  WriteSectionBanner(r, "Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
+  if (run.problem.axialThrustsFromInput) {
+    r.Put("Axial thrust force values were determined from input values");
+  } else if (run.problem.options.UseLRFD) {
+    r.Put("Axial thrust force values were determined from LRFD load combinations");
+  } else {
+    r.Put("Axial thrust force values were determined from pile-head loading conditions");
+  }
+  r.Blank();
+  r.Put(Line().A("Number of Pile Sections Analyzed = ").I0(run.problem.sectionCount));
+  r.Blank();
+}
+
+void WriteSectionHeading(RunContext& run, int s) {
+  run.report.Put(Line().A("Pile Section No. ").I0(s).A(":"));
+  run.report.Put(std::string(19, '-'));
+}
+
+// ---- Tables and plot lines ------------------------------------------------------------------
+
+// Which family of plot labels a section's tables carry.
+enum class TableFamily { Nonlinear, InputCurve, Elastic, ElasticPlastic };
+
+std::string Line4Label(TableFamily f, bool si, int s, int k) {
+  Line l;
+  switch (f) {
+    case TableFamily::Nonlinear:
+      l.A(si ? "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), "
+               "Section "
+             : "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. "
+               "(in-kips), Section ")
+          .I0(s)
+          .A(", Thrust ")
+          .I0(k);
+      break;
+    case TableFamily::InputCurve:
+      l.A(si ? "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment "
+               "Cap. (kN-m), Section "
+             : "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment "
+               "Cap. (in-kips), Section ")
+          .I0(s);
+      break;
+    case TableFamily::Elastic:
+      l.A(si ? "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , Nom. Moment Cap. "
+               "(kN-m) for linear EI pile at top of section"
+             : "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. "
+               "(in-kips) for linear EI pile at top of section");
+      break;
+    case TableFamily::ElasticPlastic:
+      l.A(si ? "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m) "
+               "at top of section"
+             : "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kips), Nom. Moment Cap. "
+               "(in-kip) at top of section");
+      break;
+  }
+  return l.text();
+}
+
+std::string Line5Label(TableFamily f, bool si, int s, int k, int p) {
+  Line l;
+  switch (f) {
+    case TableFamily::Nonlinear:
+      l.A(si ? "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#="
+             : "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=");
+      break;
+    case TableFamily::InputCurve:
+      l.A(si ? "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#="
+             : "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature (rad/in) for Sect#=");
+      break;
+    case TableFamily::Elastic:
+      l.A(si ? "Line 5e : Elastic Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#="
+             : "Line 5e : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=");
+      break;
+    case TableFamily::ElasticPlastic:
+      l.A(si ? "Line 5f : Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#="
+             : "Line 5f : Elas-Plas Moment (in-kip), EI (kip-in^2), Curvature (rad/in) for Sect#=");
+      break;
+  }
+  l.I0(s).A(", AxLd#=").I0(k).A(f == TableFamily::ElasticPlastic ? ", Pnt#=" : ", CurvPnt#=").I0(p);
+  return l.text();
+}
+
+void WriteLine3(RunContext& run, std::string_view label, int count) {
+  WritePlotLine(run.plot, Line().I(5, count), label);
+}
+
+// Line 4x and its Line 5x group for the stored curve of section s at thrust level k.
+void WriteTablePlotLines(RunContext& run, TableFamily family, int s, int k) {
+  const SectionStiffnessTables& t = run.sectionTables;
+  const bool si = IsSi(run);
+  const int n = t.tablePointCount(k, s);
+  const double mn = t.nominalMomentCapacity(k, s) / (si ? 1.0 : kThousand);  // in-kips or kN-m
+  WritePlotLine(run.plot,
+                Line().I(5, n).X(10).E(15, 7, run.sectionResults.thrustLevel(s)(k)).E(15, 7, mn),
+                Line4Label(family, si, s, k));
+  for (int p = 1; p <= n; ++p) {
+    WritePlotLine(run.plot,
+                  Line()
+                      .E(15, 7, t.tableMoment(p, k, s))
+                      .E(15, 7, t.tableBendingStiffness(p, k, s))
+                      .E(15, 7, t.tableCurvature(p, k, s)),
+                  Line5Label(family, si, s, k, p));
+  }
+}
+
+// Records the thrust levels of section s (also as the run's levels: the last written stand).
+void RecordThrustLevels(RunContext& run, int s, std::span<const double> thrusts) {
+  SectionRunResults& r = run.sectionResults;
+  SectionStiffnessTables& t = run.sectionTables;
+  const int n = static_cast<int>(thrusts.size());
+  r.thrustLevelCount(s) = n;
+  t.thrustLevelCount = n;
+  for (int k = 1; k <= n; ++k) {
+    r.thrustLevel(s)(k) = thrusts[static_cast<std::size_t>(k - 1)];
+    t.thrustLevel(k) = thrusts[static_cast<std::size_t>(k - 1)];
+  }
+  r.tablesStored(s) = true;
+}
+
+// ---- Moment-curvature files -----------------------------------------------------------------
+
+// The file of section s at thrust k of nT: named by the caller's rule when it gives one, else
+// the ((s - 1) nT + k)-th name of the report-name list; "" when the list has no name for it.
+std::string CurveFileName(const RunContext& run, int s, int k, int nT) {
+  if (run.curveFileName) return run.curveFileName(s, k);
+  const std::size_t index = static_cast<std::size_t>((s - 1) * nT + k);
+  return index <= run.reportNames.size() ? run.reportNames[index - 1] : std::string();
+}
+
+bool WriteCurveFile(RunContext& run, int s, int k, int nT) {
+  const std::string name = CurveFileName(run, s, k, nT);
+  if (name.find_first_not_of(' ') == std::string::npos) return true;  // no file for this curve
+  std::unique_ptr<TextSink> sink = run.platform.CreateTextFile(name);
+  if (!sink) {
+    const std::string problem =
+        "Problem:  The moment-curvature file " + name + " cannot be created.";
+    WriteBlock(run, ErrorTarget::ReportThenMessages,
+               {"", "", RuntimeErrorBanner(kErrCurveFileNotCreated), "", problem,
+                "Solution: Check that the folder exists and can be written."});
+    RecordRuntimeError(run, kErrCurveFileNotCreated);
+    return false;
+  }
+  OutputChannel file;
+  file.Open(std::move(sink), '.');
+  const SectionStiffnessTables& t = run.sectionTables;
+  const double scale = IsSi(run) ? 1.0 : kThousand;  // lb-in in US customary files
+  for (int p = 1; p <= t.tablePointCount(k, s); ++p) {
+    const double m = t.tableMoment(p, k, s) * scale;
+    const double phi = t.tableCurvature(p, k, s);
+    if (std::isnan(m) || std::isnan(phi)) {
+      file.Put(Line().E(15, 8, 0.0).E(15, 8, 0.0));
+    } else {
+      file.Put(Line().E(15, 8, m).E(15, 8, phi));
+    }
+  }
+  file.Close();
+  return true;
+}
+
+// ---- Concrete and steel-pipe sections ------------------------------------------------------
+
+void ReportPreparationError(RunContext& run, int s, const PreparedSection& prep) {
+  const SectionError e = prep.errors[0];
+  for (const SectionErrorText& t : kBarCircleErrorTexts) {
+    if (t.error == e) {
+      WriteBlock(run, ErrorTarget::ReportOnly, {t.banner, t.problem, t.solution});
+      RecordRuntimeError(run, static_cast<int>(e));
+      return;
+    }
+  }
+  std::string problem;
+  if (e == SectionError::TooManyBars) {
+    run.report.Put(Line()
+                       .A(kTooManyBarsText)
+                       .I0(run.problem.sections(s).barCount)
+                       .A(" (more than ")
+                       .I0(kMaxBars)
+                       .A(" bars)"));
+    problem = "Problem:  Section " + std::to_string(s) + " has more bars than can be analysed.";
+  } else {
+    problem = "Problem:  The wall thickness of the steel casing or pipe of section " +
+              std::to_string(s) + " is zero or negative.";
+  }
+  WriteBlock(run, ErrorTarget::ReportThenMessages,
+             {"", "", RuntimeErrorBanner(kErrWallThickness), "", problem,
+              "Solution: Correct the pile geometry data."});
+  RecordRuntimeError(run, kErrWallThickness);
+}
+
+// Edge-to-edge spacing of bars on a circle: the clear gap between neighbouring bundles (bars 1
+// and 2 singly, 2 and 3 in pairs, 2 and 4 in threes).
+void SetCircleBarSpacing(const PileSection& ps, PreparedSection& prep) {
+  const SectionGeometry& g = prep.geometry;
+  if (!ps.rebarInCircle || ps.sectionKind < kSectionDrilledShaft ||
+      ps.sectionKind > kSectionShaftWithCasingAndCore) {
+    return;
+  }
+  const int k = ps.barsPerBundle;
+  const int a = k == 1 ? 1 : 2;
+  const int b = k == 1 ? 2 : (k == 2 ? 3 : 4);
+  if (b > g.barCount) return;
+  prep.properties.edgeToEdgeSpacing =
+      std::hypot(g.barX(a) - g.barX(b), g.barY(a) - g.barY(b)) - g.barDiameter(1);
+}
+
+void ReportThrustError(RunContext& run, const ThrustCheck& check) {
+  for (const ThrustErrorText& t : kThrustErrorTexts) {
+    if (t.error != check.error) continue;
+    const std::string problem =
+        Line().A(t.problemPrefix).I0(check.loadCase).A(t.problemSuffix).text();
+    const Line thrust = Line().A(t.thrustLabel).F(15, 3, check.thrust).X(1).A(ForceUnit(run));
+    const Line capacity = Line().A(t.capacityLabel).F(15, 3, check.capacity).X(1).A(ForceUnit(run));
+    WriteBlock(run, ErrorTarget::ReportThenMessages,
+               {"", "", t.banner, "", problem, thrust.text(), capacity.text(), "",
+                kThrustErrorSolution, ""});
+    RecordRuntimeError(run, static_cast<int>(check.error));
+    return;
+  }
+}
+
+// Checks the thrusts against the axial capacities by the kind of run, with the lines and the
+// plot Line 3 of that kind; in the EI-only mode the list is shortened to the valid range.
+bool CheckSectionThrusts(RunContext& run, int s, const SectionAnalysis& a,
+                         std::vector<double>* thrusts) {
+  const ProgramOptions& o = run.problem.options;
+  OutputChannel& r = run.report;
+  const double Pn = a.capacities.nominalCompression;
+  const double Pt = a.capacities.nominalTension;
+  if (o.i_Analysis_Type == kAnalysisEIOnly) {
+    bool dropped = false;
+    *thrusts = FilterThrustsForEIOnly(*thrusts, Pn, Pt, &dropped);
+    if (dropped) {
+      r.Blank();
+      r.Put(kThrustsInValidRangeText);
+    }
+    // The shortened list is the thrust set of the following sections.
+    AxialThrustSet& set = ThrustSetInUse(run);
+    set.count = static_cast<int>(thrusts->size());
+    for (int k = 1; k <= set.count; ++k)
+      set.values(k) = (*thrusts)[static_cast<std::size_t>(k - 1)];
+    r.Blank();
+    r.Blank();
+    r.Put("Input Axial Thrust Forces:");
+    r.Put(std::string(26, '-'));
+    r.Blank();
+    r.Put(Line().A(kEIOnlyThrustCountText).I0(set.count));
+    r.Blank();
+    if (s == 1)
+      WriteLine3(run, "Line 3d : Number of axial thrusts for EI-only computations", set.count);
+    return true;
+  }
+  if (o.i_Analysis_Type != kAnalysisPile) return true;
+  const bool lrfd = o.UseLRFD;
+  const ThrustCheck check = CheckThrusts(
+      *thrusts, Pn, Pt, lrfd ? ThrustCheckMode::PileAnalysisLrfd : ThrustCheckMode::PileAnalysis);
+  if (check.error != SectionError::None) {
+    ReportThrustError(run, check);
+    return false;
+  }
+  const int n = static_cast<int>(thrusts->size());
+  r.Blank();
+  r.Blank();
+  r.Put(Line().A(lrfd ? kLrfdThrustCountText : kPileThrustCountText).I0(n));
+  r.Blank();
+  if (s == 1) {
+    WriteLine3(run,
+               lrfd ? "Line 3c : Number of axial thrusts for LRFD analyses"
+                    : "Line 3a : Number of axial thrusts for conventional analysis",
+               n);
+  }
+  return true;
+}
+
+bool ReportPrestressAreaError(RunContext& run, const SectionAnalysis& a) {
+  const bool concrete = a.error == SectionError::PrestressConcreteArea;
+  const double value = concrete ? a.prestress.Ac : a.prestress.As;
+  const std::string computed = Line().A(kPrestressComputedValueText).F0(5, value).text();
+  WriteBlock(run, ErrorTarget::ReportThenMessages,
+             {"", "", concrete ? kPrestressConcreteAreaBanner : kPrestressSteelAreaBanner, "",
+              kPrestressErrorIntro, concrete ? kPrestressConcreteAreaText : kPrestressSteelAreaText,
+              computed});
+  RecordRuntimeError(run, static_cast<int>(a.error));
+  return false;
+}
+
+bool AnalyseCrossSection(RunContext& run, int s) {
+  PileSection& ps = run.problem.sections(s);
+  const bool si = IsSi(run);
+  const ProgramOptions& o = run.problem.options;
+  PreparedSection prep = PrepareSection(ToSectionInput(ps, o.IUNITS), SectionUnitsOf(o.IUNITS));
+  if (!prep.Ok()) {
+    ReportPreparationError(run, s, prep);
+    return false;
+  }
+  SetCircleBarSpacing(ps, prep);
+  // The analysis set-up is large (slices, bars, laws): it lives on the heap.
+  const auto a = std::make_unique<SectionAnalysis>(InitializeSectionAnalysis(prep));
+  const bool pipe = prep.geometry.shape == SectionShape::SteelPipe;
+
+  WriteSectionDimensions(run.report, SectionBlockView{ps, prep, *a, si});
+  // The only errors of the set-up left here are those of the prestress areas (14, 15).
+  if (a->error != SectionError::None) return ReportPrestressAreaError(run, *a);
+  if (a->strandLaw) WritePrestressBlock(run.report, *a, si);
+  // The capacities go back into the section, in lb in US customary runs.
+  const double scale = ForceScale(run);
+  ps.nominalAxialCompression = a->capacities.nominalCompression * scale;
+  ps.nominalAxialTension = a->capacities.nominalTension * scale;
+  if (!pipe) WriteConcreteProperties(run.report, *a, si);
+
+  std::vector<double> thrusts = ThrustList(run);
+  if (!CheckSectionThrusts(run, s, *a, &thrusts)) return false;
+  WriteThrustTable(run.report, thrusts, si);
+  const bool summaryOnly = o.PrintSummaryOnly;
+  if (!summaryOnly) WriteRunMessageDefinitions(run.report, pipe);
+
+  std::vector<MomentCurvatureCurve> curves(thrusts.size());
+  for (std::size_t i = 0; i < thrusts.size(); ++i) {
+    const int k = static_cast<int>(i) + 1;
+    if (!summaryOnly) {
+      WriteCurveTableHeader(run.report, prep.geometry.shape, o.PrintNarrowReport, si, thrusts[i]);
+    }
+    if (ComputeMomentCurvatureCurve(*a, thrusts[i], &curves[i]) != SectionError::None) {
+      WriteBlock(run, ErrorTarget::ReportThenMessages,
+                 {"", "", kNeutralAxisErrorBanner, "", kNeutralAxisErrorLines[0],
+                  kNeutralAxisErrorLines[1]});
+      RecordRuntimeError(run, static_cast<int>(SectionError::NeutralAxisNotFound));
+      return false;
+    }
+    const MomentCurvatureCurve& c = curves[i];
+    if (!summaryOnly) {
+      WriteCurveTableRows(run.report, c, prep.geometry.shape, o.PrintNarrowReport);
+      if (c.tooManyPoints) {
+        WriteTooManyPointsNote(run.report, k);
+        RecordWarning(run, -305);
+      }
+    }
+    if (c.nominalMomentBelowStrain) RecordWarning(run, -355);
+  }
+
+  StoreSectionTables(curves, s, SectionUnitsOf(o.IUNITS), &run.sectionTables);
+  RecordThrustLevels(run, s, thrusts);
+  const int nT = static_cast<int>(thrusts.size());
+  for (int k = 1; k <= nT; ++k) {
+    WriteTablePlotLines(run, TableFamily::Nonlinear, s, k);
+    if (!WriteCurveFile(run, s, k, nT)) return false;
+  }
+  WriteMomentCapacitySummary(run.report, s, curves, pipe, si);
+  return true;
+}
+
+// ---- Elastic, elastic-plastic and user-curve sections ---------------------------------------
+
+double StoredMoment(double m) { return std::fabs(m) < kNegligibleMoment ? 0.0 : m; }
+
+// Kind 11: EI = E I_top at every curvature, the same table at every thrust level.
+bool BuildElasticSectionTables(RunContext& run, int s) {
+  const PileSection& ps = run.problem.sections(s);
+  const std::vector<double> thrusts = ThrustList(run);
+  const int nT = static_cast<int>(thrusts.size());
+  const double ei = ps.elasticModulus * ps.inertiaTop / ForceScale(run);
+  SectionStiffnessTables& t = run.sectionTables;
+  if (s == 1) WriteLine3(run, "Line 3e : Number of axial thrusts for elastic section", nT);
+  RecordThrustLevels(run, s, thrusts);
+  for (int k = 1; k <= nT; ++k) {
+    t.tablePointCount(k, s) = kElasticTablePoints;
+    // An elastic section has no moment capacity: none is claimed.
+    t.nominalMomentCapacity(k, s) = 0.0;
+    for (int p = 1; p <= kElasticTablePoints; ++p) {
+      const double phi = kElasticCurvatureStep * p;
+      t.tableCurvature(p, k, s) = phi;
+      t.tableBendingStiffness(p, k, s) = ei;
+      t.tableMoment(p, k, s) = StoredMoment(phi * ei);
+    }
+    WriteTablePlotLines(run, TableFamily::Elastic, s, k);
+  }
+  run.report.Put("Moment-curvature properties were derived from elastic section properties");
+  run.report.Blank();
+  run.report.Blank();
+  return true;
+}
+
+// Kind 12: elastic up to the plastic moment M_pt at the yield curvature phi_y = M_pt/(E I_top)
+// (points 1 to 100), then nearly flat at M_pt out to 11 phi_y (points 101 to 150).
+bool BuildElasticPlasticSectionTables(RunContext& run, int s) {
+  const PileSection& ps = run.problem.sections(s);
+  run.messages.Put(
+      Line()
+          .A("Start of computing elastic-plastic stiffness and moment capacity of Section ")
+          .I0(s));
+  const std::vector<double> thrusts = ThrustList(run);
+  const int nT = static_cast<int>(thrusts.size());
+  const double scale = ForceScale(run);
+  const double EI = ps.elasticModulus * ps.inertiaTop;
+  const double Mp = ps.plasticMomentTop;
+  const double phiY = EI != 0.0 ? Mp / EI : 0.0;
+  const double step = phiY / kElasticPlasticYieldPoint;
+  SectionStiffnessTables& t = run.sectionTables;
+  if (s == 1) WriteLine3(run, "Line 3f : Number of axial thrusts for elastic-plastic section", nT);
+  RecordThrustLevels(run, s, thrusts);
+  for (int k = 1; k <= nT; ++k) {
+    t.tablePointCount(k, s) = kElasticTablePoints;
+    // The plastic moment, held as every capacity of the tables (lb-in in US customary runs).
+    t.nominalMomentCapacity(k, s) = Mp;
+    for (int p = 1; p <= kElasticTablePoints; ++p) {
+      double phi = 0.0, m = 0.0, ei = 0.0;
+      if (p <= kElasticPlasticYieldPoint) {
+        phi = p * step;
+        ei = EI;
+        m = StoredMoment(phi * ei);
+      } else {
+        const int u = p - kElasticPlasticYieldPoint;
+        phi = phiY * (1.0 + u / 5.0);
+        m = (1.0 + 2e-8 * u) * Mp;
+        ei = m / phi;
+      }
+      t.tableCurvature(p, k, s) = phi;
+      t.tableMoment(p, k, s) = m / scale;
+      t.tableBendingStiffness(p, k, s) = ei / scale;
+    }
+    WriteTablePlotLines(run, TableFamily::ElasticPlastic, s, k);
+  }
+  run.report.Put(
+      "Moment-curvature properties were derived from elastic-plastic section properties");
+  run.report.Blank();
+  run.report.Blank();
+  run.messages.Put(Line().A("Completed computing elastic-plastic stiffness of Section ").I0(s));
+  return true;
+}
+
+// Kind 13: the user's moment-EI curves, one per thrust, spread over up to 150 points by equal
+// steps of moment and EI between the input points, from zero moment.
+bool BuildInputCurveSectionTables(RunContext& run, int s) {
+  const PileSection& ps = run.problem.sections(s);
+  const int n = ps.axialThrustCount;
+  const double scale = ForceScale(run);
+  SectionStiffnessTables& t = run.sectionTables;
+  if (s == 1) WriteLine3(run, "Line 3b : Number of axial thrusts for input M-EI section", n);
+  std::vector<double> thrusts;
+  for (int k = 1; k <= n; ++k) {
+    const UserCurveThrust& curve = ps.userCurve[static_cast<std::size_t>(k - 1)];
+    thrusts.push_back(curve.axialThrust / scale);
+    // The working curve: the input points, from M = 0 at the first EI when it starts above zero.
+    std::vector<double> M, EI;
+    if (curve.pointCount >= 1 && curve.moment(1) != 0.0) {
+      M.push_back(0.0);
+      EI.push_back(curve.ei(1) / scale);
+    }
+    for (int j = 1; j <= curve.pointCount; ++j) {
+      M.push_back(curve.moment(j) / scale);
+      EI.push_back(curve.ei(j) / scale);
+    }
+    const int v = curve.pointCount;
+    const int N = static_cast<int>(M.size());
+    int count = 0;
+    auto store = [&](double m, double ei) {
+      ++count;
+      t.tableMoment(count, k, s) = m;
+      t.tableBendingStiffness(count, k, s) = ei;
+      t.tableCurvature(count, k, s) = ei != 0.0 ? m / ei : 0.0;
+    };
+    const int Z = N > 1 ? (kMaxCurvePoints - v) / (N - 1) : 0;
+    if (Z >= 1) {
+      for (int j = 0; j + 1 < N; ++j) {
+        for (int i = 0; i < Z; ++i) {
+          store(M[j] + i * (M[j + 1] - M[j]) / Z, EI[j] + i * (EI[j + 1] - EI[j]) / Z);
+        }
+      }
+      store(M[N - 1], EI[N - 1]);
+    } else {
+      for (int j = 1; j <= v; ++j) store(curve.moment(j) / scale, curve.ei(j) / scale);
+    }
+    t.tablePointCount(k, s) = count;
+    double largest = 0.0;
+    for (int p = 1; p <= count; ++p) largest = std::max(largest, t.tableMoment(p, k, s));
+    // Held as every other capacity of the tables: lb-in in US customary runs.
+    t.nominalMomentCapacity(k, s) = largest * (IsSi(run) ? 1.0 : kThousand);
+    if (k == 1) {
+      run.report.Put(Line()
+                         .A("Moment-Curvature properties for Section ")
+                         .I0(s)
+                         .A(" were determined from input nonlinear "));
+      run.report.Put(
+          "M-EI properties. Bending stiffness values for computations will be determined by ");
+      run.report.Put(
+          "interpolation along and in between curves using curvature and axial thrust values. ");
+      run.report.Blank();
+    }
+  }
+  RecordThrustLevels(run, s, thrusts);
+  for (int k = 1; k <= n; ++k) WriteTablePlotLines(run, TableFamily::InputCurve, s, k);
+  return true;
+}
+
+bool AnalyseSection(RunContext& run, int s) {
+  switch (run.problem.sections(s).sectionKind) {
+    case kSectionElastic:
+      return BuildElasticSectionTables(run, s);
+    case kSectionElasticPlastic:
+      return BuildElasticPlasticSectionTables(run, s);
+    case kSectionUserCurve:
+      return BuildInputCurveSectionTables(run, s);
+    default:
+      return AnalyseCrossSection(run, s);
+  }
+}
+
+// Bending stiffness from the table of section s at thrust level t, moment M >= 0 and curvature
+// phi >= 0 in the tables' units.
+double TableSecantEI(const SectionStiffnessTables& tables, int t, int s, double M, double phi,
+                     double* ei0, bool* ultimate) {
+  const int n = tables.tablePointCount(t, s);
+  if (n < 1) return 0.0;
+  const double EI1 = tables.tableBendingStiffness(1, t, s);
+  *ei0 = EI1;
+  if (M <= tables.tableMoment(1, t, s)) return EI1;
+  if (phi <= tables.tableCurvature(1, t, s)) return EI1;
+  if (phi >= tables.tableCurvature(n, t, s)) {
+    *ultimate = true;
+    return tables.tableMoment(n, t, s) / phi;
+  }
+  int j = 1;
+  while (j < n - 1 &&
+         !(tables.tableCurvature(j, t, s) < phi && phi <= tables.tableCurvature(j + 1, t, s))) {
+    ++j;
+  }
+  const double Mj = tables.tableMoment(j, t, s);
+  const double Mk = tables.tableMoment(j + 1, t, s);
+  const double phiJ = tables.tableCurvature(j, t, s);
+  const double phiK = tables.tableCurvature(j + 1, t, s);
+  const double m = Mk == Mj || phiK == phiJ ? Mj : Mj + (Mk - Mj) * (phi - phiJ) / (phiK - phiJ);
+  return m / phi;
+}
+
+bool AnalyseAllSections(RunContext& run, bool eiOnly) {
+  const int count = run.problem.sectionCount;
+  if (!eiOnly) WriteThrustSourceAndCount(run);
+  for (int s = 1; s <= count; ++s) {
+    if (eiOnly) {
+      run.messages.Put(
+          Line().A("Start computing nonlinear bending stiffness of EI only section ").I0(s));
+      if (s == 1) WriteThrustSourceAndCount(run);
+    } else {
+      run.messages.Put(
+          Line().A("Starting computation of nonlinear bending stiffness for section ").I0(s));
+      run.messages.Blank();
+    }
+    WriteSectionHeading(run, s);
+    if (!AnalyseSection(run, s)) return false;
+    if (eiOnly) {
+      run.messages.Put(
+          Line().A("Completed computing nonlinear bending stiffness of EI only section ").I0(s));
+    } else {
+      run.messages.Put(
+          Line().A("Completed computation of nonlinear bending stiffness for section ").I0(s));
+    }
+    run.messages.Blank();
+  }
+  return !run.failed();
+}
+
+}  // namespace
+
+SectionUnitSystem SectionUnitsOf(int iunits) {
+  return iunits == kUnitsUsCustomary ? SectionUnitSystem::UsCustomary : SectionUnitSystem::Si;
+}
+
+SectionInput ToSectionInput(const PileSection& p, int iunits) {
+  // US customary input gives stresses in psi and forces in lb; the section works in ksi, kips.
+  const double k = iunits == kUnitsUsCustomary ? kThousand : 1.0;
+  SectionInput in;
+  in.sectionKind = p.sectionKind;
+  in.sectionLength = p.sectionLength;
+  in.shearCapacity = p.shearCapacity / k;
+  in.shearCapacityBottom = p.shearCapacityBottom / k;
+  in.shearCapacitySpecified = p.shearCapacitySpecified;
+  in.sectionDiameter = p.sectionDiameter;
+  in.sectionWidth = p.sectionWidth;
+  in.voidDiameter = p.voidDiameter;
+  in.cornerChamfer = p.cornerChamfer;
+  in.steelWallThickness = p.steelWallThickness;
+  in.steelYieldStress = p.steelYieldStress / k;
+  in.steelModulus = p.steelModulus / k;
+  in.coreOuterDiameter = p.coreOuterDiameter;
+  in.coreWallThickness = p.coreWallThickness;
+  in.coreYieldStress = p.coreYieldStress / k;
+  in.coreModulus = p.coreModulus / k;
+  in.coreFilled = p.coreFilled;
+  in.concreteStrength = p.concreteStrength / k;
+  in.aggregateSize = p.aggregateSize;
+  in.defaultTensileStrength = p.defaultTensileStrength;
+  in.tensileStrength = p.tensileStrength / k;
+  in.concreteCurveInput = p.concreteCurveInput;
+
+  // Bars at the positions the reader laid out (on a circle, with the cage offset) or as input.
+  in.rebarYieldStress = p.rebarYieldStress / k;
+  in.rebarModulus = p.rebarModulus / k;
+  in.rebarInCircle = false;
+  in.rebarSameAsAbove = p.rebarSameAsAbove;
+  in.bundleCount = p.bundleCount;
+  in.barsPerBundle = p.barsPerBundle;
+  in.barDiameter = p.barDiameter;
+  in.barArea = p.barArea;
+  in.coverThickness = p.coverThickness;
+  in.cageOffset = p.cageOffset;
+  in.barCount = p.sectionKind <= kSectionShaftWithCasingAndCore ? p.barCount : 0;
+  for (int i = 1; i <= std::min(in.barCount, kMaxBars); ++i) {
+    in.barDiameters(i) = p.barDiameters(i);
+    in.barAreas(i) = p.barAreas(i);
+    in.barX(i) = p.barX(i);
+    in.barY(i) = p.barY(i);
+    in.barSizeIndex(i) = p.barSizeIndex(i);
+  }
+
+  // Strands at the positions the reader laid out.
+  in.strandsAutoPositioned = false;
+  in.strandType = p.strandType;
+  in.strandSize = p.strandSize;
+  in.strandCount = p.strandCount;
+  in.initialPrestressForce = p.initialPrestressForce / k;
+  in.prestressLossFraction = p.prestressLossFraction;
+  in.strandCover = p.strandCover;
+  in.strandPattern = p.strandPattern;
+  for (int i = 1; i <= std::min(p.strandCount, kMaxBars); ++i) {
+    in.strandSizes(i) = p.strandSizes(i);
+    in.strandX(i) = p.strandX(i);
+    in.strandY(i) = p.strandY(i);
+  }
+
+  in.elasticShape = p.elasticShape;
+  in.elasticModulus = p.elasticModulus;
+  in.widthTop = p.widthTop;
+  in.widthBottom = p.widthBottom;
+  in.depthTop = p.depthTop;
+  in.depthBottom = p.depthBottom;
+  in.flangeThickness = p.flangeThickness;
+  in.webThickness = p.webThickness;
+  in.areaTop = p.areaTop;
+  in.areaBottom = p.areaBottom;
+  in.inertiaTop = p.inertiaTop;
+  in.inertiaBottom = p.inertiaBottom;
+  in.plasticMomentTop = p.plasticMomentTop;
+  in.plasticMomentBottom = p.plasticMomentBottom;
+  in.taperedSection = p.taperedSection;
+  return in;
+}
+
+bool AnalyseSectionsOnly(RunContext& run) {
+  if (run.failed()) return false;
+  return AnalyseAllSections(run, true);
+}
+
+bool ComputeNonlinearBendingStiffness(RunContext& run) {
+  if (run.failed()) return false;
+  return AnalyseAllSections(run, false);
+}
+
+int ThrustLevelIndex(const SectionRunResults& r, int s, double Q) {
+  const int n = r.thrustLevelCount(s);
+  const Table1<double, kMaxThrustLevels>& T = r.thrustLevel(s);
+  if (n <= 1 || Q <= T(1)) return 1;
+  if (Q >= T(n)) return n;
+  int t = 1;
+  while (t < n - 1 && !(T(t) <= Q && Q < T(t + 1))) ++t;
+  return t;
+}
+
+SecantStiffness LookupSecantEI(const RunContext& run, int s, double thrust, double moment,
+                               double curvature) {
+  SecantStiffness out;
+  const SectionRunResults& r = run.sectionResults;
+  if (s < 1 || s > kMaxStiffnessSections || !r.tablesStored(s) || r.thrustLevelCount(s) < 1) {
+    return out;
+  }
+  // The tables are in kips and inches in US customary runs; the pile solution in lb and inches.
+  const double scale = IsSi(run) ? 1.0 : kThousand;
+  const double Q = thrust / scale;
+  const double M = std::fabs(moment) / scale;
+  const double phi = std::fabs(curvature);
+  const int n = r.thrustLevelCount(s);
+  const Table1<double, kMaxThrustLevels>& T = r.thrustLevel(s);
+  const int t = ThrustLevelIndex(r, s, Q);
+  double ei0 = 0.0;
+  double ei = TableSecantEI(run.sectionTables, t, s, M, phi, &ei0, &out.ultimateReached);
+  if (t < n && Q > T(1)) {
+    // Linear in the thrust between the levels around it.
+    const double eiNext =
+        TableSecantEI(run.sectionTables, t + 1, s, M, phi, &ei0, &out.ultimateReached);
+    ei = eiNext - (eiNext - ei) * (T(t + 1) - Q) / (T(t + 1) - T(t));
+  }
+  out.ei = ei * scale;
+  out.ei0 = ei0 * scale;
+  return out;
+}
 
 }  // namespace quorv

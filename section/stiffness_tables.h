@@ -44,6 +44,16 @@ class SectionStiffnessTables {
   std::vector<double> nominal_;
 };
 
+// What the run keeps of the section analysis besides the tables: the thrust levels at which each
+// section's tables were computed (in the tables' force unit) and whether they are stored. Every
+// section keeps its own levels, so a section whose curves were computed at other thrusts (a user
+// curve, or a section analysed before an EI-only list was shortened) is read at its own thrusts.
+struct SectionRunResults {
+  Table1<bool, kMaxStiffnessSections> tablesStored;
+  Table1<int, kMaxStiffnessSections> thrustLevelCount;
+  Table1<Table1<double, kMaxThrustLevels>, kMaxStiffnessSections> thrustLevel;
+};
+
 // Stores the curves of section s (one per thrust level, in order) and their thrusts; the thrust
 // count of the tables becomes the number of curves.
 void StoreSectionTables(std::span<const MomentCurvatureCurve> curves, int s,

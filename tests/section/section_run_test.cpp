@@ -1,0 +1,385 @@
+// The section analysis as a step of the run: EI-only runs end to end (report block, plot-file
+// order, thrust filtering, curve-file numbering), the tables of the elastic, elastic-plastic and
+// user-curve kinds, the secant EI lookup of the pile iteration, and the total-strain reading of
+// prestressed sections.
+#include "section/section_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "section/section_fixtures.h"
+#include "support/memory_platform.h"
+
+namespace quorv {
+namespace {
+
+using testing::MemoryPlatform;
+using testing::RunInputText;
+using testing::SquarePrestressed;
+
+constexpr SectionUnitSystem kUs = SectionUnitSystem::UsCustomary;
+
+// ---- Input texts -----------------------------------------------------------------------------
+
+std::string EIOnlyInput(const std::string& sections, const std::string& thrusts) {
+  return "QUORVP9\nTITLE\nSection test\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly YES\n"
+         "PrintSummaryOnly NO\n1\nPrintNarrowReport NO\nEND OPTIONS\nSECTIONS\n" +
+         sections + "AXIAL THRUST LOADS\n" + thrusts + "END\n";
+}
+
+// The 36 in shaft of the example: 12 bars of 1 in^2 on a circle, f'c 4000 psi, fy 60000 psi.
+std::string Shaft36(int n) {
+  return std::to_string(n) +
+         "\n1\n60\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
+         "Use internal stress-strain curve for concrete\n"
+         "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n12\n1\n"
+         "1.128\n1.0\n3.0\n0\n";
+}
+
+std::string Pipe24(int n) { return std::to_string(n) + "\n4\n30\n0\n24\n0.5\n36000\n29000000\n"; }
+
+// Thrusts in lb, numbered in order.
+std::string Thrusts(const std::vector<double>& lb) {
+  std::string text = std::to_string(lb.size()) + "\n";
+  for (std::size_t i = 0; i < lb.size(); ++i) {
+    text += std::to_string(i + 1) + " " + std::to_string(lb[i]) + "\n";
+  }
+  return text;
+}
+
+// The plot-file label of a line (from column 105).
+std::string Label(const std::string& line) { return line.size() > 104 ? line.substr(104) : ""; }
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// ---- EI-only runs ----------------------------------------------------------------------------
+
+TEST(SectionEIOnlyRun, ReportBlockAndPlotLinesInOrder) {
+  const testing::RunFiles r =
+      RunInputText(EIOnlyInput("1\n" + Shaft36(1), Thrusts({0.0, 500000.0, 1000000.0})));
+  ASSERT_EQ(r.result, 0) << r.report;
+  for (const char* part :
+       {"Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness",
+        "Axial thrust force values were determined from input values",
+        "Number of Pile Sections Analyzed = 1", "Pile Section No. 1:\n-------------------\n",
+        "Dimensions and Properties of Drilled Shaft (Bored Pile):",
+        "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As    =     4139.978 kips",
+        "Concrete Properties:",
+        "Number of Axial Thrust Force Values Determined from Input Data = 3",
+        "Axial Thrust Force =    500.000 kips",
+        "   Summary of Results for Nominal (Unfactored) Moment Capacity for Section 1"}) {
+    EXPECT_TRUE(Contains(r.report, part)) << part;
+  }
+  EXPECT_TRUE(Contains(r.messages,
+                       "Start computing nonlinear bending stiffness of EI only section 1\n"
+                       "Completed computing nonlinear bending stiffness of EI only section 1\n"));
+
+  // Line 1, Line 2, Line 3d, then per thrust a Line 4acd and its Line 5acd points, nothing else.
+  const std::vector<std::string> plot = Lines(r.plot);
+  ASSERT_GE(plot.size(), 4u);
+  EXPECT_EQ(Label(plot[0]).rfind("Line 1 :", 0), 0u);
+  EXPECT_EQ(Label(plot[1]), "Line 2 : Total number of sections");
+  EXPECT_EQ(plot[2].substr(0, 5), "    3");
+  EXPECT_EQ(Label(plot[2]), "Line 3d : Number of axial thrusts for EI-only computations");
+  std::size_t i = 3;
+  for (int k = 1; k <= 3; ++k) {
+    ASSERT_LT(i, plot.size());
+    EXPECT_EQ(Label(plot[i]),
+              "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. "
+              "(in-kips), Section 1, Thrust " +
+                  std::to_string(k));
+    const int points = std::stoi(plot[i].substr(0, 5));
+    ASSERT_GT(points, 1);
+    for (int p = 1; p <= points; ++p) {
+      ASSERT_LT(i + p, plot.size());
+      EXPECT_EQ(Label(plot[i + p]),
+                "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, "
+                "AxLd#=" +
+                    std::to_string(k) + ", CurvPnt#=" + std::to_string(p));
+    }
+    i += static_cast<std::size_t>(points) + 1;
+  }
+  EXPECT_EQ(i, plot.size());
+}
+
+TEST(SectionEIOnlyRun, ThrustsOutsideTheCapacitiesAreDropped) {
+  // Pt = -720 kips, Pn = 4139.978 kips: -1000 and 5000 kips fall outside; a capacity itself too.
+  const testing::RunFiles r = RunInputText(
+      EIOnlyInput("1\n" + Shaft36(1), Thrusts({-1000000.0, 0.0, 500000.0, -720000.0, 5000000.0})));
+  ASSERT_EQ(r.result, 0) << r.report;
+  EXPECT_TRUE(Contains(r.report,
+                       "\nThe following computations were performed only for the axial thrust "
+                       "values in the valid range.\n"));
+  EXPECT_TRUE(
+      Contains(r.report, "Number of Axial Thrust Force Values Determined from Input Data = 2\n"));
+  EXPECT_TRUE(Contains(r.report, "      1                0.000\n      2              500.000\n"));
+  EXPECT_TRUE(Contains(r.plot, "    2" + std::string(99, ' ') + "Line 3d"));
+  EXPECT_FALSE(Contains(r.plot, "Thrust 3"));
+}
+
+TEST(SectionEIOnlyRun, CurveFilesFollowTheReportNameList) {
+  // Two pipes at four thrusts: the file of section s at thrust k is name (s - 1) 4 + k.
+  MemoryPlatform platform;
+  platform.files["case.inp"] =
+      EIOnlyInput("2\n" + Pipe24(1) + Pipe24(2), Thrusts({0.0, 100000.0, 200000.0, 300000.0}));
+  std::string list;
+  for (int i = 1; i <= 8; ++i) list += "curve" + std::to_string(i) + ".txt\n";
+  platform.files["names.txt"] = list;
+  RunRequest request;
+  request.files = {"case.inp", "case.rpt", "case.plt", "case.msg", "", ""};
+  request.reportNamesFile = "names.txt";
+  ASSERT_EQ(RunAnalysis(platform, request), 0) << platform.files["case.rpt"];
+
+  // The first row of file 7 is the first point of section 2 at thrust 3 (lb-in, rad/in); the
+  // plot file carries the same point in in-kips.
+  const std::vector<std::string> plot = Lines(platform.files["case.plt"]);
+  std::string point;
+  for (const std::string& line : plot) {
+    if (Label(line).ends_with("Sect#=2, AxLd#=3, CurvPnt#=1")) point = line;
+  }
+  ASSERT_FALSE(point.empty());
+  const double moment = std::stod(point.substr(0, 15)) * 1000.0;
+  const double curvature = std::stod(point.substr(30, 15));
+  ASSERT_EQ(platform.files.count("curve7.txt"), 1u);
+  const std::vector<std::string> rows = Lines(platform.files["curve7.txt"]);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_NEAR(std::stod(rows[0].substr(0, 15)), moment, 1e-6 * moment);
+  EXPECT_NEAR(std::stod(rows[0].substr(15, 15)), curvature, 1e-6 * curvature);
+  // Thrust 3 of 200 kips is lower on the pipe's yield surface: its curvature step is smaller
+  // than that of thrust 1 (file 5 holds section 2 at thrust 1).
+  const std::vector<std::string> first = Lines(platform.files["curve5.txt"]);
+  EXPECT_GT(std::stod(first[0].substr(15, 15)), curvature);
+}
+
+// ---- Elastic, elastic-plastic and user-curve tables ----------------------------------------
+
+struct SectionRun {
+  MemoryPlatform platform;
+  std::unique_ptr<RunContext> run = std::make_unique<RunContext>(platform);
+  SectionRun() {
+    run->problem.options.IUNITS = kUnitsUsCustomary;
+    run->problem.options.i_Analysis_Type = kAnalysisEIOnly;
+    run->problem.axialThrustSet.count = 2;
+    run->problem.axialThrustSet.values(1) = 0.0;
+    run->problem.axialThrustSet.values(2) = 100.0;
+  }
+  PileSection& Add(int kind) {
+    PileSection& s = run->problem.sections(++run->problem.sectionCount);
+    s.sectionKind = kind;
+    return s;
+  }
+};
+
+TEST(SectionElasticTables, ElasticAndElasticPlasticClosedForms) {
+  SectionRun t;
+  PileSection& elastic = t.Add(kSectionElastic);
+  elastic.elasticModulus = 29.0e6;  // psi
+  elastic.inertiaTop = 1000.0;      // in^4
+  PileSection& plastic = t.Add(kSectionElasticPlastic);
+  plastic.elasticModulus = 29.0e6;
+  plastic.inertiaTop = 1000.0;
+  plastic.plasticMomentTop = 1.0e7;  // lb-in
+  ASSERT_TRUE(AnalyseSectionsOnly(*t.run));
+  const SectionStiffnessTables& tab = t.run->sectionTables;
+  for (int k = 1; k <= 2; ++k) {
+    ASSERT_EQ(tab.tablePointCount(k, 1), 150);
+    EXPECT_DOUBLE_EQ(tab.tableBendingStiffness(1, k, 1), 29.0e6);  // kip-in^2
+    EXPECT_DOUBLE_EQ(tab.tableBendingStiffness(150, k, 1), 29.0e6);
+    EXPECT_DOUBLE_EQ(tab.tableCurvature(1, k, 1), 10.0);
+    EXPECT_DOUBLE_EQ(tab.tableMoment(1, k, 1), 2.9e8);  // in-kips
+  }
+  // phi_y = M_pt / (E I) = 1e7 / 2.9e10; point 100 carries M_pt, point 150 11 phi_y.
+  const double phiY = 1.0e7 / 2.9e10;
+  ASSERT_EQ(tab.tablePointCount(2, 2), 150);
+  EXPECT_NEAR(phiY, 3.448e-4, 1e-7);
+  EXPECT_NEAR(tab.tableCurvature(100, 2, 2), phiY, 1e-15);
+  EXPECT_NEAR(tab.tableMoment(100, 2, 2), 10000.0, 1e-8);
+  EXPECT_NEAR(tab.tableCurvature(150, 2, 2), 11.0 * phiY, 1e-15);
+  EXPECT_NEAR(tab.tableMoment(150, 2, 2), 10000.01, 1e-8);
+  EXPECT_NEAR(tab.tableBendingStiffness(150, 2, 2), 10000.01 / (11.0 * phiY), 1e-3);
+  EXPECT_DOUBLE_EQ(tab.nominalMomentCapacity(1, 2), 1.0e7);  // lb-in, as every capacity
+}
+
+TEST(SectionUserCurveTables, PointsSpreadByEqualSteps) {
+  SectionRun t;
+  PileSection& s = t.Add(kSectionUserCurve);
+  s.axialThrustCount = 2;
+  s.userCurve.resize(2);
+  // Thrust 1: ten points from M = 1e6 lb-in (not zero): 11 working points, Z = 14, 141 stored.
+  UserCurveThrust& a = s.userCurve[0];
+  a.axialThrust = 50000.0;
+  a.pointCount = 10;
+  for (int j = 1; j <= 10; ++j) {
+    a.moment(j) = 1.0e6 * j;
+    a.ei(j) = 1.0e10 - 5.0e8 * j;
+  }
+  // Thrust 2: 150 points, stored as they are.
+  UserCurveThrust& b = s.userCurve[1];
+  b.axialThrust = 150000.0;
+  b.pointCount = 150;
+  for (int j = 1; j <= 150; ++j) {
+    b.moment(j) = 1.0e5 * j;
+    b.ei(j) = 2.0e10 - 1.0e7 * j;
+  }
+  ASSERT_TRUE(AnalyseSectionsOnly(*t.run));
+  const SectionStiffnessTables& tab = t.run->sectionTables;
+  ASSERT_EQ(tab.tablePointCount(1, 1), 141);
+  EXPECT_DOUBLE_EQ(tab.tableMoment(1, 1, 1), 0.0);
+  EXPECT_DOUBLE_EQ(tab.tableBendingStiffness(1, 1, 1), 9.5e6);  // EI_1, kip-in^2
+  EXPECT_NEAR(tab.tableMoment(2, 1, 1), 1000.0 / 14.0, 1e-9);   // one step of 1/14 of M_1
+  EXPECT_DOUBLE_EQ(tab.tableMoment(15, 1, 1), 1000.0);          // the first input point
+  EXPECT_DOUBLE_EQ(tab.tableMoment(141, 1, 1), 10000.0);
+  EXPECT_DOUBLE_EQ(tab.tableCurvature(141, 1, 1), 10000.0 / 5.0e6);
+  ASSERT_EQ(tab.tablePointCount(2, 1), 150);
+  EXPECT_DOUBLE_EQ(tab.tableMoment(150, 2, 1), 15000.0);
+  EXPECT_DOUBLE_EQ(tab.nominalMomentCapacity(2, 1), 1.5e7);  // largest moment, lb-in
+  // The section's thrust levels are its own, in kips.
+  EXPECT_EQ(t.run->sectionResults.thrustLevelCount(1), 2);
+  EXPECT_DOUBLE_EQ(t.run->sectionResults.thrustLevel(1)(2), 150.0);
+}
+
+TEST(SectionPileAnalysisThrusts, ThrustAboveTheSquashLoadEndsTheRun) {
+  // A 24 in pipe, 0.5 in wall, 36 ksi: Pn = 36 pi/4 (24^2 - 23^2) = 1328.9 kips.
+  SectionRun t;
+  t.run->problem.options.i_Analysis_Type = kAnalysisPile;
+  t.run->problem.axialThrustSet.values(2) = 2000.0;
+  t.run->report.Open(t.platform.CreateTextFile("report"), '.');
+  PileSection& pipe = t.Add(kSectionSteelPipe);
+  pipe.sectionDiameter = 24.0;
+  pipe.steelWallThickness = 0.5;
+  pipe.steelYieldStress = 36000.0;
+  pipe.steelModulus = 29.0e6;
+  EXPECT_FALSE(ComputeNonlinearBendingStiffness(*t.run));
+  EXPECT_EQ(t.run->status.runErrorCode, 224);
+  t.run->report.Close();
+  const std::string& report = t.platform.files["report"];
+  EXPECT_TRUE(Contains(report,
+                       "**** Runtime Error No. 24 ****\n\nProblem:  The axial thrust load for "
+                       "load case no. 2 exceeds the axial structural capacity in compression.\n"
+                       "          Axial thrust load                  =        2000.000 kips\n"
+                       "          Nominal axial compressive capacity =        1328.894 kips\n"))
+      << report;
+  EXPECT_FALSE(t.run->sectionResults.tablesStored(1));
+  // The capacities went back into the section, in lb.
+  EXPECT_NEAR(pipe.nominalAxialCompression, 1328893.7, 1.0);
+}
+
+// ---- Secant EI lookup -------------------------------------------------------------------------
+
+// Section 1 at two thrust levels (0 and 100 kips); level k is the bilinear curve
+// M = EI_k phi up to phi = 1e-4, then flat: EI_1 = 1e6, EI_2 = 2e6 kip-in^2.
+struct LookupFixture {
+  MemoryPlatform platform;
+  std::unique_ptr<RunContext> run = std::make_unique<RunContext>(platform);
+  LookupFixture() {
+    run->problem.options.IUNITS = kUnitsUsCustomary;
+    SectionRunResults& r = run->sectionResults;
+    SectionStiffnessTables& t = run->sectionTables;
+    r.tablesStored(1) = true;
+    r.thrustLevelCount(1) = 2;
+    r.thrustLevel(1)(1) = 0.0;
+    r.thrustLevel(1)(2) = 100.0;
+    for (int k = 1; k <= 2; ++k) {
+      const double ei = 1.0e6 * k;
+      t.tablePointCount(k, 1) = 3;
+      const double phi[] = {1e-5, 1e-4, 1e-3};
+      for (int p = 1; p <= 3; ++p) {
+        t.tableCurvature(p, k, 1) = phi[p - 1];
+        t.tableMoment(p, k, 1) = ei * std::min(phi[p - 1], 1e-4);
+        t.tableBendingStiffness(p, k, 1) = t.tableMoment(p, k, 1) / phi[p - 1];
+      }
+    }
+  }
+};
+
+TEST(SectionLookupSecantEI, TableRulesAndThrustInterpolation) {
+  LookupFixture f;
+  struct Case {
+    const char* name;
+    double thrustKips, momentInKips, curvature;
+    double eiKipIn2;
+    bool ultimate;
+  };
+  // Level 1 at phi = 5.5e-4: M = 100 on the flat branch, EI = 100 / 5.5e-4; level 2: 200 / 5.5e-4.
+  const Case cases[] = {
+      {"small moment: EI_1", 0.0, 5.0, 5e-4, 1.0e6, false},
+      {"small curvature: EI_1", 0.0, 50.0, 5e-6, 1.0e6, false},
+      {"elastic branch", 0.0, 50.0, 5e-5, 1.0e6, false},
+      {"flat branch", 0.0, 100.0, 5.5e-4, 100.0 / 5.5e-4, false},
+      {"past the last point", 0.0, 100.0, 2e-3, 100.0 / 2e-3, true},
+      {"below the first level", -50.0, 100.0, 5.5e-4, 100.0 / 5.5e-4, false},
+      {"above the last level", 150.0, 100.0, 5.5e-4, 200.0 / 5.5e-4, false},
+      {"a quarter between levels", 25.0, 100.0, 5.5e-4, (0.75 * 100.0 + 0.25 * 200.0) / 5.5e-4,
+       false},
+      {"elastic, between levels", 50.0, 50.0, 2e-5, 1.5e6, false},
+  };
+  for (const Case& c : cases) {
+    // The pile solution gives lb and lb-in and expects lb-in^2 back.
+    const SecantStiffness s =
+        LookupSecantEI(*f.run, 1, c.thrustKips * 1000.0, -c.momentInKips * 1000.0, c.curvature);
+    EXPECT_NEAR(s.ei, c.eiKipIn2 * 1000.0, 1e-6 * c.eiKipIn2 * 1000.0) << c.name;
+    EXPECT_EQ(s.ultimateReached, c.ultimate) << c.name;
+  }
+  EXPECT_EQ(ThrustLevelIndex(f.run->sectionResults, 1, 100.0), 2);
+  EXPECT_EQ(ThrustLevelIndex(f.run->sectionResults, 1, 99.0), 1);
+  EXPECT_EQ(LookupSecantEI(*f.run, 2, 0.0, 1.0, 1.0).ei, 0.0);  // no tables: nothing claimed
+}
+
+// ---- Prestressed sections: total strains ----------------------------------------------------
+
+TEST(SectionPrestressedStrains, TopStrainIsTheTotalStrainAndMnIsReadAtARealPointZeroZeroThree) {
+  const SectionAnalysis a =
+      InitializeSectionAnalysis(PrepareSection(SquarePrestressed(16.0, 12, 2.0), kUs));
+  ASSERT_EQ(a.error, SectionError::None);
+  MomentCurvatureCurve c;
+  ASSERT_EQ(ComputeMomentCurvatureCurve(a, 0.0, &c), SectionError::None);
+  const PrestressState& ps = a.prestress;
+  // Near zero moment the section is uniformly shortened by eps where the concrete (parabola
+  // f'c (2x - x^2), x = eps/eps0) and the elastic strands balance: Ac f'c (2x - x^2) +
+  // As Es eps = Pe, the smaller root of a quadratic. It is a little less than epsPc (the
+  // parabola starts stiffer than Ec), not twice it.
+  const double e0 = a.concrete.eps0;
+  const double qa = -ps.Ac * a.concrete.fc / (e0 * e0);
+  const double qb = 2.0 * ps.Ac * a.concrete.fc / e0 + ps.As * ps.Es;
+  const double uniform = (-qb + std::sqrt(qb * qb + 4.0 * qa * ps.Pe)) / (2.0 * qa);
+  const double mid = 0.5 * (c.maxCompressiveStrain(1) + c.maxTensileStrain(1));
+  EXPECT_NEAR(mid, uniform, 0.01 * uniform);
+  EXPECT_NEAR(c.maxCompressiveStrain(1), uniform + c.curvature(1) * 8.0, 0.01 * uniform);
+  EXPECT_LT(c.maxCompressiveStrain(1), 1.2 * ps.epsPc);  // counted once
+  // The bottom fibre is in compression: no cracking at near-zero moment.
+  EXPECT_EQ(c.runMessage(1)[0], ' ');
+  for (int p = 1; p <= c.pointCount; ++p) {
+    EXPECT_DOUBLE_EQ(c.maxCompressiveStrain(p), c.curvature(p) * c.naDepth(p)) << p;
+  }
+  // Mn is interpolated where the real top strain passes 0.003.
+  ASSERT_DOUBLE_EQ(c.strainAtNominalMoment, 0.003);
+  int j = 2;
+  while (j < c.pointCount && c.maxCompressiveStrain(j) < 0.003) ++j;
+  ASSERT_GE(c.maxCompressiveStrain(j), 0.003);
+  ASSERT_LT(c.maxCompressiveStrain(j - 1), 0.003);
+  const double s0 = c.maxCompressiveStrain(j - 1), s1 = c.maxCompressiveStrain(j);
+  EXPECT_NEAR(c.nominalMoment,
+              c.moment(j - 1) + (c.moment(j) - c.moment(j - 1)) * (0.003 - s0) / (s1 - s0),
+              1e-9 * c.nominalMoment);
+}
+
+}  // namespace
+}  // namespace quorv
