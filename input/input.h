@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/messages.h"
 #include "engine/run_context.h"
 #include "input/input_file.h"
 
@@ -50,8 +51,10 @@ bool ReportInputError(RunContext& run, int n, std::initializer_list<std::string_
 // "Problem:  Line <n> of the input data file (<block> block) " - the start of a problem line that
 // names the line just read.
 std::string LineProblem(const InputCursor& in, std::string_view blockName);
-// Input Error No. 99 for a line that is unrecognised or out of order.
-void ReportUnrecognisedLine(RunContext& run, const std::string& line);
+// Input Error No. 99 for a line that is unrecognised or out of order. The dispatcher and the
+// section sub-blocks write it to the report first; OPTIONS writes it to the messages first.
+void ReportUnrecognisedLine(RunContext& run, const std::string& line,
+                            ErrorTarget target = ErrorTarget::ReportThenMessages);
 
 // ---- Block readers (the keyword line already consumed) --------------------------------------
 

@@ -142,7 +142,9 @@ void BuildAxialThrustSet(RunContext& run) {
   ProblemState& p = run.problem;
   AxialThrustSet& set = p.axialThrustSet;
   set = AxialThrustSet{};
-  const bool lrfd = p.options.UseLRFD;
+  // A run that computes bending properties only takes its thrusts from the AXIAL THRUST LOADS
+  // block (held as the load cases), even when LRFD is switched on.
+  const bool lrfd = p.options.UseLRFD && p.options.i_Analysis_Type != kAnalysisEIOnly;
   const int sources = lrfd ? p.lrfdLoadCount : p.loadCaseCount;
   const double scale = p.options.IUNITS == kUnitsUsCustomary ? kLbToKips : 1.0;
   double values[kMaxAxialThrusts];

@@ -120,10 +120,10 @@ std::string LineProblem(const InputCursor& in, std::string_view blockName) {
          std::string(blockName) + " block) ";
 }
 
-void ReportUnrecognisedLine(RunContext& run, const std::string& line) {
+void ReportUnrecognisedLine(RunContext& run, const std::string& line, ErrorTarget target) {
   std::string padded = line;
   padded.resize(kMaxInputLineLength, ' ');
-  WriteBlock(run, ErrorTarget::ReportThenMessages,
+  WriteBlock(run, target,
              {"", "", "***** Input Error No. 99 *****", "", "",
               "The following line is unrecognized or is out-of-order", "", "", padded, "", ""});
   RecordInputError(run, 99);
@@ -268,8 +268,9 @@ bool ReadInteractionMethod(RunContext& run, InputCursor& in, const std::string& 
   } else if (method == "Eurocode2") {
     o.InteractionMethod = kInteractionEurocode2;
   } else {
+    // Like the other OPTIONS errors, the banner reaches the runtime message file first.
     run.report.Put("INPUT ERROR - Unrecognized command for interaction code option");
-    ReportUnrecognisedLine(run, optionLine);
+    ReportUnrecognisedLine(run, optionLine, ErrorTarget::MessagesThenReport);
     return false;
   }
   return true;

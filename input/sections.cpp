@@ -785,8 +785,12 @@ void AddToPile(ProblemState& p, int n) {
   bottom.width = PyWidth(s, false);
   const auto kind = static_cast<SectionKind>(s.sectionKind);
   if (kind == SectionKind::Elastic || kind == SectionKind::ElasticPlastic) {
-    top.secondDimension = s.depthTop;
-    bottom.secondDimension = s.depthBottom;
+    // The second dimension is the section depth or the pipe wall; for an embedded pole it is the
+    // pole's own diameter, which sets the extreme fibre for stresses (the width above is the
+    // drilled hole the soil meets).
+    const bool pole = static_cast<ElasticShape>(s.elasticShape) == ElasticShape::EmbeddedPole;
+    top.secondDimension = pole ? s.widthTop : s.depthTop;
+    bottom.secondDimension = pole ? s.widthBottom : s.depthBottom;
     top.inertia = s.inertiaTop;
     bottom.inertia = s.inertiaBottom;
     top.modulus = s.elasticModulus;

@@ -173,6 +173,22 @@ TEST(SectionsBlock, SteelPipeInertiaAndArea) {
   EXPECT_DOUBLE_EQ(24.0, r.problem().pileDiameterPoints(2).width);
 }
 
+TEST(SectionsBlock, EmbeddedPoleProfileHoldsHoleAndPoleDiameters) {
+  // Kind 11 shape 6: E, pole diameter top and bottom, areas, inertias, then the drilled hole.
+  ReadInput r = Sections("USCS",
+                         "1\n1\n11\n30\n6\n1600000\n14\n10\n154\n78.5\n1886\n491\n"
+                         "30\n");
+  ASSERT_TRUE(r.ok) << r.both();
+  const SectionPropertyPoint& top = r.problem().pileDiameterPoints(1);
+  const SectionPropertyPoint& bottom = r.problem().pileDiameterPoints(2);
+  EXPECT_DOUBLE_EQ(30.0, top.width);  // the soil meets the drilled hole
+  EXPECT_DOUBLE_EQ(30.0, bottom.width);
+  EXPECT_DOUBLE_EQ(14.0, top.secondDimension);  // the pole's own diameter
+  EXPECT_DOUBLE_EQ(10.0, bottom.secondDimension);
+  EXPECT_DOUBLE_EQ(1886.0, top.inertia);
+  EXPECT_DOUBLE_EQ(78.5, bottom.area);
+}
+
 TEST(SectionsBlock, BarsOnACircleByBundle) {
   struct Case {
     int bundles, perBundle;

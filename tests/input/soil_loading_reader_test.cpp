@@ -179,6 +179,15 @@ TEST(AxialThrustSet, SortedDistinctInKips) {
   ReadInput si(Options("SI") + "LOADING\n2\n1 1 1 0 300 1\n2 1 1 0 -20 1\nEND\n");
   EXPECT_DOUBLE_EQ(-20.0, si.problem().axialThrustSet.values(1));
   EXPECT_DOUBLE_EQ(300.0, si.problem().axialThrustSet.values(2));
+  // Bending properties only: the AXIAL THRUST LOADS values, not the LRFD loads.
+  ReadInput eiOnly(Options("USCS", "ComputeEIOnly YES\nUseLRFD YES\n") +
+                   "LRFD LOADS\n1\n1 1 10 0 999000 0\n"
+                   "AXIAL THRUST LOADS\n2\n1 300000\n2 100000\nEND\n");
+  ASSERT_TRUE(eiOnly.ok) << eiOnly.both();
+  const AxialThrustSet& fromInput = eiOnly.problem().axialThrustSet;
+  ASSERT_EQ(2, fromInput.count);
+  EXPECT_DOUBLE_EQ(100.0, fromInput.values(1));
+  EXPECT_DOUBLE_EQ(300.0, fromInput.values(2));
 }
 
 }  // namespace
