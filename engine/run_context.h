@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "input/problem_state.h"
 #include "pycurves/pycurves.h"
 #include "report/format.h"
+#include "solver/solver.h"
 
 namespace quorv {
 
@@ -96,6 +98,11 @@ struct RunContext {
 
   // ---- Results of the run's subsystems ----
   PyRunState py;
+  // ---- Pile solution: nodes of the case in hand and the results of every load case ----
+  // Built by PreparePileNodes (once per run, outside the iteration); null in runs that solve no
+  // load case. On the heap: the nodal results of a hundred cases are a few megabytes.
+  std::unique_ptr<PileRunState> pile;
+  // ---- end of the pile solution ----
 
   bool failed() const { return status.runErrorCode > 0; }
 };
