@@ -606,6 +606,9 @@ struct PileRunState {
   CaseConditions conditions;
   PileSolution solution;
   IterationRecord record;
+  // Reese-sand friction warnings of each p-y pass: entry 1 the pass of the case preparation,
+  // entry j + 1 the pass after iteration j.
+  Table1<int, kMaxIterationsLimit + 1> reeseSandWarningsByPass;
   PileResponse response;
 
   int caseCount = 0;  // load cases, or LRFD combinations, of the run

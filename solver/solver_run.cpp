@@ -288,7 +288,9 @@ void SetCaseConditions(const ProblemState& p, int c, CaseConditions* conditions)
 // and written after the loop, so that the iteration lines come first and the loop does no I/O.
 class RunIterationHooks : public IterationHooks {
  public:
-  explicit RunIterationHooks(RunContext& run) : run_(run) { reeseSandWarnings_.Fill(0); }
+  explicit RunIterationHooks(RunContext& run) : run_(run) {
+    run_.pile->reeseSandWarningsByPass.Fill(0);
+  }
 
   bool UpdateSoilModuli(int iteration, const PileSolution& solution, PileNodes& nodes) override {
     PileRunState& s = *run_.pile;
@@ -313,7 +315,7 @@ class RunIterationHooks : public IterationHooks {
       const int kind = r.warnings.kinds[static_cast<std::size_t>(k)];
       const int count = r.warnings.counts[static_cast<std::size_t>(k)];
       for (int n = 0; n < count; ++n) RecordWarning(run_, -kind);
-      if (kind == kWarnSandFriction) reeseSandWarnings_(pass + 1) += count;
+      if (kind == kWarnSandFriction) s.reeseSandWarningsByPass(pass + 1) += count;
     }
     if (r.runErrorCode != 0) {
       error_ = r;
@@ -326,16 +328,12 @@ class RunIterationHooks : public IterationHooks {
   // once the section analysis provides them; until then every section bends elastically.
 
   const PyPassResult& error() const { return error_; }
-  // Reese-sand friction warnings raised by the pass before iteration j's line (j = 0: the pass
-  // of the preparation).
-  int ReeseSandWarningsAfter(int j) const { return reeseSandWarnings_(j + 1); }
 
  private:
   RunContext& run_;
   Table1<double, kMaxNodes> deflection_;
   PyPassResult error_;
   int passCount_ = 0;
-  Table1<int, kMaxIterationsLimit + 1> reeseSandWarnings_;
 };
 
 // ---- Messages of a case
@@ -365,14 +363,14 @@ void WriteReeseSandWarnings(RunContext& run, int count) {
 
 // The iteration lines to the runtime message file, each followed by the warnings of the p-y pass
 // that came after it; the lines of the last five iterations to the report.
-void WriteIterationLines(RunContext& run, int c, const IterationControls& controls,
-                         const RunIterationHooks& hooks) {
+void WriteIterationLines(RunContext& run, int c, const IterationControls& controls) {
   const IterationRecord& r = run.pile->record;
-  WriteReeseSandWarnings(run, hooks.ReeseSandWarningsAfter(0));
+  const auto& warnings = run.pile->reeseSandWarningsByPass;
+  WriteReeseSandWarnings(run, warnings(1));
   for (int k = 1; k <= r.lineCount; ++k) {
     const IterationLine& l = r.lines(k);
     run.messages.Put(IterationText(l, kTextIterationYTop));
-    WriteReeseSandWarnings(run, hooks.ReeseSandWarningsAfter(l.iteration));
+    WriteReeseSandWarnings(run, warnings(l.iteration + 1));
   }
   const int limit = controls.iterationsLimit;
   for (int k = 1; k <= r.lineCount; ++k) {
@@ -796,25 +794,22 @@ void WriteLengthStudyLine(RunContext& run, int c) {
 
 enum class CaseEnd { Reported, Failed, FailedContinue };
 
+IterationControls ControlsOf(const ProgramOptions& o) {
+  return {o.IterationsLimit, o.ConvergenceTolerance, o.MaxDeflectionLimit};
+}
+
 CaseEnd SolveLoadCase(RunContext& run, int c, int savedDepthCount) {
   PileRunState& s = *run.pile;
-  const ProblemState& p = run.problem;
-  const ProgramOptions& o = p.options;
   run.status.currentLoadCase = c;
-  SetUpCaseNodes(run, c);
+  SetUpLoadCase(run, c);
   run.messages.Put(Line().A("Computing lateral response of pile for load number ").I0(c));
   ClearWarningTallies(run);
   if (run.failed()) return CaseEnd::Failed;  // a case before this one failed and let it run on
-  SetCaseConditions(p, c, &s.conditions);
 
-  const IterationControls controls{o.IterationsLimit, o.ConvergenceTolerance, o.MaxDeflectionLimit};
-  RunIterationHooks hooks(run);
-  IterationOutcome outcome = IterationOutcome::StoppedByHook;
-  s.record.lineCount = 0;
-  if (PrepareLoadCase(p.groundSurfaceDepth, s.nodes, s.solution, hooks)) {
-    outcome = IterateLoadCase(controls, s.conditions, s.nodes, s.solution, hooks, &s.record);
-  }
-  WriteIterationLines(run, c, controls, hooks);
+  const IterationControls controls = ControlsOf(run.problem.options);
+  PyPassResult pyError;
+  const IterationOutcome outcome = IterateLoadCaseWithSoil(run, &pyError);
+  WriteIterationLines(run, c, controls);
   switch (outcome) {
     case IterationOutcome::Converged:
       break;
@@ -832,7 +827,7 @@ CaseEnd SolveLoadCase(RunContext& run, int c, int savedDepthCount) {
       ReportSmallPivot(run);
       return CaseEnd::Failed;
     case IterationOutcome::StoppedByHook:
-      ReportPyError(run, hooks.error());
+      ReportPyError(run, pyError);
       return CaseEnd::Failed;
   }
   run.messages.Blank();
@@ -851,6 +846,36 @@ CaseEnd SolveLoadCase(RunContext& run, int c, int savedDepthCount) {
 }
 
 }  // namespace
+
+void SetUpLoadCase(RunContext& run, int c) {
+  SetUpCaseNodes(run, c);
+  SetCaseConditions(run.problem, c, &run.pile->conditions);
+}
+
+IterationOutcome IterateLoadCaseWithSoil(RunContext& run, PyPassResult* pyError) {
+  PileRunState& s = *run.pile;
+  RunIterationHooks hooks(run);
+  IterationOutcome outcome = IterationOutcome::StoppedByHook;
+  s.record.lineCount = 0;
+  if (PrepareLoadCase(run.problem.groundSurfaceDepth, s.nodes, s.solution, hooks)) {
+    outcome = IterateLoadCase(ControlsOf(run.problem.options), s.conditions, s.nodes, s.solution,
+                              hooks, &s.record);
+  }
+  *pyError = hooks.error();
+  return outcome;
+}
+
+bool StartLoadCases(RunContext& run) {
+  if (run.failed() || !run.pile) return false;
+  ProblemState& p = run.problem;
+  PileRunState& s = *run.pile;
+  // The section analysis may have filled the stiffness of the profile points since the grid
+  // was first built.
+  BuildSectionProfile(p, &s.sectionProfile);
+  BuildSoilProfile(run, s.nodes.h, &run.py.profile);
+  BuildPileWidthProfile(p, &run.py.widths);
+  return RunLayeringCorrection(run);
+}
 
 bool PreparePileNodes(RunContext& run) {
   if (run.failed()) return false;
@@ -873,16 +898,11 @@ bool PreparePileNodes(RunContext& run) {
 bool SolveLoadCases(RunContext& run) {
   if (run.failed() || !run.pile) return false;
   ProblemState& p = run.problem;
-  PileRunState& s = *run.pile;
-  // The section analysis may have filled the stiffness of the profile points since the grid
-  // was first built.
-  BuildSectionProfile(p, &s.sectionProfile);
+  const PileRunState& s = *run.pile;
   // The p-y criteria run in analysis mode: no printed curves until load case 1 has converged.
   const int savedDepthCount = p.pyOutputDepthCount;
   p.pyOutputDepthCount = 0;
-  BuildSoilProfile(run, s.nodes.h, &run.py.profile);
-  BuildPileWidthProfile(p, &run.py.widths);
-  if (!RunLayeringCorrection(run)) return false;
+  if (!StartLoadCases(run)) return false;
   bool continuing = false;
   for (int c = 1; c <= s.caseCount; ++c) {
     const CaseEnd end = SolveLoadCase(run, c, savedDepthCount);
