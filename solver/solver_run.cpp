@@ -883,6 +883,19 @@ bool PreparePileNodes(RunContext& run) {
   if (!run.pile) run.pile = std::make_unique<PileRunState>();
   PileRunState& s = *run.pile;
   s.caseCount = std::min(CaseCountOf(p), kMaxLoadCases);
+  if (s.caseCount < 1) return true;  // no load case: no pile to solve
+  const int increments = p.options.NumberPileIncrements;
+  if (p.sectionCount < 1 || increments < kMinPileIncrements || increments > kMaxPileIncrements) {
+    // The input checks admit neither; a run that reaches here must not report a solution.
+    WriteBlock(run, ErrorTarget::ReportThenMessages,
+               {"", "**** Internal Error ****", "",
+                "Problem:  The pile has no section or a number of pile increments outside 40 to "
+                "500,",
+                "          so its load cases cannot be solved.",
+                "Solution: Please send the input data file to the developers of Quorv."});
+    RecordError(run, RuntimeErrorCodeName(kInternalErrorCode), kInternalErrorCode);
+    return false;
+  }
   BuildSectionProfile(p, &s.sectionProfile);
   BuildNodeGrid(p.pileLength, p.options.NumberPileIncrements, p.pileBatterAngle, &s.nodes);
   AssignNodesToSections(s.sectionProfile, &s.nodes);
@@ -897,6 +910,7 @@ bool PreparePileNodes(RunContext& run) {
 
 bool SolveLoadCases(RunContext& run) {
   if (run.failed() || !run.pile) return false;
+  if (run.pile->caseCount < 1) return true;
   ProblemState& p = run.problem;
   const PileRunState& s = *run.pile;
   // The p-y criteria run in analysis mode: no printed curves until load case 1 has converged.
@@ -913,7 +927,7 @@ bool SolveLoadCases(RunContext& run) {
 }
 
 void WriteSummaryTables(RunContext& run) {
-  if (!run.pile) return;
+  if (!run.pile || run.pile->caseCount < 1) return;
   PileRunState& s = *run.pile;
   // Run maxima: the signed values of largest magnitude, the first case of equal magnitude.
   s.maxTopDeflection = 0.0;
