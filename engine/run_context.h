@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "pycurves/pycurves.h"
 #include "report/format.h"
 #include "section/stiffness_tables.h"
+#include "solver/solver.h"
 
 namespace quorv {
 
@@ -100,6 +102,10 @@ struct RunContext {
   // Section analysis: bending-stiffness tables, read by the pile solution.
   SectionStiffnessTables sectionTables;
   SectionRunResults sectionResults;
+  // Pile solution: nodes of the case in hand and the results of every load case. Built by
+  // PreparePileNodes (once per run, outside the iteration); null in runs that solve no load
+  // case. On the heap: the nodal results of a hundred cases are a few megabytes.
+  std::unique_ptr<PileRunState> pile;
 
   bool failed() const { return status.runErrorCode > 0; }
 };

@@ -13,7 +13,7 @@ constexpr double kPi = std::numbers::pi;
 
 double Lerp(double top, double bottom, double t) { return top + t * (bottom - top); }
 
-SectionProperties PointProperties(const SectionPropertyPoint& p) {
+NodeSectionProperties PointProperties(const SectionPropertyPoint& p) {
   return {p.width, p.secondDimension, p.modulus * p.inertia, p.area, p.inertia};
 }
 
@@ -24,7 +24,7 @@ bool IsElasticKind(int kind) {
 // A tapered elastic section: the cross-section at x follows from the dimensions at x. Shapes
 // with one set of dimensions (H-piles) or with equal top and bottom dimensions keep the profile
 // values; the embedded pole keeps them always (its properties are interpolated from the input).
-void RecomputeElasticShape(const SectionGeometry& s, double x, SectionProperties* p) {
+void RecomputeElasticShape(const PileSectionGeometry& s, double x, NodeSectionProperties* p) {
   const double length = s.sectionBottom - s.sectionTop;
   const double t = length > 0.0 ? (x - s.sectionTop) / length : 0.0;
   const double width = Lerp(s.widthTop, s.widthBottom, t);
@@ -108,13 +108,13 @@ void FillDepthLayers(const LayerBounds& layers, const LayerNodeRanges& ranges, i
 
 }  // namespace
 
-SectionProperties SectionPropertiesAtDepth(const SectionProfile& profile, double x) {
+NodeSectionProperties SectionPropertiesAtDepth(const SectionProfile& profile, double x) {
   const int count = profile.pointCount;
   if (count < 1) return {};
   if (count < 2) return PointProperties(profile.points(count));
   int k = 2;
   while (k <= count && x > profile.points(k).depth) ++k;
-  SectionProperties p;
+  NodeSectionProperties p;
   if (k > count || x == profile.points(count).depth) {
     k = count;
     p = PointProperties(profile.points(count));
@@ -132,7 +132,7 @@ SectionProperties SectionPropertiesAtDepth(const SectionProfile& profile, double
   }
   const int section = k / 2;
   if (section >= 1 && section <= profile.sectionCount) {
-    const SectionGeometry& s = profile.sections(section);
+    const PileSectionGeometry& s = profile.sections(section);
     if (IsElasticKind(s.sectionKind)) RecomputeElasticShape(s, x, &p);
   }
   return p;
@@ -173,7 +173,7 @@ void SetNodeSectionProperties(const SectionProfile& profile, PileNodes* nodes) {
   PileNodes& n = *nodes;
   AssignNodesToSections(profile, nodes);
   for (int i = 1; i <= n.nodeCount; ++i) {
-    const SectionProperties p = SectionPropertiesAtDepth(profile, n.x(i));
+    const NodeSectionProperties p = SectionPropertiesAtDepth(profile, n.x(i));
     n.b(i) = p.b;
     n.EI0(i) = p.EI;
     n.EI(i) = p.EI;
@@ -182,7 +182,7 @@ void SetNodeSectionProperties(const SectionProfile& profile, PileNodes* nodes) {
     n.c(i) = p.b / 2.0;
     const int s = n.nodeSection(i);
     if (s >= 1 && s <= profile.sectionCount) {
-      const SectionGeometry& g = profile.sections(s);
+      const PileSectionGeometry& g = profile.sections(s);
       n.elasticBending(i) = IsElasticKind(g.sectionKind);
       // An embedded pole bends about its own axis; b is the drilled hole the soil meets.
       if (n.elasticBending(i) && g.elasticShape == kElasticShapeEmbeddedPole) {
@@ -204,7 +204,7 @@ void AssignNodesToSections(const SectionProfile& profile, PileNodes* nodes) {
       // expected: x(N) is the pile length) stays in the last section.
       k = profile.sectionCount;
       for (int s = 1; s <= profile.sectionCount; ++s) {
-        const SectionGeometry& g = profile.sections(s);
+        const PileSectionGeometry& g = profile.sections(s);
         if (g.sectionTop < n.x(i) && n.x(i) <= g.sectionBottom) {
           k = s;
           break;

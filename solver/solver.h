@@ -30,7 +30,7 @@ constexpr int kElasticShapeEmbeddedPole = 6;
 
 // What the node set-up reads of a pile section. Dimensions of the elastic kinds vary linearly
 // from top to bottom; the other kinds leave them at zero.
-struct SectionGeometry {
+struct PileSectionGeometry {
   int sectionKind = 0;
   int elasticShape = 0;
   double sectionTop = 0.0;      // [length]
@@ -46,10 +46,10 @@ struct SectionProfile {
   int pointCount = 0;  // 2 x sectionCount
   Table1<SectionPropertyPoint, kMaxSectionPropertyPoints> points;
   int sectionCount = 0;
-  Table1<SectionGeometry, kMaxSections> sections;
+  Table1<PileSectionGeometry, kMaxSections> sections;
 };
 
-struct SectionProperties {
+struct NodeSectionProperties {
   double b = 0.0;                // [length]
   double secondDimension = 0.0;  // [length]
   double EI = 0.0;               // [force·length^2]
@@ -59,7 +59,7 @@ struct SectionProperties {
 
 // Section properties at distance x below the pile head: linear in depth between profile points
 // (the product EI is interpolated), recomputed from the shape for tapered elastic sections.
-SectionProperties SectionPropertiesAtDepth(const SectionProfile& profile, double x);
+NodeSectionProperties SectionPropertiesAtDepth(const SectionProfile& profile, double x);
 
 // Everything the solution keeps per node, for nodes 1 (head) .. nodeCount (tip).
 struct PileNodes {
@@ -561,5 +561,61 @@ constexpr std::string_view kTextMaxMomentImbalance =
 constexpr std::string_view kTextMaxForceImbalance =
     "Maximum internal lateral force imbalance for pile  solution = ";
 constexpr std::string_view kTextImbalanceAtNode = " at node ";
+
+// ================================= Results of the load cases =================================
+
+// What a converged load case leaves for the summary tables, the LRFD evaluation and the special
+// analyses: pile-head values and maxima, per-section maxima and the equilibrium check.
+struct CaseResults {
+  bool reported = false;  // the case converged and was reported
+  int iterations = 0;
+  double topShear = 0.0;       // V of node 1 from the difference formula [force]
+  double topDeflection = 0.0;  // y(1) [length]
+  double topRotation = 0.0;    // headSlope [rad]
+  double topMoment = 0.0;      // M of node 1 [force·length]
+  double maxMoment = 0.0;
+  double maxShear = 0.0;
+  double depthOfMaxMoment = 0.0;  // distance along the pile [length]
+  double depthOfMaxShear = 0.0;
+  int zeroDeflectionPoints = 0;
+  SectionMaxima sectionMaxima;  // maxMomentDeveloped[c, s] and the others of case c
+  EquilibriumCheck equilibrium;
+  bool equilibriumWithinLimit = true;
+};
+
+// The values of every node of a reported case, as computed.
+struct CaseNodalResults {
+  int nodeCount = 0;
+  Table1<double, kMaxNodes> y;
+  Table1<double, kMaxNodes> M;
+  Table1<double, kMaxNodes> V;
+  Table1<double, kMaxNodes> p;
+  Table1<double, kMaxNodes> EI;
+};
+
+// The pile solution's part of the run: the section-property profile, the node arrays and the
+// layer ranges of the case in hand, its solution and response, and the results of every case.
+struct PileRunState {
+  SectionProfile sectionProfile;
+  PileNodes nodes;
+  LayerBounds layers;
+  LayerNodeRanges layerRanges;
+  Table1<int, kMaxNodes> nodeLayer;
+  Table1<bool, kMaxLayers> belowRock;
+  bool soilMovementInUse = false;  // the case has a soil-movement profile of two points or more
+  CaseConditions conditions;
+  PileSolution solution;
+  IterationRecord record;
+  // Reese-sand friction warnings of each p-y pass: entry 1 the pass of the case preparation,
+  // entry j + 1 the pass after iteration j.
+  Table1<int, kMaxIterationsLimit + 1> reeseSandWarningsByPass;
+  PileResponse response;
+
+  int caseCount = 0;  // load cases, or LRFD combinations, of the run
+  Table1<CaseResults, kMaxLoadCases> cases;
+  Table1<CaseNodalResults, kMaxLoadCases> nodal;
+  double maxTopDeflection = 0.0;  // signed values of largest magnitude over the cases
+  double maxTopRotation = 0.0;
+};
 
 }  // namespace quorv

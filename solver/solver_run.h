@@ -14,6 +14,15 @@ namespace quorv {
 // iteration, p-y curves at the printed depths for case 1, the case report and plot lines.
 [[nodiscard]] bool SolveLoadCases(RunContext& run);
 
+// The steps of the load-case loop, for the loop itself and for analyses that repeat the pile
+// solution: the section-property and p-y profiles with the layering correction (before the
+// first case); the node set-up and pile-head conditions of case c; the preparation and the
+// iteration with the p-y pass in every iteration, which writes nothing (a p-y error is returned
+// in pyError for the caller to report).
+[[nodiscard]] bool StartLoadCases(RunContext& run);
+void SetUpLoadCase(RunContext& run, int c);
+IterationOutcome IterateLoadCaseWithSoil(RunContext& run, PyPassResult* pyError);
+
 // The summary tables after the last load case.
 void WriteSummaryTables(RunContext& run);
 

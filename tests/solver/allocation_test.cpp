@@ -7,8 +7,11 @@
 #include <new>
 
 #include "gtest/gtest.h"
+#include "input/read_harness.h"
+#include "input/soil_profile.h"
 #include "solver/beam_closed_form.h"
 #include "solver/solver.h"
+#include "solver/solver_run.h"
 
 namespace {
 std::atomic<long> gAllocations{0};
@@ -70,6 +73,38 @@ TEST(SolverAllocation, NonlinearCaseAllocatesNothing) {
   EXPECT_EQ(before, after);
   auto probe = std::make_unique<int>(1);  // the count does see an allocation
   EXPECT_EQ(after + 1, gAllocations.load());
+}
+
+// The same for the run's own loop: the p-y pass over soft clay and sand layers (nonlinear
+// criteria, equivalent depths) in every iteration of a load case read from an input text.
+TEST(SolverAllocation, RunIterationWithPyPassAllocatesNothing) {
+  const std::string body =
+      "TITLE\nallocation\n\n\n\n\nOPTIONS\nUnits USCS\nUseLRFD NO\nComputeEIOnly NO\n"
+      "Loading STATIC\nUsePYModifiers NO\nUseTipShear NO\nUseDistributedLoading NO\n"
+      "UseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\nComputePileBuckling NO\n"
+      "NumberPileIncrements\n200\nIterationsLimit\n200\nMaxDeflectionLimit\n100\n"
+      "ConvergenceTolerance\n1e-6\nPrintPYCurves NO\nPrintSummaryOnly YES\n"
+      "PrintNarrowReport NO\nComputeShearCapacity NO\nComputeInteraction NO\nEND OPTIONS\n"
+      "SECTIONS\n1\n1\n11\n60\n2\n3000000\n36\n36\n1017.9\n1017.9\n82448\n82448\n"
+      "SOIL LAYERS\n2\n1 0 20\n52.6 600 0.01\n52.6 800 0.01\n6 20 70\n62.6 36 90\n"
+      "62.6 38 125\nLOADING\n1\n1 1 40000 0 0 1\nEND\n";
+  testing::ReadInput r(body);
+  ASSERT_TRUE(r.ok) << r.both();
+  RunContext& run = *r.run;
+  ConvertInputUnits(run);
+  NormaliseSoilProfile(run.problem);
+  ASSERT_TRUE(PreparePileNodes(run));
+  ASSERT_TRUE(StartLoadCases(run));
+  SetUpLoadCase(run, 1);
+  PyPassResult pyError;
+
+  const long before = gAllocations.load();
+  const IterationOutcome outcome = IterateLoadCaseWithSoil(run, &pyError);
+  const long after = gAllocations.load();
+
+  EXPECT_EQ(IterationOutcome::Converged, outcome);
+  EXPECT_GT(run.pile->record.iterations, 10);  // the soil moduli did change
+  EXPECT_EQ(before, after);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 // Two sections of one profile: section 1 a uniform point pair, section 2 as given.
-SectionProfile TwoSectionProfile(const SectionGeometry& lower, const SectionPropertyPoint& top2,
+SectionProfile TwoSectionProfile(const PileSectionGeometry& lower, const SectionPropertyPoint& top2,
                                  const SectionPropertyPoint& bottom2) {
   SectionProfile p;
   p.sectionCount = 2;
@@ -47,15 +47,15 @@ TEST(SolverSectionPropertiesAtDepth, InterpolatesEIAndTakesUpperSectionAtBoundar
   const SectionProfile p =
       TwoSectionProfile({1, 0, 600.0, 1200.0}, {600.0, 30.0, 0.0, 800.0, 2.0e6, 80.0},
                         {1200.0, 20.0, 0.0, 400.0, 4.0e6, 60.0});
-  const SectionProperties boundary = SectionPropertiesAtDepth(p, 600.0);
+  const NodeSectionProperties boundary = SectionPropertiesAtDepth(p, 600.0);
   EXPECT_DOUBLE_EQ(36.0, boundary.b);
   EXPECT_DOUBLE_EQ(3.0e9, boundary.EI);
-  const SectionProperties mid = SectionPropertiesAtDepth(p, 900.0);
+  const NodeSectionProperties mid = SectionPropertiesAtDepth(p, 900.0);
   EXPECT_DOUBLE_EQ(25.0, mid.b);
   EXPECT_DOUBLE_EQ(600.0, mid.I);
   EXPECT_DOUBLE_EQ(70.0, mid.A);
   EXPECT_DOUBLE_EQ(0.5 * (1.6e9 + 1.6e9), mid.EI);
-  const SectionProperties below = SectionPropertiesAtDepth(p, 1300.0);
+  const NodeSectionProperties below = SectionPropertiesAtDepth(p, 1300.0);
   EXPECT_DOUBLE_EQ(1.6e9, below.EI);
   EXPECT_DOUBLE_EQ(20.0, below.b);
 }
@@ -80,11 +80,11 @@ TEST(SolverSectionPropertiesAtDepth, TaperedElasticShapesFromDimensions) {
       {kElasticShapeHPileStrongAxis, 14.6, 0.0, 13.6, 0.0, 25.0, 600.0, 70.0},
   };
   for (const Case& c : kCases) {
-    const SectionGeometry g{kSectionKindElastic, c.shape,       600.0,      1200.0,       2.9e7,
-                            c.widthTop,          c.widthBottom, c.depthTop, c.depthBottom};
+    const PileSectionGeometry g{kSectionKindElastic, c.shape,       600.0,      1200.0,       2.9e7,
+                                c.widthTop,          c.widthBottom, c.depthTop, c.depthBottom};
     const SectionProfile p = TwoSectionProfile(g, {600.0, 30.0, 0.0, 800.0, 2.9e7, 80.0},
                                                {1200.0, 20.0, 0.0, 400.0, 2.9e7, 60.0});
-    const SectionProperties mid = SectionPropertiesAtDepth(p, 900.0);
+    const NodeSectionProperties mid = SectionPropertiesAtDepth(p, 900.0);
     EXPECT_NEAR(c.b, mid.b, 1e-12) << c.shape;
     EXPECT_NEAR(c.I, mid.I, 1e-9 * c.I) << c.shape;
     EXPECT_NEAR(c.A, mid.A, 1e-12 * c.A) << c.shape;
