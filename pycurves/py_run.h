@@ -19,4 +19,17 @@ void BuildPileWidthProfile(const ProblemState& problem, PileWidthProfile* widths
 // file (Lines 6 to 8). Returns false when a fatal error was recorded.
 [[nodiscard]] bool PrintPyCurvesAtDepths(RunContext& run);
 
+// ---- Errors and warnings of a pass over the nodes ----
+
+// Records the warnings a pass raised (with the runtime-file lines of warning 302 at every
+// occurrence), then, when the pass stopped on an error, writes that error's block and records
+// it. Returns false when an error stops the run. Call after every Compute_py_Curves_For_Layers.
+[[nodiscard]] bool ReportPyPass(RunContext& run, const PyPassResult& pass);
+void RecordPyWarnings(RunContext& run, const PyWarningTally& warnings);
+// Writes the block of the error a pass stopped on (the numbered texts with their values, or the
+// diagnostic dumps of the strength profile for errors 230 and 999) and records the error.
+void ReportPyPassError(RunContext& run, const PyPassResult& pass);
+// Input Data Error No. 23 (non-fatal): printed depth number k lies above the ground surface.
+void WritePrintedDepthAboveGround(RunContext& run, int k, double depth);
+
 }  // namespace quorv
