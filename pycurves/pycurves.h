@@ -535,14 +535,19 @@ struct LayeringResult {
   // Runtime-message notes of the integration (negative step, point below the tip).
   bool negativeStep = false;
   bool pointBelowTip = false;
+  // Where a property function stopped the correction.
+  int errorLayer = 0;
+  double errorDepth = 0.0;  // [length] below the pile head
 };
 
 // Equivalent top depths and F0/F1 integrals of every layer.
 LayeringResult ComputeLayeringCorrection(const SoilProfile& profile,
                                          const PileWidthProfile& widths);
 // Compute_F1: Simpson integral over 100 panels of p_u over layer n (to the pile tip at most).
+// errorDepth (when given) receives the depth at which a property function failed.
 double Compute_F1(const SoilProfile& profile, const PileWidthProfile& widths,
-                  const LayeringCorrection& correction, int n, int* runErrorCode);
+                  const LayeringCorrection& correction, int n, int* runErrorCode,
+                  double* errorDepth = nullptr);
 
 }  // namespace quorv
 
