@@ -337,5 +337,32 @@ TEST(PyErrorBlocks, WarningsOfAPassAreTalliedAndSandTellsTheRuntimeFile) {
   EXPECT_EQ(f.report, "");
 }
 
+// The warning summary names the p-y warnings by their texts.
+TEST(PyErrorBlocks, WarningSummaryTextsOfTheClayCriteria) {
+  PyRun f;
+  PyPassResult pass;
+  pass.warnings.Add(kWarnSoftClayStrengthUs);
+  pass.warnings.Add(kWarnSoftClayStrengthUs);
+  pass.warnings.Add(3262);
+  EXPECT_TRUE(ReportPyPass(f.run(), pass));
+  EXPECT_EQ(WriteWarningSummary(f.run()), -300);
+  const std::string banner = "\n" + std::string(80, '-') + "\n" + std::string(27, ' ') +
+                             "Summary of Warning Messages\n" + std::string(80, '-') + "\n\n";
+  EXPECT_EQ(f.report,
+            banner +
+                "The following warning was reported 2 times\n"
+                "\n"
+                "An unreasonable value for undrained shear strength was input for a soft clay "
+                "layer.\n"
+                "The input value is greater than 1250 psf.\n"
+                "The input data should be checked for correctness.\n"
+                "The following warning was reported 1 times\n"
+                "\n"
+                "An unreasonable value for undrained shear strength was input for a stiff clay "
+                "without free water using k layer.\n"
+                "The input value is greater than 8000 psf.\n"
+                "The input data should be checked for correctness.\n");
+}
+
 }  // namespace
 }  // namespace quorv
