@@ -257,6 +257,44 @@ TEST(PyPrintedCurves, ElasticSubgradeWithMultipliers) {
   EXPECT_EQ(report[report.size() - 4], "       4.80000        1440.00000");  // y = 0.2 b = 2.4
 }
 
+// User-input curves (0, 0), (0.1, 50), (0.5, 120), (2, 150) at the top and bottom of the layer,
+// b = 12 in: p at 0.0002 b = 0.0024 in is 1.2 lb/in; at 0.04 b = 0.48 in, 50 + 0.95 * 70 = 116.5;
+// at 0.1 b = 1.2 in, 120 + (0.7 / 1.5) * 30 = 134.
+TEST(PyPrintedCurves, UserInputCurveInterpolated) {
+  PyRun f;
+  SoilLayerData layer = Layer(kSoilUserPy, 0.0, 600.0);
+  layer.unitWeight = {0.04, 0.04};
+  layer.userPyCurveTop = pytest::RisingUserCurve(1.0);
+  layer.userPyCurveBottom = pytest::RisingUserCurve(1.0);
+  OneLayer(f.run(), layer, {120.0});
+  ASSERT_TRUE(Print(f.run()));
+  const std::vector<std::string> report = Lines(f.report.substr(kBanner.size()));
+  const std::vector<std::string> expected = {
+      "",
+      "",
+      "p-y Curve Computed by Interpolation Between User-input Curves",
+      Row("Soil Layer Number", "           1"),
+      Row("Depth of top of Layer 1 below pile head", "       0.000 ft"),
+      Row("Depth of p-y curve below pile head", "      10.000 ft"),
+      Row("Depth of p-y curve below ground surface", "      10.000 ft"),
+      Row("Equiv. depth of p-y curve below ground surface", "      10.000 ft"),
+      Row("Pile diameter", "      12.000 in"),
+      Row("p-multiplier", "       1.000"),
+      Row("y-multiplier", "       1.000"),
+      "",
+      "   y, inches         p, lbs/in   ",
+      "---------------   ---------------",
+      "       0.00000           0.00000",
+      "       0.00240           1.20000",
+  };
+  ASSERT_EQ(report.size(), expected.size() + 15 + 3);
+  EXPECT_EQ(std::vector<std::string>(report.begin(), report.begin() + expected.size()), expected);
+  EXPECT_EQ(report[expected.size() + 12], "       0.48000         116.50000");
+  EXPECT_EQ(report[expected.size() + 14], "       1.20000         134.00000");
+  EXPECT_EQ(Lines(f.plot)[18], Plot("  0.1200000E+01  0.1340000E+03",
+                                    "Line 8(17): y(in), p(lb/in), for user-input p-y curve"));
+}
+
 // Two printed depths, the first above the ground surface 5 ft below the pile head: the non-fatal
 // Input Data Error No. 23 and a Line 7 without points for it, the curve at the second, and the
 // run goes on.
