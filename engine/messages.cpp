@@ -20,6 +20,18 @@ struct WarningTextRow {
 // The summary texts of the warning kinds, by kind. Each criterion or check that raises a warning
 // adds its row here with the text it writes where it raises it.
 constexpr WarningTextRow kWarningTexts[] = {
+    // p-y criteria: friction angles outside 20 to 48 degrees, and shear strengths outside the
+    // range of the clay criteria.
+    {302,
+     "An unreasonable value for friction angle was input for a Reese sand layer. \n"
+     "The input value is either smaller than 20 degrees or higher than 48 degrees.\n"
+     "The input data should be checked for correctness.\n"
+     "The input value for friction angle was used in computations."},
+    {303,
+     "An unreasonable value for friction angle was input for an API sand layer. \n"
+     "The input value is either smaller than 20 degrees or higher than 48 degrees.\n"
+     "The input data should be checked for correctness.\n"
+     "The input value for friction angle was used in computations."},
     // ---- Section analysis: moment-curvature warnings ----
     {305,
      "***** Warning *****\n"
@@ -39,6 +51,74 @@ constexpr WarningTextRow kWarningTexts[] = {
      "to achieve the necessary moment capacity.\n"},
     // ---- end of section analysis warnings ----
     {318, "The pile deflection is less than 1.0E-14. Quorv used the limiting value "},
+    {3041,
+     "An unreasonable value for undrained shear strength was input for a soft clay layer.\n"
+     "The input value is greater than 1250 psf.\n"
+     "The input data should be checked for correctness."},
+    {3042,
+     "An unreasonable value for undrained shear strength was input for a soft clay layer.\n"
+     "The input value is greater than 59.85 kPa.\n"
+     "The input data should be checked for correctness."},
+    {3051,
+     "An unreasonable value for undrained shear strength was input for a stiff clay with free "
+     "water layer.\n"
+     "The input value is less than 500 psf.\n"
+     "The input data should be checked for correctness."},
+    {3052,
+     "An unreasonable value for undrained shear strength was input for a stiff clay with free "
+     "water layer.\n"
+     "The input value is greater than 8000 psf.\n"
+     "The input data should be checked for correctness."},
+    {3053,
+     "An unreasonable value for undrained shear strength was input for a stiff clay with free "
+     "water layer.\n"
+     "The input value is less than 23.94 kPa.\n"
+     "The input data should be checked for correctness."},
+    {3054,
+     "An unreasonable value for undrained shear strength was input for a stiff clay with free "
+     "water layer.\n"
+     "The input value is greater than 383.04 kPa.\n"
+     "The input data should be checked for correctness."},
+    {3061,
+     "An unreasonable value for undrained shear strength was input for a stiff clay without free "
+     "water layer.\n"
+     "The input value is less than 500 psf.\n"
+     "The input data should be checked for correctness."},
+    {3062,
+     "An unreasonable value for undrained shear strength was input for a stiff clay without free "
+     "water layer.\n"
+     "The input value is greater than 8000 psf.\n"
+     "The input data should be checked for correctness."},
+    {3063,
+     "An unreasonable value for undrained shear strength was input for a stiff clay without free "
+     "water layer.\n"
+     "The input value is less than 23.94 kPa.\n"
+     "The input data should be checked for correctness."},
+    {3064,
+     "An unreasonable value for undrained shear strength was input for a stiff clay without free "
+     "water layer.\n"
+     "The input value is greater than 383.04 kPa.\n"
+     "The input data should be checked for correctness."},
+    {3261,
+     "An unreasonable value for undrained shear strength was input for a stiff clay without free "
+     "water using k layer.\n"
+     "The input value is less than 500 psf.\n"
+     "The input data should be checked for correctness."},
+    {3262,
+     "An unreasonable value for undrained shear strength was input for a stiff clay without free "
+     "water using k layer.\n"
+     "The input value is greater than 8000 psf.\n"
+     "The input data should be checked for correctness."},
+    {3263,
+     "An unreasonable value for undrained shear strength was input for a stiff clay without free "
+     "water using k layer.\n"
+     "The input value is less than 23.94 kPa.\n"
+     "The input data should be checked for correctness."},
+    {3264,
+     "An unreasonable value for undrained shear strength was input for a stiff clay without free "
+     "water using k layer.\n"
+     "The input value is greater than 383.04 kPa.\n"
+     "The input data should be checked for correctness."},
 };
 
 void WriteLines(OutputChannel& out, std::initializer_list<std::string_view> lines) {

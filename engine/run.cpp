@@ -2,9 +2,9 @@
 #include <exception>
 #include <new>
 
+#include "analyses/analyses.h"
 #include "engine/engine.h"
 #include "engine/messages.h"
-#include "analyses/analyses.h"
 #include "input/input.h"
 #include "input/soil_profile.h"
 #include "report/report.h"
@@ -254,7 +254,8 @@ int32_t CloseRun(RunContext& run) {
 }
 
 void WritePlotLine2(RunContext& run) {
-  WritePlotLine(run.plot, Line().I(5, run.problem.sectionCount), "Line 2 : Total number of sections");
+  WritePlotLine(run.plot, Line().I(5, run.problem.sectionCount),
+                "Line 2 : Total number of sections");
 }
 
 // Nonlinear bending properties of the sections, and nothing else.
@@ -284,7 +285,7 @@ void AnalysePile(RunContext& run) {
 // The analysis proper; returns when it ends or stops on an error.
 void Analyse(RunContext& run, const RunRequest& request) {
   if (!OpenRunFiles(run, request) || !CheckInputFileSize(run) || !ReadInput(run)) return;
-  if (!PrepareInputForComputation(run)) return;
+  if (!PrepareInputForComputation(run) || !CheckAnalysisInput(run)) return;
   ConvertInputUnits(run);
   if (run.problem.options.i_Analysis_Type == kAnalysisEIOnly) {
     AnalyseBendingPropertiesOnly(run);

@@ -15,16 +15,25 @@ namespace quorv {
 // Input data errors of the reader itself (numbers the block checks do not use).
 constexpr int kErrInputEndedEarly = 90;   // the file ends before END or inside a block
 constexpr int kErrUnreadableNumber = 91;  // text where a number belongs
-constexpr int kErrTableCapacity = 92;     // more entries than a table holds
-constexpr int kErrSectionKind = 32;       // a section kind code the program does not know
-constexpr int kErrMicropile = 33;         // a micropile section (no analysis exists for it)
-constexpr int kErrElasticShape = 34;      // an elastic shape code outside 1 to 6
-constexpr int kErrStrandTable = 35;       // a strand type, size or pattern not in the table
-constexpr int kErrSoilType = 36;          // a soil type code outside 1 to 18
-constexpr int kErrLrfdCategory = 37;      // an LRFD load category outside 1 to 13
-constexpr int kErrLoadType = 38;          // a pile-head load type outside 1 to 5
-constexpr int kErrUserCurvePoint = 47;    // a user bending curve point with zero EI/curvature
-constexpr int kErrEntryNumber = 51;       // an entry number outside the table being read
+constexpr int kErrTableCapacity = 92;
+constexpr int kErrMissingBlock = 52;
+constexpr int kErrNegativeUnitWeight = 54;  // a soil layer with a negative effective unit weight
+constexpr int kErrValueOutOfRange =
+    57;  // a number beyond 1.0E+20 in magnitude  // a block the analysis needs is not in the file
+         // // more entries than a table holds
+constexpr int kErrSectionKind = 32;     // a section kind code the program does not know
+constexpr int kErrMicropile = 33;       // a micropile section (no analysis exists for it)
+constexpr int kErrElasticShape = 34;    // an elastic shape code outside 1 to 6
+constexpr int kErrStrandTable = 35;     // a strand type, size or pattern not in the table
+constexpr int kErrSoilType = 36;        // a soil type code outside 1 to 18
+constexpr int kErrLrfdCategory = 37;    // an LRFD load category outside 1 to 13
+constexpr int kErrLoadType = 38;        // a pile-head load type outside 1 to 5
+constexpr int kErrUserCurvePoint = 47;  // a user bending curve point with zero EI/curvature
+constexpr int kErrEntryNumber = 51;     // an entry number outside the table being read
+
+// Before the analysis: a pile analysis with load cases must have its options, a section and
+// soil; a bending-properties run a section. Records the error and returns false otherwise.
+[[nodiscard]] bool CheckAnalysisInput(RunContext& run);
 
 // Reads the input from the line after the signature to END. Returns false when an input error
 // was recorded (its block is already written).

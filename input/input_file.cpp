@@ -91,6 +91,10 @@ ReadResult InputCursor::ReadValues(const std::vector<ValueTarget>& targets) {
       ok = ParseInteger(token, *i);
     } else if (auto* r = std::get_if<double*>(&target)) {
       ok = ParseReal(token, *r);
+      if (ok && std::fabs(**r) > kMaxInputMagnitude) {
+        badToken_ = token;
+        return ReadResult::OutOfRange;
+      }
     } else {
       *std::get<std::string*>(target) = token;
     }

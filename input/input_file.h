@@ -17,9 +17,15 @@ using ValueTarget = std::variant<int*, double*, std::string*>;
 
 enum class ReadResult {
   Ok,
-  EndOfFile,  // the file ended before all values (or the line) could be read
-  BadNumber,  // a token where a number belongs cannot be read as one
+  EndOfFile,   // the file ended before all values (or the line) could be read
+  BadNumber,   // a token where a number belongs cannot be read as one
+  OutOfRange,  // a number larger in magnitude than any quantity of a pile problem
 };
+
+// No quantity of a pile problem comes near this magnitude in any unit system (bending
+// stiffness in lb-in^2 is about 1E+13); larger numbers are typing errors and would overflow
+// the products the analysis forms.
+constexpr double kMaxInputMagnitude = 1.0e20;
 
 class InputCursor {
  public:

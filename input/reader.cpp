@@ -68,6 +68,13 @@ bool ReadValueLine(RunContext& run, InputCursor& in, std::string_view blockName,
       return false;
     case ReadResult::BadNumber:
       break;
+    case ReadResult::OutOfRange:
+      return ReportInputError(
+          run, kErrValueOutOfRange,
+          {LineProblem(in, blockName) + "holds the value " + in.badToken() +
+               ", larger in magnitude than 1.0E+20:",
+           "          " + in.currentLine(),
+           "Solution: Correct the value; no quantity of a pile analysis is that large."});
   }
   const std::string banner = InputErrorBanner(kErrUnreadableNumber);
   const std::string problem = "Problem:  Line " + LineNumberText(in) + " of the input data file (" +
@@ -128,6 +135,44 @@ void ReportUnrecognisedLine(RunContext& run, const std::string& line, ErrorTarge
               "The following line is unrecognized or is out-of-order", "", "", padded, "", ""});
   RecordInputError(run, 99);
 }
+
+namespace {
+bool CheckPileIncrements(RunContext& run, int n);
+bool CheckIterationsLimit(RunContext& run, int n);
+bool CheckDeflectionLimit(RunContext& run, double limit);
+
+bool ReportMissingBlock(RunContext& run, std::string_view keyword, std::string_view what) {
+  const std::string problem = "Problem:  The input data file has no " + std::string(keyword) +
+                              " block; " + std::string(what) + ".";
+  return ReportInputError(run, kErrMissingBlock,
+                          {problem, "Solution: Add the block to the input data file."});
+}
+
+}  // namespace
+
+// A pile analysis with loads to solve needs its options, a pile and soil. The option checks run
+// where a value is read; an option the file leaves out keeps its zero, which the same checks
+// refuse here, and a pile without a section or without soil cannot be solved.
+bool CheckAnalysisInput(RunContext& run) {
+  const ProblemState& p = run.problem;
+  const ProgramOptions& o = p.options;
+  const int caseCount = o.UseLRFD ? p.lrfdCombinationCount : p.loadCaseCount;
+  if (o.i_Analysis_Type == kAnalysisEIOnly) {
+    if (p.sectionCount < 1) return ReportMissingBlock(run, "SECTIONS", "the pile has no section");
+    return true;
+  }
+  if (caseCount < 1) return true;
+  if (!CheckPileIncrements(run, o.NumberPileIncrements) ||
+      !CheckIterationsLimit(run, o.IterationsLimit) ||
+      !CheckDeflectionLimit(run, o.MaxDeflectionLimit)) {
+    return false;
+  }
+  if (p.sectionCount < 1) return ReportMissingBlock(run, "SECTIONS", "the pile has no section");
+  if (p.layerCount < 1) return ReportMissingBlock(run, "SOIL LAYERS", "the pile has no soil");
+  return true;
+}
+
+namespace {}  // namespace
 
 bool ReadInputFile(RunContext& run, InputCursor& in) {
   run.messages.Put("Input of data begun");

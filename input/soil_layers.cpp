@@ -210,6 +210,16 @@ bool ReadSoilLayersBlock(RunContext& run, InputCursor& in) {
     }
     for (int side = 1; side <= 2; ++side) {
       if (!ReadPropertyLine(run, in, *row, layer, side)) return false;
+      // Soil below the water table weighs less, but never less than nothing: a negative
+      // effective unit weight turns every overburden pressure negative.
+      if (layer.unitWeight(side) < 0.0) {
+        return ReportInputError(
+            run, kErrNegativeUnitWeight,
+            {LineProblem(in, kBlock) + "gives a negative effective unit weight for soil layer " +
+                 std::to_string(a) + ".",
+             "Solution: Enter the effective unit weight (the buoyant unit weight below the water "
+             "table); it cannot be negative."});
+      }
     }
     p.layerBoundaries(++p.layerBoundaryCount) = layer.layerTop;
     p.layerBoundaries(++p.layerBoundaryCount) = layer.layerBottom;

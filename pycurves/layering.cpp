@@ -104,7 +104,8 @@ int SolveEquivalentTop(const SoilProfile& profile, const PileWidthProfile& width
 }  // namespace
 
 double Compute_F1(const SoilProfile& profile, const PileWidthProfile& widths,
-                  const LayeringCorrection& correction, int n, int* runErrorCode) {
+                  const LayeringCorrection& correction, int n, int* runErrorCode,
+                  double* errorDepth) {
   *runErrorCode = 0;
   const SoilLayerData& layer = profile.layers(n);
   const SoilTypeRow* row = FindSoilType(layer.soilType);
@@ -122,6 +123,7 @@ double Compute_F1(const SoilProfile& profile, const PileWidthProfile& widths,
     const int error = InputsAtPoint(profile, widths, n, x, zTrue, zEq, &in);
     if (error) {
       *runErrorCode = error;
+      if (errorDepth != nullptr) *errorDepth = x;
       return 0.0;
     }
     const double weight = (i == 0 || i == kSimpsonPanels) ? 1.0 : (i % 2 == 1 ? 4.0 : 2.0);
@@ -157,7 +159,8 @@ LayeringResult ComputeLayeringCorrection(const SoilProfile& profile,
       result.negativeStep = true;
     }
   }
-  corr.F1(1) = Compute_F1(profile, widths, corr, 1, &result.runErrorCode);
+  result.errorLayer = 1;
+  corr.F1(1) = Compute_F1(profile, widths, corr, 1, &result.runErrorCode, &result.errorDepth);
   if (result.runErrorCode) return result;
   if (L >= 2) corr.F0(2) = corr.F1(1);
   for (int n = 2; n <= L; ++n) {
@@ -172,11 +175,16 @@ LayeringResult ComputeLayeringCorrection(const SoilProfile& profile,
       const SoilTypeRow* row = FindSoilType(layer.soilType);
       if (row != nullptr && row->equivalentDepth) {
         result.runErrorCode = SolveEquivalentTop(profile, widths, n, corr);
-        if (result.runErrorCode) return result;
+        if (result.runErrorCode) {
+          result.errorLayer = n;
+          result.errorDepth = layer.layerTop;  // the properties are taken at the layer's top
+          return result;
+        }
       }
     }
     if (n < L) {
-      corr.F1(n) = Compute_F1(profile, widths, corr, n, &result.runErrorCode);
+      result.errorLayer = n;
+      corr.F1(n) = Compute_F1(profile, widths, corr, n, &result.runErrorCode, &result.errorDepth);
       if (result.runErrorCode) return result;
       corr.F0(n + 1) = corr.F0(n) + corr.F1(n);
     }

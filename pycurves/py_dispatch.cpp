@@ -12,6 +12,20 @@ namespace {
 // top of layer 1 [length].
 double AboveHeadTolerance(UnitSystem units) { return units == UnitSystem::Si ? 2.54e-10 : 1e-8; }
 
+// Stops the pass at node i of layer n: the error and what its message names.
+void StopPass(PyPassResult& result, int code, PyErrorStage stage, const SoilProfile& profile,
+              const PyNodePlace& place, const PyInputs* in) {
+  result.runErrorCode = code;
+  result.errorStage = stage;
+  result.errorNode = place.node;
+  result.errorLayer = place.layer;
+  result.errorDepth = place.x;
+  if (in != nullptr) result.errorFrictionAngle = in->frictionAngle;
+  if (code == kErrInterfaceClasses || code == kErrInternal) {
+    result.errorInterface = DiagnoseStrengthInterface(profile, place.x, true);
+  }
+}
+
 }  // namespace
 
 int GatherPyInputs(const SoilProfile& profile, const LayeringCorrection& layering,
@@ -116,6 +130,7 @@ PyPassResult Compute_py_Curves_For_Layers(const SoilProfile& profile,
           N >= 1 && layer.layerTop < (*nodes.depth)(N) && layer.layerBottom > (*nodes.depth)(1);
       if (iteration == 1 && n > 1 && alongPile && !(*belowRock)(n)) {
         result.runErrorCode = kErrLayerWithoutNode;
+        result.errorStage = PyErrorStage::Layers;
         result.errorLayer = n;
         return result;
       }
@@ -136,25 +151,19 @@ PyPassResult Compute_py_Curves_For_Layers(const SoilProfile& profile,
       PyInputs in;
       const int gatherError = GatherPyInputs(profile, layering, place, &in);
       if (gatherError) {
-        result.runErrorCode = gatherError;
-        result.errorNode = i;
-        result.errorLayer = n;
+        StopPass(result, gatherError, PyErrorStage::Properties, profile, place, nullptr);
         return result;
       }
       const PyCurve curve = BuildPyCurve(in);
       result.warnings.Add(curve.warnings);
       if (curve.runErrorCode) {
-        result.runErrorCode = curve.runErrorCode;
-        result.errorNode = i;
-        result.errorLayer = n;
+        StopPass(result, curve.runErrorCode, PyErrorStage::Curve, profile, place, &in);
         return result;
       }
       const double ySoil = nodes.soilMovement != nullptr ? (*nodes.soilMovement)(i) : 0.0;
       const PyModulus modulus = PySecantModulus(curve, place.deflection, ySoil);
       if (modulus.runErrorCode) {
-        result.runErrorCode = modulus.runErrorCode;
-        result.errorNode = i;
-        result.errorLayer = n;
+        StopPass(result, modulus.runErrorCode, PyErrorStage::Modulus, profile, place, &in);
         return result;
       }
       (*es)(i) = modulus.es;

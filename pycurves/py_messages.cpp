@@ -335,43 +335,54 @@ constexpr Lines kErr32[] = {
     "",
 };
 
-constexpr Lines kErrNaNWithoutNumber[] = {kStiffClayWaterNaNLine};
+// {k}: the number of the printed depth; {depth} and {xg} in F0.3.
+constexpr Lines kErr23[] = {
+    "**** Input Data Error No. 23 (This error is non-fatal) ****",
+    "",
+    "p-y curves cannot be generated at depth number {k}",
+    "The specified depth for the generated p-y curve is {depth} {unit}",
+    "This depth is above the ground surface for this soil profile.",
+    "",
+    "The elevation of the ground surface is {xg} {unit} below the top of the pile.",
+    "",
+};
+
+using F = PyMessageFiles;
 
 template <std::size_t R>
-constexpr PyMessageText Same(int code, std::string_view name, const Lines (&lines)[R]) {
-  return {code, name, lines, static_cast<int>(R), nullptr, 0};
+constexpr PyMessageText Same(int code, std::string_view name, F files, const Lines (&lines)[R]) {
+  return {code, name, files, lines, static_cast<int>(R), nullptr, 0};
 }
 template <std::size_t R, std::size_t T>
-constexpr PyMessageText Split(int code, std::string_view name, const Lines (&report)[R],
+constexpr PyMessageText Split(int code, std::string_view name, F files, const Lines (&report)[R],
                               const Lines (&runtime)[T]) {
-  return {code, name, report, static_cast<int>(R), runtime, static_cast<int>(T)};
+  return {code, name, files, report, static_cast<int>(R), runtime, static_cast<int>(T)};
 }
 
 constexpr PyMessageText kMessages[] = {
-    Same(kErrApiSandZeroFriction, "INP00001", kErr1),
-    Same(kErrApiSandSlope, "INP00002", kErr2),
-    Same(kErrAverageCohesionDepth, "INP00003", kErr3),
-    Same(kErrFrictionDepth, "INP00004", kErr4),
-    Same(kErrStrengthDepth, "INP00005", kErr5),
-    Same(kErrSandZeroFriction, "INP00008", kErr8),
-    Same(kErrSandSlope, "INP00009", kErr9),
-    Split(kErrSoftClayZeroCohesion, "INP00012", kErr12Report, kErr12Runtime),
-    Same(kErrStiffClayNoWaterZeroCohesion, "INP00013", kErr13),
-    Same(kErrStiffClayWaterZeroCohesion, "INP00014", kErr14),
-    Split(kErrUnitWeightDepth, "INP00015", kErr15Report, kErr15Runtime),
-    Same(kErrStrengthIncrement, "INP00060", kErr60),
-    Same(kErrSoftClayJZeroCohesion, "INP00071", kErr71),
-    Same(kErrSandDefaultKGeneric, "RUN00013", kErr13Runtime),
-    Split(kErrLayerWithoutNode, "RUN00029", kErr29Report, kErr29Runtime),
-    Same(kErrSandModulusNaN, "RUN00031", kErr31),
-    Same(kErrSandMaxModulusNaN, "RUN00032", kErr32),
-    Same(kErrSoftClayLimitModulusNaN, "RUN00033", kErr33),
-    Same(kErrSoftClayModulusNaN, "RUN00034", kErr34),
-    Same(kErrSoftClayJLimitModulusNaN, "RUN00035", kErr35),
-    Same(kErrSoftClayJModulusNaN, "RUN00036", kErr36),
-    // A modulus that is not a number in a criterion without a numbered message (stiff clays):
-    // the run stops as an internal error rather than pass it to the solver.
-    Same(kErrInternal, "RUN00999", kErrNaNWithoutNumber),
+    Same(kErrApiSandZeroFriction, "INP00001", F::MessagesThenReport, kErr1),
+    Same(kErrApiSandSlope, "INP00002", F::ReportThenMessages, kErr2),
+    Same(kErrAverageCohesionDepth, "INP00003", F::ReportThenMessages, kErr3),
+    Same(kErrFrictionDepth, "INP00004", F::ReportThenMessages, kErr4),
+    Same(kErrStrengthDepth, "INP00005", F::ReportThenMessages, kErr5),
+    Same(kErrSandZeroFriction, "INP00008", F::MessagesOnly, kErr8),
+    Same(kErrSandSlope, "INP00009", F::MessagesThenReport, kErr9),
+    Split(kErrSoftClayZeroCohesion, "INP00012", F::MessagesThenReport, kErr12Report, kErr12Runtime),
+    Same(kErrStiffClayNoWaterZeroCohesion, "INP00013", F::ReportThenMessages, kErr13),
+    Same(kErrStiffClayWaterZeroCohesion, "INP00014", F::MessagesThenReport, kErr14),
+    Split(kErrUnitWeightDepth, "INP00015", F::MessagesThenReport, kErr15Report, kErr15Runtime),
+    // Non-fatal: written, but recorded under no code name and the run goes on.
+    Same(kErrPyDepthAboveGround, "", F::ReportThenMessages, kErr23),
+    Same(kErrStrengthIncrement, "INP00060", F::ReportThenMessages, kErr60),
+    Same(kErrSoftClayJZeroCohesion, "INP00071", F::MessagesThenReport, kErr71),
+    Same(kErrSandDefaultKGeneric, "RUN00013", F::ReportThenMessages, kErr13Runtime),
+    Split(kErrLayerWithoutNode, "RUN00029", F::ReportThenMessages, kErr29Report, kErr29Runtime),
+    Same(kErrSandModulusNaN, "RUN00031", F::ReportOnly, kErr31),
+    Same(kErrSandMaxModulusNaN, "RUN00032", F::ReportOnly, kErr32),
+    Same(kErrSoftClayLimitModulusNaN, "RUN00033", F::ReportOnly, kErr33),
+    Same(kErrSoftClayModulusNaN, "RUN00034", F::ReportOnly, kErr34),
+    Same(kErrSoftClayJLimitModulusNaN, "RUN00035", F::ReportOnly, kErr35),
+    Same(kErrSoftClayJModulusNaN, "RUN00036", F::ReportOnly, kErr36),
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The p-y framework as steps of the run.
 #include "pycurves/py_run.h"
 
+#include "report/py_report.h"
 #include "report/report.h"
 
 namespace quorv {
@@ -70,14 +71,175 @@ void BuildPileWidthProfile(const ProblemState& problem, PileWidthProfile* widths
   }
 }
 
-// TODO(pycurves): the report of the layering correction and the printed curves.
 bool RunLayeringCorrection(RunContext& run) {
+  run.messages.Put("Starting computations of layering depth corrections");
+  run.messages.Blank();
   run.py.layering = ComputeLayeringCorrection(run.py.profile, run.py.widths);
+  const LayeringResult& result = run.py.layering;
+  if (result.negativeStep) {
+    run.messages.Put(
+        "An error has occurred in the computation of F1 DeltaX in the layering "
+        "computations");
+  }
+  if (result.runErrorCode) {
+    PyPassResult pass;
+    pass.runErrorCode = result.runErrorCode;
+    pass.errorStage = PyErrorStage::Properties;
+    pass.errorLayer = result.errorLayer;
+    pass.errorDepth = result.errorDepth;
+    pass.errorInterface = DiagnoseStrengthInterface(run.py.profile, result.errorDepth, false);
+    ReportPyPassError(run, pass);
+    return false;
+  }
+  WriteLayeringCorrectionTable(run);
   return !run.failed();
 }
 
-bool PrintPyCurvesAtDepths(RunContext& run) {
-  run.plot.Put(Line().A("    0").T(105).A("Line 6 : number of output p-y curves"));
+namespace {
+
+// The printed depths of each layer (indices into the printed-depth list), by the node-to-layer
+// assignment with the printed depths in place of the node depths: a depth on a layer boundary
+// belongs to the lower layer, and the deepest layer holding a depth takes every depth below.
+struct PrintedDepthRanges {
+  Table1<int, kMaxLayers> first;  // 0: the layer holds no printed depth
+  Table1<int, kMaxLayers> last;
+};
+
+void AssignPrintedDepthsToLayers(const SoilProfile& s, const ProblemState& p,
+                                 PrintedDepthRanges* r) {
+  const int M = p.pyOutputDepthCount;
+  r->first.Fill(0);
+  r->last.Fill(0);
+  auto depth = [&](int i) { return p.pyOutputDepths(i).depth; };
+  int lastWithDepth = 0;
+  for (int a = 1; a <= s.layerCount; ++a) {
+    int i = 1;
+    while (i <= M && depth(i) < s.layers(a).layerTop) ++i;
+    if (i > M || s.layers(a).layerBottom < depth(i)) continue;
+    r->first(a) = i;
+    lastWithDepth = a;
+    if (s.layers(a).layerBottom >= depth(M)) break;
+  }
+  if (lastWithDepth == 0) return;
+  r->last(lastWithDepth) = M;
+  for (int a = 1; a < lastWithDepth; ++a) {
+    if (r->first(a) == 0) continue;
+    int next = a + 1;
+    while (r->first(next) == 0) ++next;  // stops at lastWithDepth at the latest
+    r->last(a) = r->first(next) - 1;     // below first(a) when a boundary depth went below
+  }
+}
+
+// The converged pile deflection at depth x, linear between the two nodes around it.
+double DeflectionAtDepth(const PyNodeArrays& pile, double x) {
+  const int N = pile.nodeCount;
+  if (pile.depth == nullptr || pile.deflection == nullptr || N < 1) return 0.0;
+  const Table1<double, kMaxNodes>& z = *pile.depth;
+  const Table1<double, kMaxNodes>& y = *pile.deflection;
+  if (x <= z(1)) return y(1);
+  for (int i = 2; i <= N; ++i) {
+    if (x > z(i)) continue;
+    const double span = z(i) - z(i - 1);
+    if (span <= 0.0) return y(i);
+    return y(i - 1) + (x - z(i - 1)) * (y(i) - y(i - 1)) / span;
+  }
+  return y(N);
+}
+
+// Stops the printed curves at depth i with the error the p-y framework found there.
+void ReportPrintedDepthError(RunContext& run, int code, PyErrorStage stage,
+                             const PyNodePlace& place, const PyInputs* in) {
+  PyPassResult pass;
+  pass.runErrorCode = code;
+  pass.errorStage = stage;
+  pass.errorNode = place.node;
+  pass.errorLayer = place.layer;
+  pass.errorDepth = place.x;
+  if (in != nullptr) pass.errorFrictionAngle = in->frictionAngle;
+  if (code == kErrInterfaceClasses || code == kErrInternal) {
+    pass.errorInterface = DiagnoseStrengthInterface(run.py.profile, place.x, false);
+  }
+  ReportPyPassError(run, pass);
+}
+
+}  // namespace
+
+bool PrintPyCurvesAtDepths(RunContext& run, const PyNodeArrays& pile,
+                           const Table1<bool, kMaxLayers>& belowRock) {
+  const ProblemState& p = run.problem;
+  const SoilProfile& s = run.py.profile;
+  const int M = p.pyOutputDepthCount;
+  WritePlotLine6(run, M > 0 ? M : 0);
+  if (M <= 0) return true;
+  WritePyCurvesSectionStart(run);
+
+  // Every printed depth has its Line 7, so that the plot file holds as many curves as Line 6
+  // announces: a depth above the ground surface, or in a layer without a curve, has no points.
+  Table1<bool, kMaxPyOutputDepths> written;
+  written.Fill(false);
+  for (int k = 1; k <= M; ++k) {
+    const double depth = p.pyOutputDepths(k).depth;
+    if (s.groundSurfaceDepth > depth) {
+      // Non-fatal: the curves at the other depths are still printed and the run goes on.
+      WritePrintedDepthAboveGround(run, k, depth);
+      WritePlotLine7WithoutCurve(run, depth);
+      written(k) = true;
+    }
+  }
+
+  PrintedDepthRanges ranges;
+  AssignPrintedDepthsToLayers(s, p, &ranges);
+  for (int n = 1; n <= s.layerCount; ++n) {
+    const int first = ranges.first(n);
+    const int last = ranges.last(n);
+    if (first < 1 || last < first) continue;
+    const int rockCount = belowRock(n) ? 1 : 0;
+    for (int i = first; i <= last; ++i) {
+      if (written(i)) continue;
+      written(i) = true;
+      PyNodePlace place;
+      place.layer = n;
+      place.node = i;
+      place.firstNodeOfLayer = i == first;
+      place.x = p.pyOutputDepths(i).depth;
+      place.xPrevious = i > first ? p.pyOutputDepths(i - 1).depth : place.x;
+      place.b = PileWidthAt(run.py.widths, place.x);
+      place.deflection = DeflectionAtDepth(pile, place.x);
+      place.rockCount = rockCount;
+      const SoilTypeRow* row = FindSoilType(s.layers(n).soilType);
+      if (row == nullptr || row->build == nullptr || !HasPrintedPyCurveWriter(row->code)) {
+        WritePlotLine7WithoutCurve(run, place.x);
+        continue;
+      }
+      PyInputs in;
+      const int gatherError = GatherPyInputs(s, run.py.layering.correction, place, &in);
+      if (gatherError) {
+        ReportPrintedDepthError(run, gatherError, PyErrorStage::Properties, place, nullptr);
+        return false;
+      }
+      const PyCurve curve = BuildPyCurve(in);
+      PyWarningTally warnings;
+      warnings.Add(curve.warnings);
+      RecordPyWarnings(run, warnings);
+      if (curve.runErrorCode) {
+        ReportPrintedDepthError(run, curve.runErrorCode, PyErrorStage::Curve, place, &in);
+        return false;
+      }
+      const PrintedPyCurve points = PyPrintedCurve(curve, p.pyOutputDepths(i).tabulationCount);
+      PyCurveReport report;
+      report.curveNumber = i;
+      report.depth = place.x;
+      report.inputs = &in;
+      report.curve = &curve;
+      report.points = &points;
+      WritePrintedPyCurve(run, report);
+    }
+    WriteEndOfLayerCurves(run);
+  }
+  // Depths that fell in no layer.
+  for (int k = 1; k <= M; ++k) {
+    if (!written(k)) WritePlotLine7WithoutCurve(run, p.pyOutputDepths(k).depth);
+  }
   return !run.failed();
 }
 

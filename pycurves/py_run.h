@@ -15,8 +15,26 @@ void BuildPileWidthProfile(const ProblemState& problem, PileWidthProfile* widths
 // built), stored in run.py.layering and reported. Returns false when an error was recorded.
 [[nodiscard]] bool RunLayeringCorrection(RunContext& run);
 
-// The p-y curves at the depths the user asked for (load case 1), to the report and the plot
-// file (Lines 6 to 8). Returns false when a fatal error was recorded.
-[[nodiscard]] bool PrintPyCurvesAtDepths(RunContext& run);
+// The p-y curves at the depths the user asked for, after load case 1 has converged, to the
+// report and the plot file (Lines 6 to 8; Line 6 with 0 when no depth is given). `pile` gives
+// the converged nodes (nodeCount, depth z(i) and deflection y(i) are read: sloping-ground
+// factors take the pile deflection at a printed depth) and `belowRock` the below-rock flags the
+// analysis set for each layer. A printed depth above the ground surface gets the non-fatal Input
+// Data Error No. 23 and a Line 7 without points. Returns false when a criterion stopped the run.
+[[nodiscard]] bool PrintPyCurvesAtDepths(RunContext& run, const PyNodeArrays& pile,
+                                         const Table1<bool, kMaxLayers>& belowRock);
+
+// ---- Errors and warnings of a pass over the nodes ----
+
+// Records the warnings a pass raised (with the runtime-file lines of warning 302 at every
+// occurrence), then, when the pass stopped on an error, writes that error's block and records
+// it. Returns false when an error stops the run. Call after every Compute_py_Curves_For_Layers.
+[[nodiscard]] bool ReportPyPass(RunContext& run, const PyPassResult& pass);
+void RecordPyWarnings(RunContext& run, const PyWarningTally& warnings);
+// Writes the block of the error a pass stopped on (the numbered texts with their values, or the
+// diagnostic dumps of the strength profile for errors 230 and 999) and records the error.
+void ReportPyPassError(RunContext& run, const PyPassResult& pass);
+// Input Data Error No. 23 (non-fatal): printed depth number k lies above the ground surface.
+void WritePrintedDepthAboveGround(RunContext& run, int k, double depth);
 
 }  // namespace quorv

@@ -58,7 +58,6 @@ struct LayerValues {
 
 // User-input p-y curves are the data model's `UserPyCurve` (points (y, p) with increasing y).
 
-
 // The soil-layer record as the p-y criteria read it, in computation units (after the US
 // customary conversion). Field names are those of the SOIL LAYERS data model.
 // TODO(pycurves): switch to the data-model SoilLayer record once it carries these fields.
@@ -141,6 +140,7 @@ constexpr int kErrSoftClayZeroCohesion = 112;
 constexpr int kErrStiffClayNoWaterZeroCohesion = 113;
 constexpr int kErrStiffClayWaterZeroCohesion = 114;
 constexpr int kErrUnitWeightDepth = 115;
+constexpr int kErrPyDepthAboveGround = 123;  // non-fatal: a printed depth above the ground
 constexpr int kErrStrengthIncrement = 160;
 constexpr int kErrSoftClayJZeroCohesion = 171;
 constexpr int kErrSandDefaultKGeneric = 213;
@@ -154,7 +154,8 @@ constexpr int kErrSoftClayJLimitModulusNaN = 235;
 constexpr int kErrSoftClayJModulusNaN = 236;
 constexpr int kErrSoftClayEps50Band = 237;
 constexpr int kErrSoftClayJEps50Band = 238;
-// Also used when a criterion without a numbered message produces a modulus that is not a number.
+// Also used when a criterion without a numbered message produces a modulus that is not a number,
+// or finds no default value in generic units.
 constexpr int kErrInternal = 999;
 
 // Warning kinds (raised as negative codes through the run's warning record).
@@ -474,10 +475,45 @@ struct PyNodeArrays {
   const Table1<int, kMaxLayers>* layerLastNode = nullptr;
 };
 
+// Where in the work on one node an error was found: its message depends on it.
+enum class PyErrorStage : int {
+  None = 0,
+  Layers = 1,      // the pass over the layers (a layer without a node)
+  Properties = 2,  // the soil properties at the depth (strength, unit weight, friction angle)
+  Curve = 3,       // the criterion building the node's curve
+  Modulus = 4,     // the secant modulus at the node's deflection
+};
+
+// The strength interface that fn_c could not resolve (errors 230 and 999), as its diagnostic
+// dump shows it.
+struct StrengthInterfaceDiagnosis {
+  double x = 0.0;  // depth below the pile head [length]
+  bool atInterface = false;
+  bool inMiddle = false;
+  bool atTip = false;
+  bool atNode = false;  // the depth is a node's (analysis mode), not a printed depth
+  int layerAbove = 0;   // the layer whose bottom is at (or nearest) the depth
+  int layerBelow = 0;
+  double distanceAbove = 0.0;  // |x - bottom of layerAbove| [length]
+  double distanceBelow = 0.0;  // |x - top of layerBelow| [length]
+  int strengthIndexBelow = 0;  // property-table point of the strength just below the depth
+  SoilClass classAbove = SoilClass::None;
+  SoilClass classBelow = SoilClass::None;
+  int soilTypeAbove = 0;
+  int soilTypeBelow = 0;
+};
+// The layers and classes around depth x, for the dumps of errors 230 and 999.
+StrengthInterfaceDiagnosis DiagnoseStrengthInterface(const SoilProfile& profile, double x,
+                                                     bool atNode);
+
 struct PyPassResult {
   int runErrorCode = 0;
-  int errorNode = 0;   // node of the error
+  int errorNode = 0;   // node (or printed depth) of the error
   int errorLayer = 0;  // layer of the error
+  PyErrorStage errorStage = PyErrorStage::None;
+  double errorDepth = 0.0;                    // x of the node [length]
+  double errorFrictionAngle = 0.0;            // phi at the node [degrees] (sand slope notes)
+  StrengthInterfaceDiagnosis errorInterface;  // errors 230 and 999 of the strength profile
   PyWarningTally warnings;
 };
 
@@ -499,14 +535,19 @@ struct LayeringResult {
   // Runtime-message notes of the integration (negative step, point below the tip).
   bool negativeStep = false;
   bool pointBelowTip = false;
+  // Where a property function stopped the correction.
+  int errorLayer = 0;
+  double errorDepth = 0.0;  // [length] below the pile head
 };
 
 // Equivalent top depths and F0/F1 integrals of every layer.
 LayeringResult ComputeLayeringCorrection(const SoilProfile& profile,
                                          const PileWidthProfile& widths);
 // Compute_F1: Simpson integral over 100 panels of p_u over layer n (to the pile tip at most).
+// errorDepth (when given) receives the depth at which a property function failed.
 double Compute_F1(const SoilProfile& profile, const PileWidthProfile& widths,
-                  const LayeringCorrection& correction, int n, int* runErrorCode);
+                  const LayeringCorrection& correction, int n, int* runErrorCode,
+                  double* errorDepth = nullptr);
 
 }  // namespace quorv
 
@@ -518,10 +559,21 @@ namespace quorv {
 // The numbered error blocks of the p-y framework and criteria, line by line ("" is a blank line).
 // A line containing a {name} placeholder takes a value the writer formats and substitutes: {x},
 // {depth}, {thickness}, {h}, {xg}, {phid}, {slope} (F0.4 in errors 5 and 15, F0.3 elsewhere,
-// F0.2 for angles), {node}, {layer}, {N}, {count} (I0), {unit} (the length unit label).
+// F0.2 for angles; E12.4 for {x} and {excess} in error 3), {node}, {layer}, {N}, {count}, {k}
+// (I0), {unit} (the length unit label).
+
+// The files an error block goes to, in order.
+enum class PyMessageFiles : int {
+  ReportThenMessages,
+  MessagesThenReport,
+  ReportOnly,
+  MessagesOnly
+};
+
 struct PyMessageText {
   int code;                   // run error code (100 + n, 200 + n)
   std::string_view codeName;  // e.g. "INP00012"; empty when the error records no code name
+  PyMessageFiles files;
   const std::string_view* report;
   int reportLineCount;
   const std::string_view* runtime;  // runtime message file; nullptr: the report lines
@@ -538,5 +590,11 @@ extern const std::string_view kSandFrictionWarningLines[9];
 // Written to the report when a free-water stiff-clay modulus is not a number.
 constexpr std::string_view kStiffClayWaterNaNLine =
     "Not-a-Number error in stiff clay with water at line 502";
+// Written to the report when another criterion without a numbered message stops the run: a
+// modulus that is not a number, or no default soil property in generic units.
+constexpr std::string_view kPyModulusNaNLine =
+    "The computed value of soil modulus is not-a-number for node number {node} in layer {layer}.";
+constexpr std::string_view kPyNoDefaultLine =
+    "Default values of soil properties cannot be computed in generic units for layer {layer}.";
 
 }  // namespace quorv

@@ -158,6 +158,47 @@ StrengthAtDepth fn_c(const SoilProfile& s, double x) {
   return out;
 }
 
+StrengthInterfaceDiagnosis DiagnoseStrengthInterface(const SoilProfile& s, double x, bool atNode) {
+  StrengthInterfaceDiagnosis d;
+  d.x = x;
+  d.atNode = atNode;
+  const int m = PointCount(s);
+  for (int k = 2; k <= m - 1; ++k) {
+    if (std::fabs(x - DepthOf(s, k)) <= kDepthTolerance) d.atInterface = true;
+  }
+  d.inMiddle = !d.atInterface;
+  d.atTip = x == s.pileLength;
+  if (s.layerCount < 2) return d;
+  // The boundary fn_c matched, or else the layer whose bottom lies nearest the depth.
+  int above = 0;
+  for (int a = 1; a + 1 <= s.layerCount && above == 0; ++a) {
+    if (std::fabs(x - s.layers(a).layerBottom) < kDepthTolerance &&
+        std::fabs(x - s.layers(a + 1).layerTop) < kDepthTolerance) {
+      above = a;
+    }
+  }
+  if (above == 0) {
+    above = 1;
+    for (int a = 2; a + 1 <= s.layerCount; ++a) {
+      if (std::fabs(x - s.layers(a).layerBottom) < std::fabs(x - s.layers(above).layerBottom)) {
+        above = a;
+      }
+    }
+  }
+  const SoilLayerData& upper = s.layers(above);
+  const SoilLayerData& lower = s.layers(above + 1);
+  d.layerAbove = above;
+  d.layerBelow = above + 1;
+  d.distanceAbove = std::fabs(x - upper.layerBottom);
+  d.distanceBelow = std::fabs(x - lower.layerTop);
+  d.strengthIndexBelow = 2 * above + 1;
+  d.soilTypeAbove = upper.soilType;
+  d.soilTypeBelow = lower.soilType;
+  d.classAbove = SoilClassOf(upper.soilType, upper.cohesion.bottom);
+  d.classBelow = SoilClassOf(lower.soilType, lower.cohesion.top);
+  return d;
+}
+
 double fn_Eps50_at_Depth_X(const SoilProfile& s, double x) {
   return ColumnAt(s, &SoilLayerData::epsilon50, BoundaryRule::Eps50, x);
 }

@@ -602,6 +602,7 @@ struct PileRunState {
   LayerNodeRanges layerRanges;
   Table1<int, kMaxNodes> nodeLayer;
   Table1<bool, kMaxLayers> belowRock;
+  Table1<double, kMaxNodes> convergedDeflection;  // y(1 .. N) of the case, for printed curves
   bool soilMovementInUse = false;  // the case has a soil-movement profile of two points or more
   CaseConditions conditions;
   PileSolution solution;

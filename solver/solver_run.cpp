@@ -281,6 +281,20 @@ void SetCaseConditions(const ProblemState& p, int c, CaseConditions* conditions)
   }
 }
 
+// The nodes as the p-y framework reads them, with the deflections `y` (1 .. N).
+PyNodeArrays PyNodeArraysOf(const PileRunState& s, const Table1<double, kMaxNodes>& y) {
+  PyNodeArrays arrays;
+  arrays.nodeCount = s.nodes.nodeCount;
+  arrays.depth = &s.nodes.z;
+  arrays.width = &s.nodes.b;
+  arrays.deflection = &y;
+  arrays.soilMovement = s.soilMovementInUse ? &s.nodes.ys : nullptr;
+  arrays.distributedLoad = &s.nodes.w;
+  arrays.layerFirstNode = &s.layerRanges.firstNode;
+  arrays.layerLastNode = &s.layerRanges.lastNode;
+  return arrays;
+}
+
 // ---- The iteration's calls into the soil
 // ---------------------------------------------------------
 
@@ -296,15 +310,7 @@ class RunIterationHooks : public IterationHooks {
     PileRunState& s = *run_.pile;
     const int N = nodes.nodeCount;
     for (int i = 1; i <= N; ++i) deflection_(i) = solution.y(i);
-    PyNodeArrays arrays;
-    arrays.nodeCount = N;
-    arrays.depth = &nodes.z;
-    arrays.width = &nodes.b;
-    arrays.deflection = &deflection_;
-    arrays.soilMovement = s.soilMovementInUse ? &nodes.ys : nullptr;
-    arrays.distributedLoad = &nodes.w;
-    arrays.layerFirstNode = &s.layerRanges.firstNode;
-    arrays.layerLastNode = &s.layerRanges.lastNode;
+    const PyNodeArrays arrays = PyNodeArraysOf(s, deflection_);
     const PyPassResult r =
         Compute_py_Curves_For_Layers(run_.py.profile, run_.py.layering.correction, arrays,
                                      iteration, &s.belowRock, &nodes.Es, &nodes.W);
@@ -492,9 +498,9 @@ void ReportNoConvergence(RunContext& run, const IterationControls& controls) {
 
 void ReportExcessDeflection(RunContext& run, const IterationControls& controls) {
   const double yTop = run.pile->solution.y(1);
-  const Line computed = Line().A(kTextError9Computed).E(12, 4, yTop).A(" ").A(run.units.length);
+  const Line computed = Line().A(kTextError9Computed).E(12, 4, yTop).A(" ").A(TrimmedLength(run));
   const Line limit =
-      Line().A(kTextError9Limit).E(12, 4, controls.maxDeflectionLimit).A(" ").A(run.units.length);
+      Line().A(kTextError9Limit).E(12, 4, controls.maxDeflectionLimit).A(" ").A(TrimmedLength(run));
   const std::string banner(kTextError9Banner);
   OutputChannel& r = run.report;
   for (std::string_view line :
@@ -604,128 +610,6 @@ void ReportSmallPivot(RunContext& run) {
   RecordRuntimeError(run, kRuntimeErrorSmallPivot);
 }
 
-// ---- Errors of the p-y criteria -----------------------------------------------------------------
-
-// The values a p-y error message prints, formatted for its placeholders.
-struct PyErrorValues {
-  std::string x, depth, thickness, h, xg, phid, slope, excess, node, layer, N, count, unit;
-};
-
-PyErrorValues FormatPyErrorValues(const RunContext& run, const PyPassResult& e, bool report) {
-  const PileRunState& s = *run.pile;
-  const SoilProfile& profile = run.py.profile;
-  const bool us = run.problem.options.IUNITS == kUnitsUsCustomary;
-  const double x = e.errorNode >= 1 ? s.nodes.z(e.errorNode) : 0.0;
-  const double deepest =
-      profile.layerCount >= 1 ? profile.layers(profile.layerCount).layerBottom : 0.0;
-  PyErrorValues v;
-  v.unit = run.units.length;
-  v.node = FormatI0(e.errorNode);
-  v.layer = FormatI0(e.errorLayer);
-  v.N = FormatI0(s.nodes.incrementCount);
-  v.h = Line().F0(3, s.nodes.h).text();
-  v.xg = Line().F0(3, profile.groundSurfaceDepth).text();
-  v.slope = Line().F0(2, profile.groundSlopeAngle * 180.0 / kPi).text();
-  if (e.errorLayer >= 1 && e.errorLayer <= profile.layerCount) {
-    const SoilLayerData& layer = profile.layers(e.errorLayer);
-    const double thickness = layer.layerBottom - layer.layerTop;
-    v.thickness = Line().F0(3, thickness).text();
-    v.count = thickness > 0.0 ? FormatI0(static_cast<long long>(profile.pileLength / thickness))
-                              : std::string("0");
-  }
-  v.phid = Line().F0(2, fn_Phi_at_Depth_X(profile, x).value).text();
-  switch (e.runErrorCode) {
-    case kErrStrengthDepth:
-      v.x = Line().F0(4, x).text();
-      v.depth = Line().F0(4, deepest).text();
-      break;
-    case kErrUnitWeightDepth:
-      v.x = Line().F0(4, us ? x / 12.0 : x).text();
-      v.unit = us ? (report ? " ft" : " feet.") : (report ? " m " : " meters. ");
-      break;
-    case kErrFrictionDepth:
-      v.x = Line().F0(3, us ? x / 12.0 : x).text();
-      v.unit = us ? " feet." : " meters.";
-      break;
-    case kErrAverageCohesionDepth:
-      v.x = Line().E(12, 4, x).text();
-      v.excess = Line().E(12, 4, x - deepest).text();
-      break;
-    case kErrSandModulusNaN:
-    case kErrSandMaxModulusNaN:
-      v.x = Line().F0(3, us ? x / 12.0 : x).text();
-      v.unit = us ? "feet" : "meters";
-      break;
-    default:
-      v.x = Line().F0(3, x).text();
-      break;
-  }
-  return v;
-}
-
-std::string Substitute(std::string_view text, const PyErrorValues& v) {
-  const struct {
-    std::string_view name;
-    const std::string* value;
-  } fields[] = {{"{x}", &v.x},         {"{depth}", &v.depth},   {"{thickness}", &v.thickness},
-                {"{h}", &v.h},         {"{xg}", &v.xg},         {"{phid}", &v.phid},
-                {"{slope}", &v.slope}, {"{excess}", &v.excess}, {"{node}", &v.node},
-                {"{layer}", &v.layer}, {"{N}", &v.N},           {"{count}", &v.count},
-                {"{unit}", &v.unit}};
-  std::string out(text);
-  for (const auto& f : fields) {
-    for (std::size_t at = out.find(f.name); at != std::string::npos;
-         at = out.find(f.name, at + f.value->size())) {
-      out.replace(at, f.name.size(), *f.value);
-    }
-  }
-  return out;
-}
-
-// Sand errors whose cause may be a ground slope steeper than the friction angle add a note.
-const std::string_view* SlopeNoteOf(int code) {
-  switch (code) {
-    case kErrSandSlope:
-      return kSandSlopeNoteLines;
-    case kErrApiSandSlope:
-    case kErrSandModulusNaN:
-    case kErrSandMaxModulusNaN:
-      return kApiSandSlopeNoteLines;
-    default:
-      return nullptr;
-  }
-}
-
-void WritePyErrorLines(RunContext& run, OutputChannel& out, const std::string_view* lines,
-                       int count, const PyPassResult& e, bool report) {
-  const PyErrorValues v = FormatPyErrorValues(run, e, report);
-  for (int k = 0; k < count; ++k) out.Put(Substitute(lines[k], v));
-  const std::string_view* note = SlopeNoteOf(e.runErrorCode);
-  const SoilProfile& profile = run.py.profile;
-  const double x = e.errorNode >= 1 ? run.pile->nodes.z(e.errorNode) : 0.0;
-  const double phi = fn_Phi_at_Depth_X(profile, x).value * kPi / 180.0;
-  if (note != nullptr && std::fabs(profile.groundSlopeAngle) > phi) {
-    for (int k = 0; k < 4; ++k) out.Put(Substitute(note[k], v));
-  }
-}
-
-void ReportPyError(RunContext& run, const PyPassResult& e) {
-  const PyMessageText* m = FindPyMessage(e.runErrorCode);
-  if (m != nullptr) {
-    WritePyErrorLines(run, run.report, m->report, m->reportLineCount, e, true);
-    if (m->runtime != nullptr) {
-      WritePyErrorLines(run, run.messages, m->runtime, m->runtimeLineCount, e, false);
-    } else {
-      WritePyErrorLines(run, run.messages, m->report, m->reportLineCount, e, false);
-    }
-  }
-  if (m != nullptr && !m->codeName.empty()) {
-    RecordError(run, m->codeName, e.runErrorCode);
-  } else {
-    run.status.runErrorCode = e.runErrorCode;
-  }
-}
-
 // ---- Recording a converged case -----------------------------------------------------------------
 
 int ZeroDeflectionPoints(const PileNodes& nodes, const PileSolution& solution) {
@@ -772,14 +656,12 @@ void RecordCaseResults(RunContext& run, int c, int iterations) {
 
 // Case 1 prints the p-y curves at the user's depths (or says there are none).
 bool PrintPyCurvesOfCaseOne(RunContext& run, int savedDepthCount) {
+  PileRunState& s = *run.pile;
   run.problem.pyOutputDepthCount = savedDepthCount;
-  if (savedDepthCount > 0) {
-    const bool ok = PrintPyCurvesAtDepths(run);
-    run.problem.pyOutputDepthCount = 0;
-    return ok;
-  }
-  WritePlotLine(run.plot, Line().A("    0"), "Line 6 : number of output p-y curves");
-  return true;
+  for (int i = 1; i <= s.nodes.nodeCount; ++i) s.convergedDeflection(i) = s.solution.y(i);
+  const bool ok = PrintPyCurvesAtDepths(run, PyNodeArraysOf(s, s.convergedDeflection), s.belowRock);
+  run.problem.pyOutputDepthCount = 0;
+  return ok;
 }
 
 void WriteLengthStudyLine(RunContext& run, int c) {
@@ -827,7 +709,7 @@ CaseEnd SolveLoadCase(RunContext& run, int c, int savedDepthCount) {
       ReportSmallPivot(run);
       return CaseEnd::Failed;
     case IterationOutcome::StoppedByHook:
-      ReportPyError(run, pyError);
+      ReportPyPassError(run, pyError);
       return CaseEnd::Failed;
   }
   run.messages.Blank();

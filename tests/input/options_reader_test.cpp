@@ -122,3 +122,57 @@ TEST(OptionsBlock, EIOnlyRunSummarisesNoAnalysisControls) {
 
 }  // namespace
 }  // namespace quorv
+
+namespace quorv {
+namespace {
+
+// A complete elastic pile on an elastic subgrade in SI units, with markers to cut pieces out.
+constexpr const char* kElasticPile =
+    "QUORVP9\n"
+    "OPTIONS\nUnits SI\nComputeEIOnly NO\n"
+    "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n2.5\n"
+    "PrintSummaryOnly YES\nEND OPTIONS\n"
+    "SECTIONS\n1\n1\n11\n30\n3\n200000000\n914\n914\n19\n19\n53423\n53423\n5.3515E9\n5.3515E9\n"
+    "SOIL LAYERS\n1\n16 0 35\n10 20000\n10 20000\n"
+    "LOADING\n1\n1 1 300 150 500 1\n"
+    "END\n";
+
+std::string Without(std::string text, const std::string& piece) {
+  text.erase(text.find(piece), piece.size());
+  return text;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  return text.replace(text.find(from), from.size(), to);
+}
+
+TEST(AnalysisInput, APileAnalysisNeedsItsOptionsSectionAndSoil) {
+  struct Case {
+    std::string input;
+    int result;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {kElasticPile, 0, "The analysis ended normally."},
+      {Without(kElasticPile, "NumberPileIncrements\n100\n"), 155,
+       "Problem:  The number of pile increments is less than 40."},
+      {Without(kElasticPile, "IterationsLimit\n100\n"), 181,
+       "Input value for iterations limit = 0 and is less than 30 iteractions"},
+      {Without(kElasticPile, "MaxDeflectionLimit\n2.5\n"), 175,
+       "limiting pile deflection cannot be less than or equal to zero."},
+      {Without(kElasticPile, "SOIL LAYERS\n1\n16 0 35\n10 20000\n10 20000\n"), 152,
+       "The input data file has no SOIL LAYERS block; the pile has no soil."},
+      {Replaced(kElasticPile, "10 20000\n10 20000\n", "-10 20000\n10 20000\n"), 154,
+       "gives a negative effective unit weight for soil layer 1."},
+      {Replaced(kElasticPile, "1 1 300 150 500 1", "1 1 3E+21 150 500 1"), 157,
+       "holds the value 3E+21, larger in magnitude than 1.0E+20:"},
+  };
+  for (const Case& c : cases) {
+    const testing::RunFiles files = RunInputText(c.input);
+    EXPECT_EQ(c.result, files.result) << c.expected;
+    EXPECT_NE(std::string::npos, files.report.find(c.expected)) << files.report;
+  }
+}
+
+}  // namespace
+}  // namespace quorv

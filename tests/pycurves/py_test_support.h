@@ -1,7 +1,12 @@
 // Shared builders for the p-y tests: one node's inputs and small soil profiles.
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "engine/run_context.h"
 #include "pycurves/pycurves.h"
+#include "support/memory_platform.h"
 
 namespace quorv::pytest {
 
@@ -61,5 +66,38 @@ inline SoilLayerData Layer(int soilType, double top, double bottom) {
   layer.layerBottom = bottom;
   return layer;
 }
+
+// Collects what an output channel writes.
+class StringSink : public TextSink {
+ public:
+  explicit StringSink(std::string* out) : out_(out) {}
+  void Write(std::string_view text) override { out_->append(text); }
+  void Rewind() override { out_->clear(); }
+
+ private:
+  std::string* out_;
+};
+
+// A run whose report, plot and runtime message files are strings, for the p-y writers. The
+// caller fills run().py (profile, widths, layering).
+class PyRun {
+ public:
+  explicit PyRun(int iunits = kUnitsUsCustomary, char decimalSeparator = '.')
+      : run_(std::make_unique<RunContext>(platform_)) {
+    run_->problem.options.IUNITS = iunits;
+    run_->units = UnitLabelsFor(iunits);
+    run_->py.profile.units = static_cast<UnitSystem>(iunits);
+    run_->report.Open(std::make_unique<StringSink>(&report), decimalSeparator);
+    run_->messages.Open(std::make_unique<StringSink>(&messages), decimalSeparator);
+    run_->plot.Open(std::make_unique<StringSink>(&plot), '.');
+  }
+  RunContext& run() { return *run_; }
+
+  std::string report, plot, messages;
+
+ private:
+  testing::MemoryPlatform platform_;
+  std::unique_ptr<RunContext> run_;
+};
 
 }  // namespace quorv::pytest

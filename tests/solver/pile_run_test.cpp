@@ -455,8 +455,8 @@ TEST(PileRunLayers, LayerWithoutNodeStopsWithRuntimeError29) {
             out.report.find("Problem:  The thickness of layer 2 was too thin to contain a nodal "
                             "point."));
   EXPECT_NE(std::string::npos,
-            out.report.find("          The thickness of layer 2 is 7.200 in  and the pile "
-                            "increment length is 12.000 in "))
+            out.report.find("          The thickness of layer 2 is 7.200 in and the pile "
+                            "increment length is 12.000 in\n"))
       << out.report;
   EXPECT_NE(std::string::npos, out.messages.find("computation of the layer's p-y curves. "));
 }

@@ -1,0 +1,548 @@
+// "p-y Curves Reported for Specified Depths": the report block of each criterion with its
+// parameters, the printed (y, p) points, and plot Lines 6, 7 and 8. A criterion adds its writer
+// as one row of the writer table.
+#include <cassert>
+#include <string>
+#include <variant>
+
+#include "report/py_report.h"
+#include "report/report.h"
+
+namespace quorv {
+
+namespace {
+
+constexpr double kInchesPerFoot = 12.0;
+constexpr double kSquareInchesPerSquareFoot = 144.0;
+constexpr double kCubicInchesPerCubicFoot = 1728.0;
+constexpr double kMillimetresPerMetre = 1000.0;
+constexpr double kDegreesPerRadian = 57.29577951308232;
+constexpr int kValueColumn = 56;
+
+// The parameters a criterion stored in its curve; a writer reads only its own criterion's.
+template <typename T>
+const T& ParamsOf(const PyCurveReport& c) {
+  const T* params = std::get_if<T>(&c.curve->params);
+  assert(params != nullptr && "printed p-y curve written by another criterion");
+  return *params;
+}
+
+bool UsCustomary(const RunContext& run) { return run.py.profile.units == UnitSystem::UsCustomary; }
+bool Si(const RunContext& run) { return run.py.profile.units == UnitSystem::Si; }
+
+// Depths in the report: feet in US customary, metres in SI.
+double ReportDepth(const RunContext& run, double x) {
+  return UsCustomary(run) ? x / kInchesPerFoot : x;
+}
+// Pile diameter: inches, or millimetres in SI.
+double ReportDiameter(const RunContext& run, double b) {
+  return Si(run) ? b * kMillimetresPerMetre : b;
+}
+
+// label, "= " at column 56, the value, and a blank and the unit when there is one.
+void ValueLine(OutputChannel& r, std::string_view label, int w, int d, double value,
+               std::string_view unit = {}) {
+  Line line;
+  line.A(label).T(kValueColumn).A("= ").F(w, d, value);
+  if (!unit.empty()) line.X(1).A(unit);
+  r.Put(line);
+}
+void IntegerLine(OutputChannel& r, std::string_view label, int w, long long value) {
+  r.Put(Line().A(label).T(kValueColumn).A("= ").I(w, value));
+}
+
+void WriteTitle(OutputChannel& r, std::string_view title) {
+  r.Blank();
+  r.Blank();
+  r.Put(title);
+}
+
+// The four depth lines every block starts with, below its layer-number line.
+struct DepthLabels {
+  std::string_view curveBelowHead;
+  std::string_view curveBelowGround;
+  std::string_view equivalent;
+};
+constexpr DepthLabels kDepthLabels = {"Depth of p-y curve below pile head     ",
+                                      "Depth of p-y curve below ground surface",
+                                      "Equiv. depth of p-y curve below ground surface"};
+
+void WriteDepthLines(RunContext& run, const PyCurveReport& c,
+                     const DepthLabels& labels = kDepthLabels) {
+  OutputChannel& r = run.report;
+  const std::string_view unit = run.units.largeLength;
+  const std::string top =
+      "Depth of top of Layer " + FormatI0(c.inputs->layer) + " below pile head  ";
+  ValueLine(r, top, 12, 3, ReportDepth(run, c.inputs->layerTop), unit);
+  ValueLine(r, labels.curveBelowHead, 12, 3, ReportDepth(run, c.curve->x), unit);
+  ValueLine(r, labels.curveBelowGround, 12, 3, ReportDepth(run, c.curve->z), unit);
+  ValueLine(r, labels.equivalent, 12, 3, ReportDepth(run, c.curve->zEq), unit);
+}
+
+void WriteAngleLines(RunContext& run, const PyCurveReport& c,
+                     std::string_view slope = "Ground slope angle         ",
+                     std::string_view batter = "Pile batter angle          ",
+                     std::string_view effective = "Effective slope angle      ") {
+  OutputChannel& r = run.report;
+  ValueLine(r, slope, 12, 3, c.inputs->groundSlope * kDegreesPerRadian, "degrees");
+  ValueLine(r, batter, 12, 3, c.inputs->pileBatter * kDegreesPerRadian, "degrees");
+  ValueLine(r, effective, 12, 3, c.inputs->theta * kDegreesPerRadian, "degrees");
+}
+
+void WriteDiameterLine(RunContext& run, const PyCurveReport& c, std::string_view label) {
+  ValueLine(run.report, label, 12, 3, ReportDiameter(run, c.curve->b), run.units.smallLength);
+}
+
+// An average effective unit weight in lb/ft^3 (US customary) or kN/m^3.
+void CoarseUnitWeightLine(RunContext& run, std::string_view label, int dUs, int dSi, double gamma) {
+  if (UsCustomary(run)) {
+    ValueLine(run.report, label, 12, dUs, gamma * kCubicInchesPerCubicFoot,
+              run.units.unitWeightCoarse);
+  } else {
+    ValueLine(run.report, label, 12, dSi, gamma, run.units.unitWeightFine);
+  }
+}
+
+void MultiplierLines(RunContext& run, const PyCurveReport& c, std::string_view pLabel,
+                     std::string_view yLabel, int d) {
+  ValueLine(run.report, pLabel, 12, d, c.curve->pMult);
+  ValueLine(run.report, yLabel, 12, d, c.curve->yMult);
+}
+
+bool CyclesPrinted(const PyCurveReport& c) { return c.inputs->numberOfCycles >= 2.0; }
+
+// Plot Line 7: the printed depth, the number of points and the criterion's label with the
+// curve's number.
+void WriteLine7(RunContext& run, const PyCurveReport& c, std::string_view labelUs,
+                std::string_view labelSi) {
+  const std::string label = std::string(Si(run) ? labelSi : labelUs) + FormatI0(c.curveNumber);
+  WritePlotLine(run.plot, Line().E(15, 7, c.depth).I(5, c.points->count), label);
+}
+
+// The table of printed points in the report and their Line 8 records in the plot file.
+void WritePointTable(RunContext& run, const PyCurveReport& c, std::string_view criterionName) {
+  OutputChannel& r = run.report;
+  r.Blank();
+  r.Put(Si(run) ? "   y, meters          p, kN/m    " : "   y, inches         p, lbs/in   ");
+  r.Put("---------------   ---------------");
+  const std::string_view units = Si(run) ? "): y(m),  p(kN/m),  " : "): y(in), p(lb/in), ";
+  for (int j = 1; j <= c.points->count; ++j) {
+    const PyPoint& point = c.points->points[static_cast<std::size_t>(j - 1)];
+    WriteNumberPair(r, point.y, point.p);
+    const std::string label =
+        "Line 8(" + FormatI0(j) + std::string(units) + std::string(criterionName);
+    WritePlotLine(run.plot, Line().E(15, 7, point.y).E(15, 7, point.p), label);
+  }
+}
+
+// The lines both soft-clay blocks end with.
+void SlopeFactorLines(OutputChannel& r, const SoftClayCurve& s) {
+  ValueLine(r, "Positive-y Sloping Ground Factor", 12, 3, s.slopeFactorPositive);
+  ValueLine(r, "Negative-y Sloping Ground Factor", 12, 3, s.slopeFactorNegative);
+  ValueLine(r, "Sloping Ground Factor", 12, 3, s.slopeFactor);
+}
+
+// ---- Soft clays -----------------------------------------------------------------------------
+
+// Matlock (1970) soft clay.
+void WriteSoftClayCurve(RunContext& run, const PyCurveReport& c) {
+  const SoftClayCurve& s = ParamsOf<SoftClayCurve>(c);
+  OutputChannel& r = run.report;
+  const UnitLabels& u = run.units;
+  WriteTitle(r, s.cyclic ? "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading"
+                         : "p-y Curve Computed Using the Soft Clay Criteria for Static Loading");
+  IntegerLine(r, "Soil Layer Number        ", 12, c.inputs->layer);
+  WriteDepthLines(run, c);
+  WriteAngleLines(run, c, "Ground slope angle             ", "Pile batter angle              ",
+                  "Effective slope angle          ");
+  WriteDiameterLine(run, c, "Pile diameter                  ");
+  ValueLine(r, "Average effective unit weight  ", 12, 5, s.gamma, u.unitWeightFine);
+  if (UsCustomary(run)) {
+    ValueLine(r, "Average effective unit weight", 12, 3, s.gamma * kCubicInchesPerCubicFoot,
+              u.unitWeightCoarse);
+  }
+  ValueLine(r, "Undrained cohesion             ", 12, 3, s.c, u.stressFine);
+  if (UsCustomary(run)) {
+    ValueLine(r, "Undrained cohesion           ", 12, 3, s.c * kSquareInchesPerSquareFoot,
+              u.stressCoarse);
+  }
+  ValueLine(r, "Epsilon_50               ", 12, 4, s.eps50);
+  ValueLine(r, "J (default value)              ", 12, 4, s.J);
+  ValueLine(r, "Transition depth Xr          ", 12, 3, ReportDepth(run, s.xr), u.largeLength);
+  ValueLine(r, "Static pu_s for flat ground    ", 12, 3, s.puShallowFlat, u.forcePerLength);
+  ValueLine(r, "Static pu_d for flat ground    ", 12, 3, s.puDeep, u.forcePerLength);
+  ValueLine(r, "y_50                           ", 12, 5, s.y50, u.length);
+  MultiplierLines(run, c, "p-multiplier                   ", "y-multiplier                   ", 3);
+  if (CyclesPrinted(c)) {
+    ValueLine(r, "Number of cycles of loading  ", 12, 0, c.inputs->numberOfCycles, "cycles");
+  }
+  WriteLine7(run, c, "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. ",
+             "Line 7:  Soft clay p-y curve depth (m), no. p-y points on curve no. ");
+  SlopeFactorLines(r, s);
+  ValueLine(r, "Positive-y, static pu           ", 12, 3, s.pu, u.forcePerLength);
+  if (CyclesPrinted(c)) {
+    ValueLine(r, "Positive-y, cyclic pu        ", 12, 3, s.pc, u.forcePerLength);
+  }
+  WritePointTable(run, c, "for soft clay");
+}
+
+// API RP-2A soft clay with the user's J.
+void WriteSoftClayJCurve(RunContext& run, const PyCurveReport& c) {
+  const SoftClayCurve& s = ParamsOf<SoftClayCurve>(c);
+  OutputChannel& r = run.report;
+  const UnitLabels& u = run.units;
+  WriteTitle(r, s.cyclic
+                    ? "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading"
+                    : "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading");
+  IntegerLine(r, "Soil Layer Number            ", 12, c.inputs->layer);
+  WriteDepthLines(run, c);
+  WriteAngleLines(run, c);
+  WriteDiameterLine(run, c, "Pile diameter              ");
+  if (UsCustomary(run)) {
+    ValueLine(r, "Average effective unit weight", 12, 5, s.gamma * kCubicInchesPerCubicFoot,
+              u.unitWeightCoarse);
+    ValueLine(r, "Undrained cohesion                ", 12, 3, s.c * kSquareInchesPerSquareFoot,
+              u.stressCoarse);
+  } else {
+    ValueLine(r, "Average effective unit weight", 12, 5, s.gamma, u.unitWeightFine);
+    ValueLine(r, "Undrained cohesion                 ", 12, 3, s.c, u.stressFine);
+  }
+  ValueLine(r, "Epsilon_50         ", 12, 3, s.eps50);
+  ValueLine(r, "J parameter                ", 12, 3, s.J);
+  ValueLine(r, "pu_s                       ", 12, 3, s.puShallowFlat, u.forcePerLength);
+  ValueLine(r, "pu_d                       ", 12, 3, s.puDeep, u.forcePerLength);
+  ValueLine(r, "y_50                       ", 12, 5, s.y50, u.length);
+  MultiplierLines(run, c, "p-multiplier               ", "y-multiplier               ", 3);
+  if (CyclesPrinted(c)) {
+    IntegerLine(r, "Number of cycles of loading", 12,
+                static_cast<long long>(c.inputs->numberOfCycles));
+  }
+  WriteLine7(run, c, "Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. ",
+             "Line 7:  API soft clay p-y curve depth (m), no. points on p-y curve no. ");
+  SlopeFactorLines(r, s);
+  ValueLine(r, "pu_static            ", 12, 3, s.pu, u.forcePerLength);
+  if (CyclesPrinted(c)) ValueLine(r, "pu_cyclic          ", 12, 3, s.pc, u.forcePerLength);
+  WritePointTable(run, c, "for API soft clay");
+}
+
+// ---- Stiff clays ----------------------------------------------------------------------------
+
+// The layer-number, depth and angle lines of the stiff-clay blocks.
+void StiffClayCommonLines(RunContext& run, const PyCurveReport& c) {
+  IntegerLine(run.report, "Soil Layer Number", 12, c.inputs->layer);
+  WriteDepthLines(run, c);
+  WriteAngleLines(run, c);
+}
+
+// Reese, Cox and Koop (1975) stiff clay with free water.
+void WriteStiffClayFreeWaterCurve(RunContext& run, const PyCurveReport& c) {
+  const StiffClayFreeWaterCurve& s = ParamsOf<StiffClayFreeWaterCurve>(c);
+  OutputChannel& r = run.report;
+  const UnitLabels& u = run.units;
+  WriteTitle(r, s.cyclic
+                    ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
+                    : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water");
+  StiffClayCommonLines(run, c);
+  WriteDiameterLine(run, c, "Pile diameter           ");
+  ValueLine(r, s.cyclic ? "c (at curve depth)       " : "Undrained cohesion at curve depth      ",
+            12, 3, s.c, u.stressFine);
+  ValueLine(r, "Average cohesion between ground surface and depth", 12, 5, s.ca, u.stressFine);
+  CoarseUnitWeightLine(run, "Average Eff. Unit Weight  ", 3, 5, s.gamma);
+  ValueLine(r, "k                       ", 12, 3, s.k, u.unitWeightFine);
+  ValueLine(r, "Epsilon50               ", 12, 5, s.eps50);
+  ValueLine(r, "y50                     ", 12, 3, s.y50, u.length);
+  if (s.cyclic) {
+    ValueLine(r, "As                       ", 12, 3, s.As);
+    ValueLine(r, "Ac                       ", 12, 3, s.Ac);
+  } else {
+    ValueLine(r, "As                      ", 12, 3, s.As);
+    ValueLine(r, "Ac (not used)           ", 12, 3, s.Ac);
+  }
+  ValueLine(r, "pct", 12, 3, s.pct, u.forcePerLength);
+  ValueLine(r, "pcd", 12, 3, s.pcd, u.forcePerLength);
+  ValueLine(r, "pc", 12, 3, s.pc, u.forcePerLength);
+  ValueLine(r, "pu", 12, 3, s.pu, u.forcePerLength);
+  MultiplierLines(run, c, "p-multiplier", "y-multiplier", 5);
+  if (s.cyclic) {
+    ValueLine(r, "Number of Cycles of Loading", 12, 0, c.inputs->numberOfCycles, "cycles");
+  }
+  WriteLine7(run, c,
+             "Line 7:  Stiff clay with free water p-y curve depth (in), no. p-y points on curve "
+             "no. ",
+             "Line 7:  Stiff clay with free water p-y curve depth (m), no. p-y points on curve "
+             "no. ");
+  WritePointTable(
+      run, c,
+      s.cyclic ? "for cyclic stiff clay w/free water" : "for static stiff clay w/free water");
+}
+
+// Welch and Reese stiff clay without free water.
+void WriteStiffClayNoWaterCurve(RunContext& run, const PyCurveReport& c) {
+  const StiffClayNoWaterCurve& s = ParamsOf<StiffClayNoWaterCurve>(c);
+  OutputChannel& r = run.report;
+  const UnitLabels& u = run.units;
+  WriteTitle(r, s.cyclic
+                    ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
+                    : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
+  StiffClayCommonLines(run, c);
+  WriteDiameterLine(run, c, "Pile diameter                  ");
+  ValueLine(r, "Undrained cohesion        ", 12, 3, s.c, u.stressFine);
+  CoarseUnitWeightLine(run, "Average effective unit weight  ", 3, 5, s.gamma);
+  ValueLine(r, "Epsilon-50                ", 12, 5, s.eps50);
+  ValueLine(r, "Pct", 12, 3, s.pct, u.forcePerLength);
+  ValueLine(r, "Pcd", 12, 3, s.pcd, u.forcePerLength);
+  ValueLine(r, "Pu", 12, 3, s.pu, u.forcePerLength);
+  ValueLine(r, "y50                       ", 12, 5, s.y50, u.length);
+  MultiplierLines(run, c, "p-multiplier              ", "y-multiplier              ", 5);
+  if (s.cyclic) {
+    ValueLine(r, "Number of cycles of loading ", 12, 0, c.inputs->numberOfCycles, "cycles");
+  }
+  WriteLine7(
+      run, c,
+      "Line 7:  Stiff clay w/o free water p-y curve depth (in), no. p-y points on curve no. ",
+      "Line 7:  Stiff clay w/o free water p-y curve depth (m), no. p-y points on curve no. ");
+  WritePointTable(run, c, "for stiff clay w/o water");
+}
+
+// Welch and Reese stiff clay without free water, with the initial straight line k z y.
+void WriteStiffClayNoWaterKCurve(RunContext& run, const PyCurveReport& c) {
+  const StiffClayNoWaterCurve& s = ParamsOf<StiffClayNoWaterCurve>(c);
+  OutputChannel& r = run.report;
+  const UnitLabels& u = run.units;
+  WriteTitle(r, s.cyclic
+                    ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
+                    : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
+  r.Put("with Option of Defining Initial k");
+  StiffClayCommonLines(run, c);
+  ValueLine(r, "Undrained cohesion     ", 12, 3, s.c, u.stressFine);
+  CoarseUnitWeightLine(run, s.cyclic ? "Average Eff. Unit Weight  " : "Average eff. unit weight  ",
+                       3, 5, s.gamma);
+  ValueLine(r, s.cyclic ? "kpy                         " : "k_py                       ", 12, 0,
+            s.k, u.unitWeightFine);
+  ValueLine(r, s.cyclic ? "Epsilon-50                " : "Epsilon_50                ", 12, 5,
+            s.eps50);
+  ValueLine(r, "Pct", 12, 3, s.pct, u.forcePerLength);
+  ValueLine(r, "Pcd", 12, 3, s.pcd, u.forcePerLength);
+  ValueLine(r, "Pu", 12, 3, s.pu, u.forcePerLength);
+  ValueLine(r, "y50                       ", 12, 3, s.y50, u.length);
+  MultiplierLines(run, c, "p-multiplier              ", "y-multiplier              ", 5);
+  if (s.cyclic) {
+    ValueLine(r, "Number of Cycles of Loading", 12, 0, c.inputs->numberOfCycles, "cycles");
+  }
+  WriteLine7(run, c,
+             "Line 7:  Stiff clay w/o free water with k p-y curve depth (in), no. p-y points on "
+             "curve no. ",
+             "Line 7:  Stiff clay w/o free water with k p-y curve depth (m), no. p-y points on "
+             "curve no. ");
+  WritePointTable(run, c, "for stiff clay w/o water with k");
+}
+
+// ---- Sands ----------------------------------------------------------------------------------
+
+// Reese, Cox and Koop (1974) sand.
+void WriteSandCurve(RunContext& run, const PyCurveReport& c) {
+  const SandCurve& s = ParamsOf<SandCurve>(c);
+  OutputChannel& r = run.report;
+  const UnitLabels& u = run.units;
+  WriteTitle(
+      r, s.cyclic ? "p-y Curve in Sand for Cyclic Loading Conditions Computed Using Reese Criteria"
+                  : "p-y Curve in Sand for Static Loading Conditions Computed Using Reese "
+                    "Criteria");
+  IntegerLine(r, "Soil Layer Number          ", 12, c.inputs->layer);
+  WriteDepthLines(run, c);
+  WriteAngleLines(run, c);
+  WriteDiameterLine(run, c, "Pile Diameter           ");
+  ValueLine(r, "Angle of Friction          ", 12, 3, s.phi * kDegreesPerRadian, "degrees");
+  CoarseUnitWeightLine(run, "Average Effective Unit Weight", 3, 3, s.gamma);
+  ValueLine(r, "k_py                       ", 12, 3, s.k, u.unitWeightFine);
+  ValueLine(r, "K active                   ", 12, 3, s.Ka);
+  ValueLine(r, "K passive                  ", 12, 3, s.Kp);
+  ValueLine(r, "K0                         ", 12, 3, s.K0);
+  ValueLine(r, "Pst                        ", 12, 3, s.Pst, u.forcePerLength);
+  ValueLine(r, "Psd                        ", 12, 3, s.Psd, u.forcePerLength);
+  ValueLine(r, s.Pst <= s.Psd ? "Ps = Pst (shallow controls)" : "Ps = Psd (deep controls)   ", 12,
+            3, s.Ps, u.forcePerLength);
+  ValueLine(r, s.cyclic ? "A (cyclic)       " : "A (static)       ", 12, 4, s.A);
+  ValueLine(r, s.cyclic ? "B (cyclic)       " : "B (static)       ", 12, 4, s.B);
+  ValueLine(r, "C = Pm/(Ym^(1/n))      ", 12, 4, s.C);
+  ValueLine(r, "n = Pm/(m Ym)          ", 12, 4, s.n);
+  ValueLine(r, "m = (Pu-Pm)/(Yu-Ym)    ", 12, 4, s.m);
+  ValueLine(r, "Yk = [c/(kx)]^(n/(n-1))", 12, 4, s.yk, u.length);
+  ValueLine(r, "Pk                     ", 12, 3, s.pk, u.forcePerLength);
+  ValueLine(r, "Ym = b/60              ", 12, 4, s.ym, u.length);
+  ValueLine(r, "Pm = B ps              ", 12, 3, s.pm, u.forcePerLength);
+  ValueLine(r, "Yu = 3b/80             ", 12, 4, s.yu, u.length);
+  ValueLine(r, "Pu = A Ps              ", 12, 3, s.pu, u.forcePerLength);
+  ValueLine(r, "Maximum Es value       ", 12, 3, s.kz, u.stressFine);
+  MultiplierLines(run, c, "p-multiplier           ", "y-multiplier           ", 5);
+  r.Blank();
+  if (c.inputs->rockCount > 0) {
+    r.Put("This layer is below one or more layers of rock. In this case, the layering ");
+    r.Put("correction is not used and the true depth below the ground surface is used ");
+    r.Put("when computing the p-y curve. ");
+  } else {
+    r.Put("This p-y curve is computed using the equivalent depth.");
+  }
+  switch (s.shape) {
+    case 1:
+      r.Put("This curve has the normal shape where Yk < Ym < Yu.");
+      break;
+    case 2:
+      r.Put("This curve has a tri-linear shape because Ym < Yk < Yu.");
+      break;
+    case 3:
+      r.Put("This curve has a bi-linear shape because Ym < Yu < Yk.");
+      break;
+    default:
+      break;
+  }
+  WriteLine7(run, c, "Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. ",
+             "Line 7:  Reese sand p-y curve depth (m), no. p-y points on curve no. ");
+  WritePointTable(run, c, "for sand");
+  r.Blank();
+  if (s.defaultK) {
+    r.Put("The above p-y curve was computed using internal default values of k.");
+    r.Blank();
+  }
+}
+
+// API RP-2A sand.
+void WriteApiSandCurve(RunContext& run, const PyCurveReport& c) {
+  const ApiSandCurve& s = ParamsOf<ApiSandCurve>(c);
+  OutputChannel& r = run.report;
+  const UnitLabels& u = run.units;
+  WriteTitle(r, s.cyclic ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
+                         : "p-y Curve Computed Using API Sand Criteria for Static Loading");
+  IntegerLine(r, "Soil Layer Number        ", 12, c.inputs->layer);
+  if (Si(run)) {
+    WriteDepthLines(
+        run, c,
+        {"Depth of p-y curve below pile head      ", "Depth of p-y curve below ground surface ",
+         "Equivalent depth of p-y curve below ground surface"});
+  } else {
+    WriteDepthLines(
+        run, c,
+        {"Depth of p-y curve below pile head       ", "Depth of p-y curve below ground surface  ",
+         "Equiv. depth of p-y curve below ground surface"});
+  }
+  WriteDiameterLine(run, c, "Pile diameter              ");
+  CoarseUnitWeightLine(run, "Average effective unit weight", 3, 5, s.gamma);
+  WriteAngleLines(run, c);
+  ValueLine(r, "Angle of friction          ", 12, 3, s.phi * kDegreesPerRadian, "degrees");
+  ValueLine(r, "A                          ", 12, 5, s.A);
+  ValueLine(r, "k_py                       ", 12, 3, s.k, u.unitWeightFine);
+  ValueLine(r, "C1                         ", 12, 5, s.C1);
+  ValueLine(r, "C2                         ", 12, 5, s.C2);
+  ValueLine(r, "C3                         ", 12, 5, s.C3);
+  ValueLine(r, "Pus                        ", 12, 3, s.Pus, u.forcePerLength);
+  ValueLine(r, "Pud                        ", 12, 3, s.Pud, u.forcePerLength);
+  ValueLine(r, "Pu                         ", 12, 3, s.pu, u.forcePerLength);
+  MultiplierLines(run, c, "p-multiplier               ", "y-multiplier               ", 5);
+  if (c.inputs->rockCount > 0) {
+    r.Put("This layer is below one or more layers of rock. In this case, the ");
+    r.Put("layering correction is not used and the true depth below the ground ");
+    r.Put("surface is used when computing the p-y curve. ");
+  } else {
+    r.Put("This p-y curve is computed using the equivalent depth.");
+  }
+  WriteLine7(run, c, "Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. ",
+             "Line 7:  API sand p-y curve depth (m), no. p-y points on curve no. ");
+  WritePointTable(run, c, "for API sand");
+  if (s.defaultK) {
+    r.Blank();
+    r.Put("The above p-y curve was computed using the internal default value of k.");
+    r.Blank();
+  }
+}
+
+// ---- Elastic subgrade and user-input curves -------------------------------------------------
+
+void WriteElasticSubgradeCurve(RunContext& run, const PyCurveReport& c) {
+  const ElasticSubgradeCurve& e = ParamsOf<ElasticSubgradeCurve>(c);
+  OutputChannel& r = run.report;
+  WriteTitle(r, "p-y Curve for Elastic Subgrade");
+  IntegerLine(r, "Soil Layer Number            ", 10, c.inputs->layer);
+  WriteDepthLines(run, c);
+  WriteDiameterLine(run, c, "Pile diameter              ");
+  ValueLine(r, "Elastic subgrade modulus   ", 12, 3, e.k, run.units.unitWeightFine);
+  MultiplierLines(run, c, "p-multiplier               ", "y-multiplier               ", 5);
+  WriteLine7(run, c,
+             "Line 7:  elastic subgrade p-y curve depth (in) , no. p-y points on curve no. ",
+             "Line 7:  elastic subgrade p-y curve depth (m), no. p-y points on curve no. ");
+  WritePointTable(run, c, "for elastic subgrade");
+}
+
+void WriteUserInputCurve(RunContext& run, const PyCurveReport& c) {
+  OutputChannel& r = run.report;
+  WriteTitle(r, "p-y Curve Computed by Interpolation Between User-input Curves");
+  IntegerLine(r, "Soil Layer Number           ", 12, c.inputs->layer);
+  WriteDepthLines(run, c);
+  WriteDiameterLine(run, c, "Pile diameter               ");
+  MultiplierLines(run, c, "p-multiplier                ", "y-multiplier                ", 3);
+  WriteLine7(run, c, "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. ",
+             "Line 7:  User-input p-y curve depth (m), no. p-y points on curve no. ");
+  WritePointTable(run, c, "for user-input p-y curve");
+}
+
+// ---- The writer table -----------------------------------------------------------------------
+
+using PyCurveWriter = void (*)(RunContext&, const PyCurveReport&);
+
+struct PyCurveWriterRow {
+  int soilType;
+  PyCurveWriter write;
+};
+
+// TODO(pycurves): the liquefied sands, rocks, Piedmont, loess and cemented silt add their rows.
+constexpr PyCurveWriterRow kPyCurveWriters[] = {
+    {kSoilSoftClay, &WriteSoftClayCurve},
+    {kSoilSoftClayJ, &WriteSoftClayJCurve},
+    {kSoilStiffClayFreeWater, &WriteStiffClayFreeWaterCurve},
+    {kSoilStiffClayNoWater, &WriteStiffClayNoWaterCurve},
+    {kSoilStiffClayNoWaterK, &WriteStiffClayNoWaterKCurve},
+    {kSoilSand, &WriteSandCurve},
+    {kSoilApiSand, &WriteApiSandCurve},
+    {kSoilElasticSubgrade, &WriteElasticSubgradeCurve},
+    {kSoilUserPy, &WriteUserInputCurve},
+};
+
+const PyCurveWriterRow* FindWriter(int soilType) {
+  for (const PyCurveWriterRow& row : kPyCurveWriters) {
+    if (row.soilType == soilType) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void WritePlotLine6(RunContext& run, int curveCount) {
+  WritePlotLine(run.plot, Line().I(5, curveCount), "Line 6 : number of output p-y curves");
+}
+
+void WritePyCurvesSectionStart(RunContext& run) {
+  run.messages.Blank();
+  run.messages.Put("Computing p-y curves for output at user-specified depths.");
+  WriteSectionBanner(run.report, "p-y Curves Reported for Specified Depths");
+}
+
+bool HasPrintedPyCurveWriter(int soilType) { return FindWriter(soilType) != nullptr; }
+
+bool WritePrintedPyCurve(RunContext& run, const PyCurveReport& report) {
+  const PyCurveWriterRow* row = FindWriter(report.curve->soilType);
+  if (row == nullptr) return false;
+  row->write(run, report);
+  return true;
+}
+
+void WritePlotLine7WithoutCurve(RunContext& run, double depth) {
+  WritePlotLine(run.plot, Line().E(15, 7, depth).I(5, 0),
+                "Line 7:  p-y curve depth, no. p-y points");
+}
+
+void WriteEndOfLayerCurves(RunContext& run) {
+  run.report.Blank();
+  run.report.Blank();
+  run.report.Blank();
+}
+
+}  // namespace quorv
