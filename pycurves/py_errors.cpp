@@ -14,8 +14,9 @@ namespace {
 
 constexpr double kInchesPerFoot = 12.0;
 constexpr double kDegreesPerRadian = 57.29577951308232;
-// TODO(pyreport): the vendor's support address for the strength-interface dump (error 30).
-constexpr std::string_view kSupportEmailAddress = "support@varnex.com";
+// Who receives reports of the strength-interface dump (error 30): the engine has no mail address
+// of its own to print.
+constexpr std::string_view kSupportEmailAddress = "the developers of Quorv";
 
 struct MessageValue {
   std::string_view name;  // placeholder without braces

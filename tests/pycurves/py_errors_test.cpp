@@ -239,7 +239,7 @@ TEST(PyErrorBlocks, InterfaceWithoutStrengthRuleDumpsTheTwoLayers) {
             "\n"
             " ***** Runtime Error No. 30 *****\n"
             "\n"
-            " Error in fn_c, please report by email to support@varnex.com\n"
+            " Error in fn_c, please report by email to the developers of Quorv\n"
             "\n"
             " X depth value for f(c) = 120.00 inches =  10.00 ft\n"
             " Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)\n"
