@@ -2,7 +2,7 @@
 # Builds Quorv and analyses the example drilled shaft; the report lands in out/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DQUORV_BENCHMARKS=OFF >/dev/null
+cmake -S . -B build >/dev/null
 cmake --build build -j2 --target quorv_cli quorv
 mkdir -p out
 example=${1:-examples/drilled_shaft_usc.inp}

@@ -8,7 +8,7 @@ if [ "${QUORV_SANITIZE:-0}" = 1 ]; then
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DQUORV_SANITIZE=ON -DQUORV_BENCHMARKS=OFF >/dev/null
 else
   dir=build
-  cmake -S . -B "$dir" >/dev/null
+  cmake -S . -B "$dir" -DQUORV_BENCHMARKS=ON >/dev/null
 fi
 cmake --build "$dir" -j2
 ctest --test-dir "$dir" --output-on-failure -j2
