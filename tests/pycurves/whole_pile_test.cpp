@@ -267,8 +267,7 @@ void ExpectSensibleResponse(const std::vector<NodeLine>& nodes, double V, double
   }
 }
 
-// ---- Every criterion under static and cyclic loading
-// ---------------------------------------------
+// ---- Every criterion under static and cyclic loading --------------------------------------------
 
 struct CriterionCase {
   const char* label;
@@ -327,8 +326,7 @@ TEST(PyWholePile, EveryClayAndSandCriterionGivesSensibleResponses) {
   }
 }
 
-// ---- Loaded beyond what the soil can carry
-// -------------------------------------------------------
+// ---- Loaded beyond what the soil can carry ------------------------------------------------------
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -468,8 +466,7 @@ TEST(PyWholePile, FreeHeadCapacityOfRigidPileMatchesClosedForms) {
   EXPECT_NEAR(expected, FreeHeadCapacity([](double z) { return z; }, 144.0), 1e-6 * expected);
 }
 
-// ---- The same pile in feet and pounds and in metres and kilonewtons
-// ------------------------------
+// ---- The same pile in feet and pounds and in metres and kilonewtons -----------------------------
 
 // The same pile, soil and loads in both unit systems, converted exactly, and converged far below
 // the difference looked for, give the same head deflection and largest moment to 1e-6 beyond the
