@@ -10,10 +10,9 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTiny = 1e-20;
-constexpr double kCubeRootThreeHalf = 0.7211247851537042;    // 0.5 * 3^(1/3): p/pu at 3 y50
-constexpr double kElimFactor = 0.010772173450159421;         // 0.5 * (1e-5)^(1/3)
-constexpr double kElimDenominator = 3.0000000000000004e-05;  // 3 * 1e-5
-constexpr double kSmallYRatio = 1e-5;                        // limiting modulus below 1e-5 y50
+constexpr double kCubeRootThreeHalf = 0.7211247851537042;  // 0.5 * 3^(1/3): p/pu at 3 y50
+constexpr double kElimFactor = 0.010772173450159421;       // 0.5 * (1e-5)^(1/3): p/pu at 1e-5 y50
+constexpr double kSmallYRatio = 1e-5;                      // limiting modulus below 1e-5 y50
 
 // Shear-strength limits of the warnings: 1250 psf in lb/in^2, and in kN/m^2.
 constexpr double kStrengthWarningUs = 8.680555555555555;
@@ -112,8 +111,12 @@ void BuildSoftClay(const PyInputs& in, PyCurve& curve, bool userJ) {
   sc.pu = puShallow < sc.puDeep ? puShallow : sc.puDeep;
   sc.pc = kCubeRootThreeHalf * sc.pu;
   sc.pmin = std::min(sc.pc, sc.pc * zEq / sc.xr);
-  // Tangent slope of the cube-root parabola at y = 1e-5 y50 (the same in every unit system).
-  sc.Elim = kElimFactor * sc.pu / (kElimDenominator * sc.y50);
+  // Secant slope of the cube-root parabola at y = 1e-5 y50, the same in every unit system. The
+  // curve is then continuous: the straight line p = Elim y below the threshold meets the parabola
+  // at it. The tangent there, a third of this, would make p drop to a third just below 1e-5 y50,
+  // and a node whose deflection sits at that step flips between the two moduli from one iteration
+  // to the next, so that a tight convergence tolerance is never met.
+  sc.Elim = kElimFactor * sc.pu / (kSmallYRatio * sc.y50);
 
   curve.pu = sc.pu;
   curve.yPeak = sc.cyclic ? 3.0 * sc.y50 : 8.0 * sc.y50;

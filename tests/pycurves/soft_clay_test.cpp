@@ -162,9 +162,25 @@ TEST(PySoftClay, LimitingModulusIsTheSameInBothUnitSystems) {
     in.units = units;
     const PyCurve curve = BuildPyCurve(in);
     const double y50 = Params(curve).y50;
-    const double Elim = 0.010772173450159421 * curve.pu / (3.0000000000000004e-05 * y50);
+    // The secant of the parabola at 1e-5 y50: 0.5 pu (1e-5)^(1/3) / (1e-5 y50).
+    const double Elim = 0.5 * curve.pu * std::cbrt(1e-5) / (1e-5 * y50);
     EXPECT_NEAR(PySecantModulus(curve, 0.0, 0.0).es, Elim, 1e-9 * Elim);
     EXPECT_NEAR(PySecantModulus(curve, 0.5e-5 * y50, 0.0).es, Elim, 1e-9 * Elim);
+  }
+}
+
+// Below 1e-5 y50 the curve is the straight line to the parabola's point there: p has no step,
+// so an iteration whose node deflection sits at the threshold cannot flip between two moduli.
+TEST(PySoftClay, CurveIsContinuousAtTheLimitingModulusThreshold) {
+  for (int soilType : {kSoilSoftClay, kSoilSoftClayJ}) {
+    const PyCurve curve = BuildPyCurve(SoftClayAt(24.0, 2.0, soilType));
+    const double yt = 1e-5 * Params(curve).y50;
+    const double below = PyResistance(curve, yt * (1.0 - 1e-12));
+    const double at = PyResistance(curve, yt);
+    EXPECT_NEAR(below, at, 1e-9 * at) << soilType;
+    EXPECT_NEAR(PySecantModulus(curve, yt * (1.0 - 1e-12), 0.0).es,
+                PySecantModulus(curve, yt * (1.0 + 1e-12), 0.0).es, 1e-9 * at / yt)
+        << soilType;
   }
 }
 
