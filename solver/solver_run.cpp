@@ -5,8 +5,8 @@
 #include "solver/solver_run.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 
@@ -371,8 +371,11 @@ class RunIterationHooks : public IterationHooks {
         continue;
       }
       const SecantStiffness k = LookupSecantEI(run_, section, Q, M, phi);
-      assert(k.ei > 0.0 && "a nonlinear section without stored tables");
-      nodes.EI(i) = k.ei;
+      // A table that gives no positive stiffness (a user curve of zero or negative EI, a
+      // section without moment under its thrust) cannot bend the pile: the value that is not a
+      // number stops the case at the next solution with Runtime Error No. 28 naming the node.
+      nodes.EI(i) =
+          k.ei > 0.0 && std::isfinite(k.ei) ? k.ei : std::numeric_limits<double>::quiet_NaN();
       // The case starts from zero deflections: the first update gives the uncracked stiffness
       // of the tables at the case's thrust, the elastic stiffness of the node.
       if (iteration == 0) nodes.EI0(i) = k.ei;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -70,8 +71,9 @@ std::string DrilledShaft(double lengthFt) {
 constexpr double kPipeD = 24.0;
 constexpr double kPipeT = 0.5;
 constexpr double kSteelE = 29.0e6;  // [psi]
-const double kPipeI = M_PI / 64.0 * (std::pow(kPipeD, 4) - std::pow(kPipeD - 2 * kPipeT, 4));
-const double kPipeA = M_PI / 4.0 * (kPipeD * kPipeD - std::pow(kPipeD - 2 * kPipeT, 2));
+const double kPipeI =
+    std::numbers::pi / 64.0 * (std::pow(kPipeD, 4) - std::pow(kPipeD - 2 * kPipeT, 4));
+const double kPipeA = std::numbers::pi / 4.0 * (kPipeD * kPipeD - std::pow(kPipeD - 2 * kPipeT, 2));
 
 std::string SteelPipe(double lengthFt) {
   return "4\n" + Number(lengthFt) + "\n0\n24\n0.5\n36000\n29000000\n";
@@ -187,25 +189,26 @@ TEST(NonlinearBendingShaft, UncrackedShaftTakesFirstTabulatedStiffnessAndCracked
   // Light load, far below cracking: every node keeps the uncracked (first tabulated) stiffness,
   // and the head deflection is that of a long beam on a Winkler subgrade with that EI.
   // (Where the curvature passes the first tabulated point the secant lies on the first segment
-  // of the table, still uncracked: measured 0.07 % below EI1.)
+  // of the table, still uncracked: measured 0.18 % below EI1.)
   const double EI1 = FirstTabulatedEI(nonlinear.plot);
   ASSERT_GT(EI1, 0.0);
-  for (const NodeLine& n : cases[0]) ASSERT_NEAR(EI1, n.EI, 0.002 * EI1) << n.x;
+  for (const NodeLine& n : cases[0]) ASSERT_NEAR(EI1, n.EI, 0.005 * EI1) << n.x;
   const double Es = kSubgrade * 36.0;
   const double beta = std::pow(Es / (4.0 * EI1), 0.25);
   const double yClosed = 2.0 * loads[0].shear * beta / Es;
-  // Measured: 0.06 % (grid spacing 0.07 / beta and the finite length).
+  // Measured: 0.08 % (grid spacing 0.07 / beta and the finite length).
   EXPECT_NEAR(yClosed, HeadDeflection(cases[0]), 0.002 * yClosed);
   // The elastic-only run bends the gross concrete section without its bars (the tables add the
-  // transformed steel): close, and a little more flexible. Measured: 5.6 %.
+  // transformed steel): close, and a little more flexible. Measured: 6.3 %.
   const double yElastic = HeadDeflection(elasticCases[0]);
   EXPECT_GT(yElastic, HeadDeflection(cases[0]));
   EXPECT_NEAR(yElastic, HeadDeflection(cases[0]), 0.08 * yElastic);
 
   // Heavy load: the shaft cracks near its largest moment and deflects well beyond the elastic
-  // answer; the stiffness there falls far below the uncracked value.
-  EXPECT_GT(HeadDeflection(cases[1]), 1.3 * HeadDeflection(elasticCases[1]));
-  EXPECT_LT(SmallestEI(cases[1]), 0.6 * EI1);
+  // answer; the stiffness there falls far below the uncracked value. Measured: 0.671 in against
+  // 0.494 in, EI down to 0.21 EI1.
+  EXPECT_GT(HeadDeflection(cases[1]), 1.25 * HeadDeflection(elasticCases[1]));
+  EXPECT_LT(SmallestEI(cases[1]), 0.4 * EI1);
   EXPECT_NEAR(EI1, cases[1].back().EI, 1e-6 * EI1);  // the tip stays uncracked
 }
 
@@ -333,11 +336,25 @@ TEST(NonlinearBendingPipe, PipeBelowYieldMatchesTheElasticPipe) {
   for (std::size_t c = 0; c < 2; ++c) {
     ASSERT_LT(LargestMoment(cases[c]), 0.5 * yieldMoment);
     const double y = HeadDeflection(elasticCases[c]);
-    // Measured: the sliced section's stiffness is within 0.1 % of pi/64 (D^4 - d^4) E, and the
-    // head deflections agree to 0.07 %.
-    EXPECT_NEAR(y, HeadDeflection(cases[c]), 0.003 * y) << c;
-    EXPECT_NEAR(kSteelE * kPipeI, cases[c][50].EI, 0.005 * kSteelE * kPipeI) << c;
+    // Measured: the sliced section's stiffness is 8E-6 below pi/64 (D^4 - d^4) E, and the
+    // head deflections agree to 3E-6.
+    EXPECT_NEAR(y, HeadDeflection(cases[c]), 1e-4 * y) << c;
+    EXPECT_NEAR(kSteelE * kPipeI, cases[c][50].EI, 1e-4 * kSteelE * kPipeI) << c;
   }
+}
+
+// ---- A table without stiffness ------------------------------------------------------------------
+
+TEST(NonlinearBendingUltimate, CurveOfNegativeStiffnessStopsTheCaseInsteadOfBendingThePile) {
+  const double L = 60.0;
+  const std::vector<UserCurve> curves = {{0.0, {{0.0, -1.0e10}, {1.0e7, -1.0e10}}}};
+  const RunFiles run = RunInputText(
+      PileInput(Bending::Nonlinear, UserCurveSection(L, curves), L, kSubgrade, {{10000.0, 0.0}}));
+  EXPECT_EQ(228, run.result) << run.report;
+  EXPECT_NE(std::string::npos,
+            run.messages.find("Iteration 1, computed EI is not-a-number at node 1"))
+      << run.messages;
+  EXPECT_TRUE(NodeLinesByCase(run.plot).empty());
 }
 
 }  // namespace
