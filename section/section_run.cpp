@@ -435,6 +435,21 @@ bool BuildElasticPlasticSectionTables(RunContext& run, int s) {
       Line()
           .A("Start of computing elastic-plastic stiffness and moment capacity of Section ")
           .I0(s));
+  // The plastic moment and elastic stiffness of every node of the section, as the pile
+  // solution takes them (a run of the bending properties alone has no nodes).
+  if (run.pile && run.pile->nodes.nodeCount > 0) {
+    const PileNodes& nodes = run.pile->nodes;
+    const PileSectionGeometry& g = run.pile->sectionProfile.sections(s);
+    for (int i = std::max(1, nodes.sectionFirstNode(s)); i <= nodes.sectionLastNode(s); ++i) {
+      run.messages.Put(Line()
+                           .A("Node ")
+                           .I(3, i)
+                           .A("   Mom. Cap. = ")
+                           .F(15, 1, PlasticMomentAtDepth(g, nodes.x(i), i == 1))
+                           .A("   EI = ")
+                           .E(15, 6, ElasticPlasticStiffnessAtDepth(g, nodes.x(i))));
+    }
+  }
   const std::vector<double> thrusts = ThrustList(run);
   const int nT = static_cast<int>(thrusts.size());
   const double scale = ForceScale(run);

@@ -60,6 +60,12 @@ void RecomputeElasticShape(const PileSectionGeometry& s, double x, NodeSectionPr
   p->EI = s.elasticModulus * p->I;
 }
 
+// Position t (0 at the top, 1 at the bottom) of x within a section.
+double SectionFraction(const PileSectionGeometry& s, double x) {
+  const double length = s.sectionBottom - s.sectionTop;
+  return length > 0.0 ? (x - s.sectionTop) / length : 0.0;
+}
+
 // Layer ranges for depths d(1) .. d(count) ascending. A depth on a layer boundary belongs to the
 // lower layer.
 template <typename DepthTable>
@@ -138,6 +144,40 @@ NodeSectionProperties SectionPropertiesAtDepth(const SectionProfile& profile, do
   return p;
 }
 
+double PlasticMomentAtDepth(const PileSectionGeometry& s, double x, bool headNode) {
+  const double Mpt = s.plasticMomentTop;
+  if (headNode || s.inertiaTop <= 0.0) return Mpt;
+  const double t = SectionFraction(s, x);
+  const double width = Lerp(s.widthTop, s.widthBottom, t);
+  const double depth = Lerp(s.depthTop, s.depthBottom, t);
+  const bool sameWidth = s.widthTop == s.widthBottom;
+  const bool sameDepth = s.depthTop == s.depthBottom;
+  // Extreme-fibre stress at the top; the capacity at x is that stress on the section at x.
+  const auto stressAtTop = [&](double cTop) { return Mpt * cTop / s.inertiaTop; };
+  switch (s.elasticShape) {
+    case kElasticShapeRectangular:
+      if (sameWidth && sameDepth) return Mpt;
+      return stressAtTop(s.depthTop / 2.0) * (width * std::pow(depth, 3) / 12.0) / (depth / 2.0);
+    case kElasticShapeCircular:
+    case kElasticShapeEmbeddedPole:
+      if (sameWidth) return Mpt;
+      return stressAtTop(s.widthTop / 2.0) * (kPi * std::pow(width, 4) / 64.0) / (width / 2.0);
+    case kElasticShapeCircularPipe: {
+      if (sameWidth && sameDepth) return Mpt;
+      const double inner = width - 2.0 * depth;  // depth holds the wall thickness
+      return stressAtTop(s.widthTop / 2.0) *
+             (kPi * (std::pow(width, 4) - std::pow(inner, 4)) / 64.0) / (width / 2.0);
+    }
+    default:  // H-piles: one cross-section
+      return Mpt;
+  }
+}
+
+double ElasticPlasticStiffnessAtDepth(const PileSectionGeometry& s, double x) {
+  const double t = SectionFraction(s, x);
+  return Lerp(s.elasticModulus * s.inertiaTop, s.elasticModulus * s.inertiaBottom, t);
+}
+
 void BuildNodeGrid(double pileLength, int incrementCount, double pileBatterAngle,
                    PileNodes* nodes) {
   assert(incrementCount >= 4 && incrementCount + 1 <= kMaxNodes && "increment count");
@@ -164,6 +204,8 @@ void BuildNodeGrid(double pileLength, int incrementCount, double pileBatterAngle
   n.W.Fill(0.0);
   n.nodeSection.Fill(1);
   n.elasticBending.Fill(false);
+  n.plasticMoment.Fill(0.0);
+  n.ultimateReached.Fill(false);
   n.sectionCount = 0;
   n.sectionFirstNode.Fill(0);
   n.sectionLastNode.Fill(0);
@@ -187,6 +229,9 @@ void SetNodeSectionProperties(const SectionProfile& profile, PileNodes* nodes) {
       // An embedded pole bends about its own axis; b is the drilled hole the soil meets.
       if (n.elasticBending(i) && g.elasticShape == kElasticShapeEmbeddedPole) {
         n.c(i) = p.secondDimension / 2.0;
+      }
+      if (g.sectionKind == kSectionKindElasticPlastic) {
+        n.plasticMoment(i) = PlasticMomentAtDepth(g, n.x(i), i == 1);
       }
     }
   }

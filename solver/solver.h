@@ -40,6 +40,10 @@ struct PileSectionGeometry {
   double widthBottom = 0.0;     // [length]
   double depthTop = 0.0;        // section depth or pipe wall [length]
   double depthBottom = 0.0;     // [length]
+  // Elastic-plastic kind: plastic moment at the top and the inertia that goes with it.
+  double plasticMomentTop = 0.0;  // [force·length]
+  double inertiaTop = 0.0;        // [length^4]
+  double inertiaBottom = 0.0;     // [length^4]
 };
 
 struct SectionProfile {
@@ -61,6 +65,16 @@ struct NodeSectionProperties {
 // (the product EI is interpolated), recomputed from the shape for tapered elastic sections.
 NodeSectionProperties SectionPropertiesAtDepth(const SectionProfile& profile, double x);
 
+// Plastic moment of an elastic-plastic section at distance x below the pile head. The extreme-
+// fibre stress that the top plastic moment implies, sigma = M_pt c_top / I_top, is carried down
+// a section whose cross-section varies: M_p = sigma I(x) / c(x) from the dimensions at x. A
+// section of constant dimensions, and the H-piles, keep M_pt. headNode: the pile head, which
+// takes M_pt.
+double PlasticMomentAtDepth(const PileSectionGeometry& section, double x, bool headNode);
+
+// E I at x, linear between E I_top and E I_bottom of an elastic-plastic section.
+double ElasticPlasticStiffnessAtDepth(const PileSectionGeometry& section, double x);
+
 // Everything the solution keeps per node, for nodes 1 (head) .. nodeCount (tip).
 struct PileNodes {
   int incrementCount = 0;         // n
@@ -80,6 +94,11 @@ struct PileNodes {
   Table1<double, kMaxNodes> W;    // nodal load term: w, plus Es·ys with soil movement
   Table1<int, kMaxNodes> nodeSection;
   Table1<bool, kMaxNodes> elasticBending;  // the node's section is of kind 11 or 12
+  // Plastic moment capacity of the nodes of elastic-plastic sections (0 elsewhere).
+  Table1<double, kMaxNodes> plasticMoment;  // [force·length]
+  // The node's curvature passed the last point of its section's moment-curvature table at the
+  // last bending-stiffness update: the section is beyond its ultimate moment.
+  Table1<bool, kMaxNodes> ultimateReached;
   int sectionCount = 0;
   Table1<int, kMaxSections> sectionFirstNode;
   Table1<int, kMaxSections> sectionLastNode;
@@ -470,6 +489,21 @@ constexpr std::string_view kTextNotPossible2 =
 constexpr std::string_view kTextNotPossible3 =
     "the pile is loaded above its structural and/or geotechnical capacity.";
 
+// Warning of a converged case with nodes past the last point of their moment-curvature table.
+constexpr std::string_view kTextUltimateBanner =
+    "**** Warning - Ultimate Moment Capacity of Pile Section Reached ****";
+constexpr std::string_view kTextUltimateExplanation[] = {
+    "The curvature of the pile at one or more nodes passed the last point of the",
+    "moment-curvature curve of its section. The bending moment there has reached the",
+    "largest moment the section can develop and a plastic hinge has formed. Beyond the",
+    "last point the bending stiffness was taken as the last moment divided by the",
+    "curvature, so the computed response is not reliable for design. Reduce the",
+    "loading or increase the moment capacity of the pile section."};
+constexpr std::string_view kTextUltimateNodeCount =
+    "Number of nodes beyond the last point of the moment-curvature curve = ";
+constexpr std::string_view kTextUltimateDepth =
+    "Depth of the uppermost of these nodes                            = ";
+
 // ==================================== Response recovery ======================================
 
 // Values of one node, returned right after its recovery.
@@ -611,6 +645,8 @@ struct PileRunState {
   // entry j + 1 the pass after iteration j.
   Table1<int, kMaxIterationsLimit + 1> reeseSandWarningsByPass;
   PileResponse response;
+  // Some node of some case passed the last point of its moment-curvature table.
+  bool ultimateReachedInRun = false;
 
   int caseCount = 0;  // load cases, or LRFD combinations, of the run
   Table1<CaseResults, kMaxLoadCases> cases;

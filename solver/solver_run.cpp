@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "pycurves/py_run.h"
 #include "report/case_report.h"
 #include "report/report.h"
+#include "section/section_run.h"
 
 namespace quorv {
 namespace {
@@ -24,6 +26,8 @@ constexpr double kSameSoilMovementDepth = 1e-5;  // [length]
 constexpr int kMinSoilMovementPoints = 2;
 // Warning kind of a solution whose segments do not balance ("POSSIBLE Solution ERROR 550").
 constexpr int kWarnSolutionImbalance = 550;
+// Warning kind of a case whose moments reached the end of a section's moment-curvature table.
+constexpr int kWarnUltimateMomentReached = 560;
 
 int CaseCountOf(const ProblemState& p) {
   return p.options.UseLRFD ? p.lrfdCombinationCount : p.loadCaseCount;
@@ -31,10 +35,12 @@ int CaseCountOf(const ProblemState& p) {
 
 // ---- Section-property profile ------------------------------------------------------------------
 
-// Gross elastic bending stiffness of a section whose points carry none: the reinforced and
-// prestressed kinds get theirs from the moment-curvature tables (first tabulated EI). Until
-// those tables are wired into the run, the uncracked gross section stands in: concrete
-// Ec = 57000 sqrt(f'c psi) (ACI 318) on the gross outline, plus the steel casing or core.
+// Gross elastic bending stiffness of a section whose points carry none (the reinforced,
+// prestressed and user-curve kinds), for runs that bend the pile elastically only: without
+// the section analysis there are no moment-curvature tables, and a pile of zero stiffness has
+// no solution. The uncracked gross section stands in: concrete Ec = 57000 sqrt(f'c psi)
+// (ACI 318) on the gross outline, plus the steel casing or core. With nonlinear bending the
+// tables give the stiffness instead (their first, uncracked point at the case's thrust).
 struct GrossStiffness {
   double modulus = 0.0;  // [force/length^2]
   double inertia = 0.0;  // [length^4]
@@ -128,7 +134,11 @@ void BuildSectionProfile(const ProblemState& p, SectionProfile* profile) {
     g.widthBottom = s.widthBottom;
     g.depthTop = s.depthTop;
     g.depthBottom = s.depthBottom;
-    // Points without stiffness (the section analysis has not filled them): the gross section.
+    g.plasticMomentTop = s.plasticMomentTop;
+    g.inertiaTop = s.inertiaTop;
+    g.inertiaBottom = s.inertiaBottom;
+    if (p.options.i_Analysis_Type == kAnalysisPile) continue;  // the tables give EI
+    // Points without stiffness: the gross section.
     for (int side = 0; side <= 1; ++side) {
       const int point = 2 * k - 1 + side;
       if (point > profile->pointCount) continue;
@@ -330,8 +340,52 @@ class RunIterationHooks : public IterationHooks {
     return true;
   }
 
-  // TODO(solver): nonlinear sections take EI from the moment-curvature tables (LookupSecantEI)
-  // once the section analysis provides them; until then every section bends elastically.
+  // Secant bending stiffness of every node whose section is not elastic, from the node's
+  // curvature phi = (y(i+1) - 2 y(i) + y(i-1)) / h^2 (none at the free tip) and its moment
+  // M = EI(i) phi at the stiffness of the step just solved. Only with nonlinear bending; a run
+  // without the section analysis keeps the elastic stiffness of the profile.
+  bool UpdateBendingStiffness(int iteration, const PileSolution& solution,
+                              PileNodes& nodes) override {
+    if (run_.problem.options.i_Analysis_Type != kAnalysisPile) return true;
+    PileRunState& s = *run_.pile;
+    const double Q = s.conditions.axialThrust;
+    const int N = nodes.nodeCount;
+    const double h2 = nodes.h * nodes.h;
+    const auto& y = solution.y;
+    for (int i = 1; i <= N; ++i) {
+      const int section = nodes.nodeSection(i);
+      const int kind = run_.problem.sections(section).sectionKind;
+      if (kind == kSectionKindElastic) continue;
+      nodes.ultimateReached(i) = false;
+      const double phi = i == N ? 0.0 : (y(i + 1) - 2.0 * y(i) + y(i - 1)) / h2;
+      const double M = nodes.EI(i) * phi;
+      if (kind == kSectionKindElasticPlastic) {
+        // Elastic up to the plastic moment; a node at it carries M_p at any larger curvature.
+        // The test is made on the moment the elastic section would carry at this curvature,
+        // EI0 phi: with the softened stiffness of the last step a yielded node sits exactly on
+        // M_p, and the smallest decrease of its curvature would throw it back to EI0 and the
+        // iteration into an endless see-saw.
+        const double Mp = nodes.plasticMoment(i);
+        const double elasticM = nodes.EI0(i) * phi;
+        nodes.EI(i) = std::fabs(elasticM) >= Mp && phi != 0.0 ? std::fabs(Mp / phi) : nodes.EI0(i);
+        continue;
+      }
+      const SecantStiffness k = LookupSecantEI(run_, section, Q, M, phi);
+      // A table that gives no positive stiffness (a user curve of zero or negative EI, a
+      // section without moment under its thrust) cannot bend the pile: the value that is not a
+      // number stops the case at the next solution with Runtime Error No. 28 naming the node.
+      nodes.EI(i) =
+          k.ei > 0.0 && std::isfinite(k.ei) ? k.ei : std::numeric_limits<double>::quiet_NaN();
+      // The case starts from zero deflections: the first update gives the uncracked stiffness
+      // of the tables at the case's thrust, the elastic stiffness of the node.
+      if (iteration == 0) nodes.EI0(i) = k.ei;
+      if (k.ultimateReached) {
+        nodes.ultimateReached(i) = true;
+        s.ultimateReachedInRun = true;
+      }
+    }
+    return true;
+  }
 
   const PyPassResult& error() const { return error_; }
 
@@ -674,6 +728,40 @@ void WriteLengthStudyLine(RunContext& run, int c) {
   WritePlotLine(run.plot, Line().A("    0"), label + FormatI0(c));
 }
 
+// A converged case with nodes past the last point of their moment-curvature tables: the
+// section there has developed the largest moment it can and turned into a hinge. The numbers
+// past that point rest on a stiffness the section does not have, so the case is not reported
+// as a clean result.
+void WriteUltimateMomentWarning(RunContext& run) {
+  const PileNodes& nodes = run.pile->nodes;
+  int count = 0;
+  int first = 0;
+  for (int i = 1; i <= nodes.nodeCount; ++i) {
+    if (!nodes.ultimateReached(i)) continue;
+    ++count;
+    if (first == 0) first = i;
+  }
+  if (count == 0) return;
+  const bool us = run.problem.options.IUNITS == kUnitsUsCustomary;
+  const double depth = us ? nodes.x(first) / 12.0 : nodes.x(first);
+  const Line countLine = Line().A(kTextUltimateNodeCount).I0(count);
+  const Line depthLine = Line()
+                             .A(kTextUltimateDepth)
+                             .F(12, 3, depth)
+                             .A(us ? " feet below pile head" : " meters below pile head");
+  for (OutputChannel* out : {&run.report, &run.messages}) {
+    out->Blank();
+    out->Put(kTextUltimateBanner);
+    out->Blank();
+    for (std::string_view line : kTextUltimateExplanation) out->Put(line);
+    out->Blank();
+    out->Put(countLine);
+    out->Put(depthLine);
+    out->Blank();
+  }
+  RecordWarning(run, -kWarnUltimateMomentReached);
+}
+
 enum class CaseEnd { Reported, Failed, FailedContinue };
 
 IterationControls ControlsOf(const ProgramOptions& o) {
@@ -720,6 +808,7 @@ CaseEnd SolveLoadCase(RunContext& run, int c, int savedDepthCount) {
   RecordCaseResults(run, c, s.record.iterations);
   WriteLoadCaseResults(run, c);
   if (run.failed()) return CaseEnd::Failed;
+  WriteUltimateMomentWarning(run);
   WriteLengthStudyLine(run, c);
   run.messages.Blank();
   run.messages.Put(Line().A("Completed Analysis for Load Case ").I0(c));

@@ -1,5 +1,6 @@
 // The iteration and the response recovery allocate nothing: every operator new of this test
 // program is counted, and a whole nonlinear case runs between two readings of the count.
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "gtest/gtest.h"
 #include "input/read_harness.h"
 #include "input/soil_profile.h"
+#include "section/section_run.h"
 #include "solver/beam_closed_form.h"
 #include "solver/solver.h"
 #include "solver/solver_run.h"
@@ -104,6 +106,40 @@ TEST(SolverAllocation, RunIterationWithPyPassAllocatesNothing) {
 
   EXPECT_EQ(IterationOutcome::Converged, outcome);
   EXPECT_GT(run.pile->record.iterations, 10);  // the soil moduli did change
+  EXPECT_EQ(before, after);
+}
+
+// And with nonlinear bending: the secant stiffness of a user moment-EI section looked up at
+// every node in every iteration, past the softening point of its curve.
+TEST(SolverAllocation, RunIterationWithNonlinearBendingAllocatesNothing) {
+  const std::string body =
+      "TITLE\nallocation\n\n\n\n\nOPTIONS\nUnits USCS\nUseLRFD NO\nComputeEIOnly NO\n"
+      "Loading STATIC\nUsePYModifiers NO\nUseTipShear NO\nUseDistributedLoading NO\n"
+      "UseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\nComputePileBuckling NO\n"
+      "NumberPileIncrements\n200\nIterationsLimit\n500\nMaxDeflectionLimit\n100\n"
+      "ConvergenceTolerance\n1e-5\nPrintPYCurves NO\nPrintSummaryOnly YES\n"
+      "PrintNarrowReport NO\nComputeShearCapacity NO\nComputeInteraction NO\nEND OPTIONS\n"
+      "SECTIONS\n1\n1\n13\n60\n0\n36\n1\n0\n3\n0\n4e11\n3e6\n4e11\n6e6\n2e11\n"
+      "SOIL LAYERS\n1\n1 0 60\n52.6 600 0.01\n52.6 800 0.01\nLOADING\n1\n1 1 60000 0 0 1\n"
+      "END\n";
+  testing::ReadInput r(body);
+  ASSERT_TRUE(r.ok) << r.both();
+  RunContext& run = *r.run;
+  ConvertInputUnits(run);
+  NormaliseSoilProfile(run.problem);
+  ASSERT_TRUE(PreparePileNodes(run));
+  ASSERT_TRUE(ComputeNonlinearBendingStiffness(run));
+  ASSERT_TRUE(StartLoadCases(run));
+  SetUpLoadCase(run, 1);
+  PyPassResult pyError;
+  const long before = gAllocations.load();
+  const IterationOutcome outcome = IterateLoadCaseWithSoil(run, &pyError);
+  const long after = gAllocations.load();
+  EXPECT_EQ(IterationOutcome::Converged, outcome);
+  const PileNodes& nodes = run.pile->nodes;
+  double smallest = nodes.EI(1);
+  for (int i = 1; i <= nodes.nodeCount; ++i) smallest = std::min(smallest, nodes.EI(i));
+  EXPECT_LT(smallest, 3.9e11);  // the section did soften
   EXPECT_EQ(before, after);
 }
 
