@@ -16,17 +16,16 @@ namespace quorv {
 
 constexpr int kMaxSectionPropertyPoints = 2 * kMaxSections;
 
-// Section kinds whose bending stays elastic (codes of the SECTIONS block).
-constexpr int kSectionKindElastic = 11;
-constexpr int kSectionKindElasticPlastic = 12;
-
-// Cross-section shapes of the elastic kinds (`elasticShape`).
-constexpr int kElasticShapeRectangular = 1;
-constexpr int kElasticShapeCircular = 2;
-constexpr int kElasticShapeCircularPipe = 3;
-constexpr int kElasticShapeHPileStrongAxis = 4;
-constexpr int kElasticShapeHPileWeakAxis = 5;
-constexpr int kElasticShapeEmbeddedPole = 6;
+// The section kinds and elastic shapes the node set-up tells apart, as int codes of the data
+// model's enumerations (the records hold the input codes as ints).
+constexpr int kSectionKindElastic = static_cast<int>(SectionKind::Elastic);
+constexpr int kSectionKindElasticPlastic = static_cast<int>(SectionKind::ElasticPlastic);
+constexpr int kElasticShapeRectangular = static_cast<int>(ElasticShape::Rectangular);
+constexpr int kElasticShapeCircular = static_cast<int>(ElasticShape::Circular);
+constexpr int kElasticShapeCircularPipe = static_cast<int>(ElasticShape::CircularPipe);
+constexpr int kElasticShapeHPileStrongAxis = static_cast<int>(ElasticShape::StrongAxisHPile);
+constexpr int kElasticShapeHPileWeakAxis = static_cast<int>(ElasticShape::WeakAxisHPile);
+constexpr int kElasticShapeEmbeddedPole = static_cast<int>(ElasticShape::EmbeddedPole);
 
 // What the node set-up reads of a pile section. Dimensions of the elastic kinds vary linearly
 // from top to bottom; the other kinds leave them at zero.
