@@ -151,16 +151,29 @@ std::string WithoutClockLines(const std::string& text) {
   return std::regex_replace(text, clock, "<clock>");
 }
 
+std::string ExampleText(const char* name) {
+  std::ifstream in(std::string(QUORV_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 TEST(Run, TwoRunsInOneProcessGiveIdenticalFiles) {
-  MemoryPlatform first, second;
-  second.now = {2027, 3, 1, 23, 59, 59};
-  second.clock = 5.0e6;
-  for (MemoryPlatform* p : {&first, &second}) p->files["case.inp"] = kOptionsOnly;
-  RunRequest request;
-  request.files = {"case.inp", "case.rpt", "case.plt", "case.msg", "", ""};
-  EXPECT_EQ(RunAnalysis(first, request), RunAnalysis(second, request));
-  for (const char* name : {"case.rpt", "case.plt", "case.msg"}) {
-    EXPECT_EQ(WithoutClockLines(first.files[name]), WithoutClockLines(second.files[name])) << name;
+  for (const std::string& input :
+       {std::string(kOptionsOnly), ExampleText("drilled_shaft_usc.inp"),
+        ExampleText("steel_pipe_si.inp")}) {
+    ASSERT_FALSE(input.empty());
+    MemoryPlatform first, second;
+    second.now = {2027, 3, 1, 23, 59, 59};
+    second.clock = 5.0e6;
+    for (MemoryPlatform* p : {&first, &second}) p->files["case.inp"] = input;
+    RunRequest request;
+    request.files = {"case.inp", "case.rpt", "case.plt", "case.msg", "", ""};
+    EXPECT_EQ(RunAnalysis(first, request), RunAnalysis(second, request));
+    for (const char* name : {"case.rpt", "case.plt", "case.msg"}) {
+      EXPECT_EQ(WithoutClockLines(first.files[name]), WithoutClockLines(second.files[name]))
+          << name;
+    }
   }
 }
 
