@@ -1,7 +1,7 @@
 // The section analysis as a step of the run: EI-only runs end to end (report block, plot-file
-// order, thrust filtering, curve-file numbering), the tables of the elastic, elastic-plastic and
-// user-curve kinds, the secant EI lookup of the pile iteration, and the total-strain reading of
-// prestressed sections.
+// order, thrust filtering, curve-file numbering, the moment-curvature warnings of the summary),
+// the tables of the elastic, elastic-plastic and user-curve kinds, the secant EI lookup of the
+// pile iteration, and the total-strain reading of prestressed sections.
 #include "section/section_run.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +167,107 @@ TEST(SectionEIOnlyRun, CurveFilesFollowTheReportNameList) {
   // than that of thrust 1 (file 5 holds section 2 at thrust 1).
   const std::vector<std::string> first = Lines(platform.files["curve5.txt"]);
   EXPECT_GT(std::stod(first[0].substr(15, 15)), curvature);
+}
+
+// ---- Moment-curvature warnings in the run's summary ------------------------------------------
+
+std::string EIOnlyInput(bool summaryOnly, const std::string& sections, const std::string& thrusts) {
+  return "QUORVP9\nTITLE\nSection test\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly YES\n" +
+         std::string(summaryOnly ? "PrintSummaryOnly YES\n" : "PrintSummaryOnly NO\n1\n") +
+         "PrintNarrowReport NO\nEND OPTIONS\nSECTIONS\n1\n" + sections + "AXIAL THRUST LOADS\n" +
+         thrusts + "END\n";
+}
+
+// A 48 in shaft with six #3 bars (0.66 in^2, 0.04 % steel): the bars yield at once and the top
+// strain is still about 0.002 at the 150th curvature (1927 x 6.25e-7 rad/in).
+const std::string kUnderReinforcedShaft48 =
+    "1\n1\n60\n0\n48\n4000\n0.75\nUse default concrete tensile strength\n"
+    "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+    "Rebar in circle\n60000\n29000000\n6\n1\n0.375\n0.11\n3.0\n0\n";
+
+// A 24 in square pile with four 0.5 in strands and 100 kips of prestress: the neutral axis
+// rises above a tenth of the depth ("Z") at a top strain of about 0.001.
+const std::string kLightlyPrestressedSquare24 =
+    "1\n7\n50\n0\n24\n1\n6000\n0.75\nUse default concrete tensile strength\n"
+    "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n4\n100000\n0.2\n3\n"
+    "1\n";
+
+TEST(SectionRunWarnings, TooManyPointsAndLowStrainCapacityReachTheSummary) {
+  const std::string w305 =
+      "The following warning was reported N times\n\n***** Warning *****\n\n"
+      "Too many values were calculated for moment-curvature.\n"
+      "This may indicate that the pile is too weak or is under-reinforced, \n"
+      "where all reinforcing steel has yielded. Please examine your input \n"
+      "data and increase the amount of steel reinforcement if necessary.\n";
+  const std::string w355 =
+      "The following warning was reported N times\n\n\n"
+      "**** Warning - Possible Design Error ****\n\n"
+      "Maximum moment capacity was reached at maximum compressive strains that are\n"
+      "smaller than 0.003. This usually indicates that the pile section is under-\n"
+      "reinforced. The user should carefully examine the moment-curve results to\n"
+      "determine if additional reinforcement or higher prestressing force is needed\n"
+      "to achieve the necessary moment capacity.\n\n";
+  const auto times = [](std::string text, int n) {
+    return text.replace(text.find(" N "), 3, " " + std::to_string(n) + " ");
+  };
+  const std::string tableWarning =
+      "\nWarning: 150 values were calculated for moment-curvature for axial thrust K.\n\n"
+      "This usually indicates that the pile is too weak or is under-reinforced,\n"
+      "where all reinforcing steel has yielded.\n"
+      "The input data should be examined and the amount of steel reinforcement \n"
+      "should be increased if necessary.\n\n";
+  const auto thrustNo = [&](int k) {
+    std::string text = tableWarning;
+    return text.replace(text.find(" K."), 3, " " + std::to_string(k) + ".");
+  };
+
+  struct Case {
+    const char* name;
+    bool summaryOnly;
+    std::string section;
+    std::vector<double> thrustsLb;
+    int32_t result;
+    int count305, count355;  // tallies in the summary; 0 = not reported
+  };
+  const Case cases[] = {
+      // 150 points at no thrust: -305 alone (0.003 is not reached, but the thrust is 0).
+      {"shaft, 0", false, kUnderReinforcedShaft48, {0.0}, -305, 1, 0},
+      // At 100 kips the curve passes 0.003 but still needs 150 points: -305 twice.
+      {"shaft, 0 and 100 kips", false, kUnderReinforcedShaft48, {0.0, 100000.0}, -305, 2, 0},
+      // Under 10 kips both: two kinds give -300, the summary in ascending kind order.
+      {"shaft, 10 kips", false, kUnderReinforcedShaft48, {10000.0}, -300, 1, 1},
+      // Without curve tables the 150-point warning is not raised; -355 is, all the same.
+      {"shaft, 10 kips, summary only", true, kUnderReinforcedShaft48, {10000.0}, -355, 0, 1},
+      // The "Z" stop below 0.003: -355 under a thrust, nothing without one.
+      {"prestressed, 10 kips", false, kLightlyPrestressedSquare24, {10000.0}, -355, 0, 1},
+      {"prestressed, 0", false, kLightlyPrestressedSquare24, {0.0}, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const testing::RunFiles r =
+        RunInputText(EIOnlyInput(c.summaryOnly, c.section, Thrusts(c.thrustsLb)));
+    EXPECT_EQ(r.result, c.result) << c.name << "\n" << r.report;
+    const std::size_t at305 = r.report.find(times(w305, c.count305));
+    const std::size_t at355 = r.report.find(times(w355, c.count355));
+    EXPECT_EQ(at305 != std::string::npos, c.count305 > 0) << c.name;
+    EXPECT_EQ(at355 != std::string::npos, c.count355 > 0) << c.name;
+    if (c.count305 > 0 && c.count355 > 0) {
+      EXPECT_LT(at305, at355) << c.name;
+    }
+    EXPECT_EQ(Contains(r.report, "Too many values"), c.count305 > 0) << c.name;
+    EXPECT_EQ(Contains(r.report, "Possible Design Error"), c.count355 > 0) << c.name;
+    // The table's own note follows every curve that used 150 points when the tables print.
+    for (int k = 1; k <= c.count305; ++k) {
+      EXPECT_TRUE(Contains(r.report, thrustNo(k))) << c.name << " thrust " << k;
+    }
+    if (c.count305 == 0) {
+      EXPECT_FALSE(Contains(r.report, "Warning: 150 values")) << c.name;
+    }
+    EXPECT_EQ(Contains(r.messages,
+                       "The analysis ended with one or more warning messages. See the output "
+                       "report file for more details."),
+              c.result != 0)
+        << c.name;
+  }
 }
 
 // ---- Elastic, elastic-plastic and user-curve tables ----------------------------------------
