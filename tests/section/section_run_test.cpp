@@ -270,6 +270,89 @@ TEST(SectionRunWarnings, TooManyPointsAndLowStrainCapacityReachTheSummary) {
   }
 }
 
+// ---- LRFD thrust checks ------------------------------------------------------------------------
+
+// A 30 in shaft with ten #8 bars (f'c 4000 psi, fy 60000 psi) in sand over stiff clay, loaded by
+// LRFD combinations: Pn = 0.85 x 4 (706.858 - 7.9) + 60 x 7.9 = 2850.458 kips, Pt = -474 kips.
+std::string LrfdShaftInput(const std::string& lrfdBlocks) {
+  return "QUORVP9\nTITLE\nLRFD thrust check\n\n\n\n\nOPTIONS\nUnits USCS\nUseLRFD YES\n"
+         "ComputeEIOnly NO\nLoading STATIC\nUsePYModifiers NO\nUseTipShear NO\n"
+         "UseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\n"
+         "ComputePileBuckling NO\nNumberPileIncrements\n100\nIterationsLimit\n500\n"
+         "MaxDeflectionLimit\n100\nConvergenceTolerance\n0.00001\nPrintPYCurves NO\n"
+         "PrintSummaryOnly YES\nPrintNarrowReport NO\nComputeShearCapacity NO\n"
+         "ComputeInteraction NO\nEND OPTIONS\nSECTIONS\n1\n1\n1\n"
+         "35\n0\n30\n4000\n0.75\nUse default concrete tensile strength\n"
+         "Use internal stress-strain curve for concrete\n"
+         "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n10\n1\n"
+         "1.0\n0.79\n3.0\n0\nSOIL LAYERS\n2\n7 0 12\n115 32 90\n115 34 90\n4 12 45\n"
+         "60 1500 0.005\n60 2000 0.004\n" +
+         lrfdBlocks + "END\n";
+}
+
+TEST(SectionLrfdThrustChecks, FactoredThrustsOutsideTheCapacitiesStopTheRun) {
+  struct Case {
+    const char* name;
+    std::string lrfd;
+    int32_t result;
+    std::string block;  // from the two empty lines before the banner to the closing line
+  };
+  const Case cases[] = {
+      {"compression: 1.25 x 3000 kips of dead load in combination 2",
+       "LRFD LOADS\n1\n1 1 10000 0 3000000 0\nLRFD FACTORS AND CASES\n2\n"
+       "1 0.5 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nLight\n"
+       "2 1.25 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nHeavy\n",
+       226,
+       "\n\n**** Runtime Error No. 26 ****\n\n"
+       "Problem:  The axial thrust loading for LRFD load case no. 2 exceeds the nominal axial "
+       "compression capacity.\n"
+       "          Factored axial thrust loading      =        3750.000 kips\n"
+       "          Nominal axial compression capacity =        2850.458 kips\n\n"
+       "Solution: Change the properties of the section to increase the axial structural "
+       "capacity.\n\n"},
+      {"tension: 1000 kips of uplift",
+       "LRFD LOADS\n1\n1 1 10000 0 -1000000 0\nLRFD FACTORS AND CASES\n1\n"
+       "1 1.0 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nUplift\n",
+       227,
+       "\n\n**** Runtime Error No. 27 ****\n\n"
+       "Problem:  The axial thrust load for LRFD load case no. 1 exceeds the nominal axial "
+       "tension capacity.\n"
+       "          Factored axial thrust load     =       -1000.000 kips\n"
+       "          Nominal axial tensile capacity =        -474.000 kips\n\n"
+       "Solution: Change the properties of the section to increase the axial structural "
+       "capacity.\n\n"},
+      {"within both: 0.9 x 3000 and -0.4 x 1000 kips",
+       "LRFD LOADS\n2\n1 1 10000 0 3000000 0\n2 5 10000 0 -1000000 0\n"
+       "LRFD FACTORS AND CASES\n2\n1 0.9 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nDead\n"
+       "2 0 0 0 0 0.4 0 0 0 0 0 0 0 0 0.9 0.9\nWind uplift\n",
+       0, ""},
+  };
+  for (const Case& c : cases) {
+    const testing::RunFiles r = RunInputText(LrfdShaftInput(c.lrfd));
+    EXPECT_EQ(r.result, c.result) << c.name << "\n" << r.report;
+    const bool failed = c.result != 0;
+    if (failed) {
+      const std::string code = c.result == 226 ? "RUN00026" : "RUN00027";
+      EXPECT_TRUE(Contains(r.report, c.block +
+                                         "\n\nQuorv ended prematurely due to runtime error "
+                                         "number " +
+                                         code + "\n"))
+          << c.name << "\n"
+          << r.report;
+      EXPECT_TRUE(Contains(r.messages, c.block)) << c.name << "\n" << r.messages;
+    }
+    // The thrust count line follows only a list that passed; no curve is computed after an error.
+    EXPECT_EQ(Contains(r.report,
+                       "Number of Axial Thrust Force Values Determined from LRFD "
+                       "Pile-head Loadings = 2\n"),
+              !failed)
+        << c.name;
+    EXPECT_EQ(Contains(r.report, "Summary of Results for Nominal (Unfactored) Moment Capacity"),
+              !failed)
+        << c.name;
+  }
+}
+
 // ---- Elastic, elastic-plastic and user-curve tables ----------------------------------------
 
 struct SectionRun {
