@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -350,6 +351,104 @@ TEST(SectionLrfdThrustChecks, FactoredThrustsOutsideTheCapacitiesStopTheRun) {
     EXPECT_EQ(Contains(r.report, "Summary of Results for Nominal (Unfactored) Moment Capacity"),
               !failed)
         << c.name;
+  }
+}
+
+// ---- The same shaft in US customary and SI units --------------------------------------------
+
+// Points of the curves from the plot file: Line 4acd (point count, thrust, Mn) opens a curve,
+// its Line 5acd rows (moment, EI, curvature) follow.
+struct PlottedCurve {
+  double thrust = 0.0, Mn = 0.0;
+  std::vector<double> moment, ei, curvature;
+};
+
+std::vector<PlottedCurve> PlottedCurves(const std::string& plot) {
+  std::vector<PlottedCurve> curves;
+  for (const std::string& line : Lines(plot)) {
+    const std::string label = Label(line);
+    if (label.starts_with("Line 4acd")) {
+      curves.push_back(
+          {std::stod(line.substr(15, 15)), std::stod(line.substr(30, 15)), {}, {}, {}});
+    } else if (label.starts_with("Line 5acd") && !curves.empty()) {
+      curves.back().moment.push_back(std::stod(line.substr(0, 15)));
+      curves.back().ei.push_back(std::stod(line.substr(15, 15)));
+      curves.back().curvature.push_back(std::stod(line.substr(30, 15)));
+    }
+  }
+  return curves;
+}
+
+TEST(SectionUnitSystems, ShaftInSiGivesTheUsCustomaryCurvesInSiUnits) {
+  // The 36 in shaft (12 bars of 1 in^2, f'c 4000 psi, fy 60000 psi) at 0 and 500 kips, and the
+  // same shaft converted exactly: 914.4 mm, 28.6512 mm bars of 645.16 mm^2, 76.2 mm cover,
+  // stresses times 6.894757291 kPa/psi, 500 kips = 2224.11081 kN.
+  constexpr double kKpaPerPsi = 6.894757291;
+  constexpr double kKnPerKip = 4.4482216152605;
+  constexpr double kMetrePerInch = 0.0254;
+  const auto fixed = [](double v) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.10g", v);
+    return std::string(text);
+  };
+  const std::string us = "Units USCS\n";
+  const std::string shaftSi = "1\n1\n18.288\n0\n914.4\n" + fixed(4000 * kKpaPerPsi) +
+                              "\n19.05\nUse default concrete tensile strength\n"
+                              "Use internal stress-strain curve for concrete\n"
+                              "Rebar Arrangement Not Same As Section Above\nRebar in circle\n" +
+                              fixed(60000 * kKpaPerPsi) + "\n" + fixed(29.0e6 * kKpaPerPsi) +
+                              "\n12\n1\n28.6512\n645.16\n76.2\n0\n";
+  std::string siInput = EIOnlyInput("1\n" + shaftSi, "2\n1 0\n2 " + fixed(500 * kKnPerKip) + "\n");
+  siInput.replace(siInput.find(us), us.size(), "Units SI\n");
+  const testing::RunFiles rs = RunInputText(siInput);
+  const testing::RunFiles ru =
+      RunInputText(EIOnlyInput("1\n" + Shaft36(1), Thrusts({0.0, 500000.0})));
+  ASSERT_EQ(ru.result, 0) << ru.report;
+  ASSERT_EQ(rs.result, 0) << rs.report;
+
+  const double momentFactor = kKnPerKip * kMetrePerInch;              // in-kips to kN-m
+  const double eiFactor = kKnPerKip * kMetrePerInch * kMetrePerInch;  // kip-in^2 to kN-m^2
+  const double curvatureFactor = 1.0 / kMetrePerInch;                 // rad/in to rad/m
+  // The plot file holds 7 significant digits, each value rounded by up to 5e-7 of itself; the
+  // two runs differ by at most 6.5e-7 (measured), all of it rounding.
+  constexpr double kTolerance = 2e-6;
+  const std::vector<PlottedCurve> cu = PlottedCurves(ru.plot);
+  const std::vector<PlottedCurve> cs = PlottedCurves(rs.plot);
+  ASSERT_EQ(cu.size(), 2u);
+  ASSERT_EQ(cs.size(), 2u);
+  for (std::size_t k = 0; k < 2; ++k) {
+    EXPECT_NEAR(cs[k].thrust, cu[k].thrust * kKnPerKip, kTolerance * (1.0 + cs[k].thrust)) << k;
+    EXPECT_NEAR(cs[k].Mn, cu[k].Mn * momentFactor, kTolerance * cs[k].Mn) << k;
+    ASSERT_EQ(cs[k].moment.size(), cu[k].moment.size()) << k;
+    for (std::size_t p = 0; p < cu[k].moment.size(); ++p) {
+      EXPECT_NEAR(cs[k].moment[p], cu[k].moment[p] * momentFactor, kTolerance * cs[k].moment[p])
+          << k << " " << p;
+      EXPECT_NEAR(cs[k].ei[p], cu[k].ei[p] * eiFactor, kTolerance * cs[k].ei[p]) << k << " " << p;
+      EXPECT_NEAR(cs[k].curvature[p], cu[k].curvature[p] * curvatureFactor,
+                  kTolerance * cs[k].curvature[p])
+          << k << " " << p;
+    }
+  }
+  // Mn in the summary: 9791.528 in-kips at no thrust is 1106.294 kN-m.
+  EXPECT_TRUE(Contains(ru.report,
+                       "   1                 0.000              9791.528           0.00300000\n"));
+  EXPECT_TRUE(Contains(rs.report,
+                       "   1                 0.000              1106.294           0.00300000\n"));
+
+  // The SI report speaks SI throughout the section blocks.
+  for (const char* part : {
+           "Compressive Strength of Concrete                       =       27579. kPa\n",
+           "Maximum Coarse Aggregate Size                          =     0.019050 m\n",
+           "Axial Thrust Force =   2224.111 kN\n",
+           "     rad/m         kN-m          kN-m2          m            m/m            m/m      "
+           "     kPa           kPa        \n",
+           "  No.              kN                   kN-m                 Strain\n",
+           " No.    for Moment       kN-m           kN            kN-m        kN-m^2   \n",
+       }) {
+    EXPECT_TRUE(Contains(rs.report, part)) << part;
+  }
+  for (const char* usUnit : {"kips", "in-kip", "kip-in", "rad/in", "psi", "ksi", "inches"}) {
+    EXPECT_FALSE(Contains(rs.report, usUnit)) << usUnit;
   }
 }
 
