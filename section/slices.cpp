@@ -21,9 +21,10 @@ enum class Sign { Add, Subtract };
 // Spreads a disc over the slices by the cumulative-to-slice rule. The disc of diameter
 // `discDiameter` and area `area` occupies the band from `topY` down to `topY - extent`; every
 // slice from the one holding the top to the one above the bottom receives the segment area down
-// to its lower boundary less what the slices above took, the bottom slice the remainder.
+// to its lower boundary (times `segmentScale`) less what the slices above took, the bottom slice
+// the remainder.
 void SpreadDisc(const SliceTable& t, double topY, double extent, double discDiameter, double area,
-                Sign sign, Table1<double, kSliceCount>& out) {
+                Sign sign, Table1<double, kSliceCount>& out, double segmentScale = 1.0) {
   const double s = sign == Sign::Add ? 1.0 : -1.0;
   const int top = FindSliceY(t, topY);
   const int bottom = FindSliceY(t, topY - extent);
@@ -33,7 +34,8 @@ void SpreadDisc(const SliceTable& t, double topY, double extent, double discDiam
   }
   double previous = 0.0;
   for (int k = top; k < bottom; ++k) {
-    const double cumulative = CircularSegmentArea(discDiameter, topY - t.sliceTopY[k]);
+    const double cumulative =
+        segmentScale * CircularSegmentArea(discDiameter, topY - t.sliceTopY[k]);
     out(k) += s * (cumulative - previous);
     previous = cumulative;
   }
@@ -75,14 +77,19 @@ void SliceConcrete(const SectionGeometry& g, SliceTable& t) {
   }
 }
 
-// Every bar is a disc of its own area, equivalent diameter sqrt(4A/pi), spread over the band of
-// its nominal diameter; bar areas are then taken out of the concrete.
+// Every bar spreads its area A over the band of its nominal diameter d, in proportion to the
+// segments of its nominal disc, so that the area stays centred on the bar; bar areas are then
+// taken out of the concrete. A strand's steel is less than its nominal disc (0.153 in2 in a
+// 0.5 in strand): a disc of the equivalent diameter sqrt(4A/pi) = 0.44 in hung from the top of
+// the band would sit 0.03 in high, and a symmetric pattern of strands pulling 280 kips of
+// prestress would then bend the section by itself (8 in-kips in a 14 in pile), offsetting the
+// whole moment-curvature curve and halving the secant EI of its first point.
 void SliceBars(const SectionGeometry& g, SliceTable& t) {
   for (int i = 1; i <= g.barCount; ++i) {
     const double d = g.barDiameter(i);
     const double A = g.barArea(i);
-    const double de = std::sqrt(4.0 * A / kPi);
-    SpreadDisc(t, g.barY(i) + d / 2.0, d, de, A, Sign::Add, t.barSliceArea);
+    const double scale = d > 0.0 ? A / (kPi * d * d / 4.0) : 1.0;
+    SpreadDisc(t, g.barY(i) + d / 2.0, d, d, A, Sign::Add, t.barSliceArea, scale);
   }
   for (int i = 1; i <= kSliceCount; ++i) t.concreteSliceArea(i) -= t.barSliceArea(i);
 }

@@ -172,6 +172,42 @@ TEST(SectionMomentCurvature, PrestressedSectionStopsWhenTheTensileZoneIsDeep) {
   }
 }
 
+TEST(SectionMomentCurvature, UncrackedPrestressedPileStartsAtItsTransformedEI) {
+  // Square piles, f'c = 6 ksi, twelve 0.5 in strands (0.153 in2, Es = 28500 ksi) along the faces,
+  // Pe = 0.8 x 0.7 fpu As, no thrust. Before cracking M/phi is the transformed-section stiffness
+  // Et (Ig - S) + Es S, S = sum A y^2 of the strands about the mid-depth (hand placement below),
+  // Et the tangent of the concrete parabola, 2 f'c/eps0 (1 - x), at the uniform strain x eps0 that
+  // balances the strands: f'c (2x - x^2) Ac + As Es (x eps0 + epsPs) = 0.
+  struct Case {
+    double w;
+    double sumY2;  // strand line w/2 - 3.25 in; 3 strands on each face line, the rest between
+  };
+  const Case cases[] = {
+      {14.0, 6 * 3.75 * 3.75 + 4 * 2.5 * 2.5},                  // spacing 2.5 in
+      {18.0, 6 * 5.75 * 5.75 + 4 * (46.0 / 12) * (46.0 / 12)},  // spacing 46/12 in
+  };
+  const double fc = 6.0, Es = 28500.0, As = 12 * 0.153;
+  const double Ec = 57.0 * std::sqrt(1000.0 * fc);
+  const double eps0 = 1.7 * fc / Ec;
+  const double Pe = 0.8 * 0.7 * 270.0 * As;
+  for (const Case& k : cases) {
+    const double Ac = k.w * k.w - As;
+    const double S = 0.153 * k.sumY2;
+    const double epsPs = -Pe / (As * Es);
+    const double qa = -fc * Ac, qb = 2.0 * fc * Ac + As * Es * eps0, qc = As * Es * epsPs;
+    const double x = (-qb + std::sqrt(qb * qb - 4.0 * qa * qc)) / (2.0 * qa);
+    const double Et = 2.0 * fc / eps0 * (1.0 - x);
+    const double EIHand = Et * (std::pow(k.w, 4) / 12.0 - S) + Es * S;
+
+    const MomentCurvatureCurve c = CurveOf(SquarePrestressed(k.w, 12), 0.0);
+    ASSERT_GT(c.pointCount, 2) << k.w;
+    EXPECT_EQ(c.runMessage(1)[0], ' ') << k.w;
+    // Measured: points 1 and 2 agree to 1e-5, the hand value to 3e-5 (100 slices).
+    EXPECT_NEAR(c.bendingStiffness(1) / c.bendingStiffness(2), 1.0, 1e-4) << k.w;
+    EXPECT_NEAR(c.bendingStiffness(1) / EIHand, 1.0, 5e-4) << k.w;
+  }
+}
+
 TEST(SectionCurvatureSteps, BaseStepBySizeAndMultipliers) {
   struct Case {
     SectionUnitSystem units;

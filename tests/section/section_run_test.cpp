@@ -1,12 +1,13 @@
 // The section analysis as a step of the run: EI-only runs end to end (report block, plot-file
-// order, thrust filtering, curve-file numbering), the tables of the elastic, elastic-plastic and
-// user-curve kinds, the secant EI lookup of the pile iteration, and the total-strain reading of
-// prestressed sections.
+// order, thrust filtering, curve-file numbering, the moment-curvature warnings of the summary),
+// the tables of the elastic, elastic-plastic and user-curve kinds, the secant EI lookup of the
+// pile iteration, and the total-strain reading of prestressed sections.
 #include "section/section_run.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -167,6 +168,288 @@ TEST(SectionEIOnlyRun, CurveFilesFollowTheReportNameList) {
   // than that of thrust 1 (file 5 holds section 2 at thrust 1).
   const std::vector<std::string> first = Lines(platform.files["curve5.txt"]);
   EXPECT_GT(std::stod(first[0].substr(15, 15)), curvature);
+}
+
+// ---- Moment-curvature warnings in the run's summary ------------------------------------------
+
+std::string EIOnlyInput(bool summaryOnly, const std::string& sections, const std::string& thrusts) {
+  return "QUORVP9\nTITLE\nSection test\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly YES\n" +
+         std::string(summaryOnly ? "PrintSummaryOnly YES\n" : "PrintSummaryOnly NO\n1\n") +
+         "PrintNarrowReport NO\nEND OPTIONS\nSECTIONS\n1\n" + sections + "AXIAL THRUST LOADS\n" +
+         thrusts + "END\n";
+}
+
+// A 48 in shaft with six #3 bars (0.66 in^2, 0.04 % steel): the bars yield at once and the top
+// strain is still about 0.002 at the 150th curvature (1927 x 6.25e-7 rad/in).
+const std::string kUnderReinforcedShaft48 =
+    "1\n1\n60\n0\n48\n4000\n0.75\nUse default concrete tensile strength\n"
+    "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+    "Rebar in circle\n60000\n29000000\n6\n1\n0.375\n0.11\n3.0\n0\n";
+
+// A 24 in square pile with four 0.5 in strands and 100 kips of prestress: the neutral axis
+// rises above a tenth of the depth ("Z") at a top strain of about 0.001.
+const std::string kLightlyPrestressedSquare24 =
+    "1\n7\n50\n0\n24\n1\n6000\n0.75\nUse default concrete tensile strength\n"
+    "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n4\n100000\n0.2\n3\n"
+    "1\n";
+
+TEST(SectionRunWarnings, TooManyPointsAndLowStrainCapacityReachTheSummary) {
+  const std::string w305 =
+      "The following warning was reported N times\n\n***** Warning *****\n\n"
+      "Too many values were calculated for moment-curvature.\n"
+      "This may indicate that the pile is too weak or is under-reinforced, \n"
+      "where all reinforcing steel has yielded. Please examine your input \n"
+      "data and increase the amount of steel reinforcement if necessary.\n";
+  const std::string w355 =
+      "The following warning was reported N times\n\n\n"
+      "**** Warning - Possible Design Error ****\n\n"
+      "Maximum moment capacity was reached at maximum compressive strains that are\n"
+      "smaller than 0.003. This usually indicates that the pile section is under-\n"
+      "reinforced. The user should carefully examine the moment-curve results to\n"
+      "determine if additional reinforcement or higher prestressing force is needed\n"
+      "to achieve the necessary moment capacity.\n\n";
+  const auto times = [](std::string text, int n) {
+    return text.replace(text.find(" N "), 3, " " + std::to_string(n) + " ");
+  };
+  const std::string tableWarning =
+      "\nWarning: 150 values were calculated for moment-curvature for axial thrust K.\n\n"
+      "This usually indicates that the pile is too weak or is under-reinforced,\n"
+      "where all reinforcing steel has yielded.\n"
+      "The input data should be examined and the amount of steel reinforcement \n"
+      "should be increased if necessary.\n\n";
+  const auto thrustNo = [&](int k) {
+    std::string text = tableWarning;
+    return text.replace(text.find(" K."), 3, " " + std::to_string(k) + ".");
+  };
+
+  struct Case {
+    const char* name;
+    bool summaryOnly;
+    std::string section;
+    std::vector<double> thrustsLb;
+    int32_t result;
+    int count305, count355;  // tallies in the summary; 0 = not reported
+  };
+  const Case cases[] = {
+      // 150 points at no thrust: -305 alone (0.003 is not reached, but the thrust is 0).
+      {"shaft, 0", false, kUnderReinforcedShaft48, {0.0}, -305, 1, 0},
+      // At 100 kips the curve passes 0.003 but still needs 150 points: -305 twice.
+      {"shaft, 0 and 100 kips", false, kUnderReinforcedShaft48, {0.0, 100000.0}, -305, 2, 0},
+      // Under 10 kips both: two kinds give -300, the summary in ascending kind order.
+      {"shaft, 10 kips", false, kUnderReinforcedShaft48, {10000.0}, -300, 1, 1},
+      // Without curve tables the 150-point warning is not raised; -355 is, all the same.
+      {"shaft, 10 kips, summary only", true, kUnderReinforcedShaft48, {10000.0}, -355, 0, 1},
+      // The "Z" stop below 0.003: -355 under a thrust, nothing without one.
+      {"prestressed, 10 kips", false, kLightlyPrestressedSquare24, {10000.0}, -355, 0, 1},
+      {"prestressed, 0", false, kLightlyPrestressedSquare24, {0.0}, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const testing::RunFiles r =
+        RunInputText(EIOnlyInput(c.summaryOnly, c.section, Thrusts(c.thrustsLb)));
+    EXPECT_EQ(r.result, c.result) << c.name << "\n" << r.report;
+    const std::size_t at305 = r.report.find(times(w305, c.count305));
+    const std::size_t at355 = r.report.find(times(w355, c.count355));
+    EXPECT_EQ(at305 != std::string::npos, c.count305 > 0) << c.name;
+    EXPECT_EQ(at355 != std::string::npos, c.count355 > 0) << c.name;
+    if (c.count305 > 0 && c.count355 > 0) {
+      EXPECT_LT(at305, at355) << c.name;
+    }
+    EXPECT_EQ(Contains(r.report, "Too many values"), c.count305 > 0) << c.name;
+    EXPECT_EQ(Contains(r.report, "Possible Design Error"), c.count355 > 0) << c.name;
+    // The table's own note follows every curve that used 150 points when the tables print.
+    for (int k = 1; k <= c.count305; ++k) {
+      EXPECT_TRUE(Contains(r.report, thrustNo(k))) << c.name << " thrust " << k;
+    }
+    if (c.count305 == 0) {
+      EXPECT_FALSE(Contains(r.report, "Warning: 150 values")) << c.name;
+    }
+    EXPECT_EQ(Contains(r.messages,
+                       "The analysis ended with one or more warning messages. See the output "
+                       "report file for more details."),
+              c.result != 0)
+        << c.name;
+  }
+}
+
+// ---- LRFD thrust checks ------------------------------------------------------------------------
+
+// A 30 in shaft with ten #8 bars (f'c 4000 psi, fy 60000 psi) in sand over stiff clay, loaded by
+// LRFD combinations: Pn = 0.85 x 4 (706.858 - 7.9) + 60 x 7.9 = 2850.458 kips, Pt = -474 kips.
+std::string LrfdShaftInput(const std::string& lrfdBlocks) {
+  return "QUORVP9\nTITLE\nLRFD thrust check\n\n\n\n\nOPTIONS\nUnits USCS\nUseLRFD YES\n"
+         "ComputeEIOnly NO\nLoading STATIC\nUsePYModifiers NO\nUseTipShear NO\n"
+         "UseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\n"
+         "ComputePileBuckling NO\nNumberPileIncrements\n100\nIterationsLimit\n500\n"
+         "MaxDeflectionLimit\n100\nConvergenceTolerance\n0.00001\nPrintPYCurves NO\n"
+         "PrintSummaryOnly YES\nPrintNarrowReport NO\nComputeShearCapacity NO\n"
+         "ComputeInteraction NO\nEND OPTIONS\nSECTIONS\n1\n1\n1\n"
+         "35\n0\n30\n4000\n0.75\nUse default concrete tensile strength\n"
+         "Use internal stress-strain curve for concrete\n"
+         "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n10\n1\n"
+         "1.0\n0.79\n3.0\n0\nSOIL LAYERS\n2\n7 0 12\n115 32 90\n115 34 90\n4 12 45\n"
+         "60 1500 0.005\n60 2000 0.004\n" +
+         lrfdBlocks + "END\n";
+}
+
+TEST(SectionLrfdThrustChecks, FactoredThrustsOutsideTheCapacitiesStopTheRun) {
+  struct Case {
+    const char* name;
+    std::string lrfd;
+    int32_t result;
+    std::string block;  // from the two empty lines before the banner to the closing line
+  };
+  const Case cases[] = {
+      {"compression: 1.25 x 3000 kips of dead load in combination 2",
+       "LRFD LOADS\n1\n1 1 10000 0 3000000 0\nLRFD FACTORS AND CASES\n2\n"
+       "1 0.5 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nLight\n"
+       "2 1.25 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nHeavy\n",
+       226,
+       "\n\n**** Runtime Error No. 26 ****\n\n"
+       "Problem:  The axial thrust loading for LRFD load case no. 2 exceeds the nominal axial "
+       "compression capacity.\n"
+       "          Factored axial thrust loading      =        3750.000 kips\n"
+       "          Nominal axial compression capacity =        2850.458 kips\n\n"
+       "Solution: Change the properties of the section to increase the axial structural "
+       "capacity.\n\n"},
+      {"tension: 1000 kips of uplift",
+       "LRFD LOADS\n1\n1 1 10000 0 -1000000 0\nLRFD FACTORS AND CASES\n1\n"
+       "1 1.0 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nUplift\n",
+       227,
+       "\n\n**** Runtime Error No. 27 ****\n\n"
+       "Problem:  The axial thrust load for LRFD load case no. 1 exceeds the nominal axial "
+       "tension capacity.\n"
+       "          Factored axial thrust load     =       -1000.000 kips\n"
+       "          Nominal axial tensile capacity =        -474.000 kips\n\n"
+       "Solution: Change the properties of the section to increase the axial structural "
+       "capacity.\n\n"},
+      {"within both: 0.9 x 3000 and -0.4 x 1000 kips",
+       "LRFD LOADS\n2\n1 1 10000 0 3000000 0\n2 5 10000 0 -1000000 0\n"
+       "LRFD FACTORS AND CASES\n2\n1 0.9 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nDead\n"
+       "2 0 0 0 0 0.4 0 0 0 0 0 0 0 0 0.9 0.9\nWind uplift\n",
+       0, ""},
+  };
+  for (const Case& c : cases) {
+    const testing::RunFiles r = RunInputText(LrfdShaftInput(c.lrfd));
+    EXPECT_EQ(r.result, c.result) << c.name << "\n" << r.report;
+    const bool failed = c.result != 0;
+    if (failed) {
+      const std::string code = c.result == 226 ? "RUN00026" : "RUN00027";
+      EXPECT_TRUE(Contains(r.report, c.block +
+                                         "\n\nQuorv ended prematurely due to runtime error "
+                                         "number " +
+                                         code + "\n"))
+          << c.name << "\n"
+          << r.report;
+      EXPECT_TRUE(Contains(r.messages, c.block)) << c.name << "\n" << r.messages;
+    }
+    // The thrust count line follows only a list that passed; no curve is computed after an error.
+    EXPECT_EQ(Contains(r.report,
+                       "Number of Axial Thrust Force Values Determined from LRFD "
+                       "Pile-head Loadings = 2\n"),
+              !failed)
+        << c.name;
+    EXPECT_EQ(Contains(r.report, "Summary of Results for Nominal (Unfactored) Moment Capacity"),
+              !failed)
+        << c.name;
+  }
+}
+
+// ---- The same shaft in US customary and SI units --------------------------------------------
+
+// Points of the curves from the plot file: Line 4acd (point count, thrust, Mn) opens a curve,
+// its Line 5acd rows (moment, EI, curvature) follow.
+struct PlottedCurve {
+  double thrust = 0.0, Mn = 0.0;
+  std::vector<double> moment, ei, curvature;
+};
+
+std::vector<PlottedCurve> PlottedCurves(const std::string& plot) {
+  std::vector<PlottedCurve> curves;
+  for (const std::string& line : Lines(plot)) {
+    const std::string label = Label(line);
+    if (label.starts_with("Line 4acd")) {
+      curves.push_back(
+          {std::stod(line.substr(15, 15)), std::stod(line.substr(30, 15)), {}, {}, {}});
+    } else if (label.starts_with("Line 5acd") && !curves.empty()) {
+      curves.back().moment.push_back(std::stod(line.substr(0, 15)));
+      curves.back().ei.push_back(std::stod(line.substr(15, 15)));
+      curves.back().curvature.push_back(std::stod(line.substr(30, 15)));
+    }
+  }
+  return curves;
+}
+
+TEST(SectionUnitSystems, ShaftInSiGivesTheUsCustomaryCurvesInSiUnits) {
+  // The 36 in shaft (12 bars of 1 in^2, f'c 4000 psi, fy 60000 psi) at 0 and 500 kips, and the
+  // same shaft converted exactly: 914.4 mm, 28.6512 mm bars of 645.16 mm^2, 76.2 mm cover,
+  // stresses times 6.894757291 kPa/psi, 500 kips = 2224.11081 kN.
+  constexpr double kKpaPerPsi = 6.894757291;
+  constexpr double kKnPerKip = 4.4482216152605;
+  constexpr double kMetrePerInch = 0.0254;
+  const auto fixed = [](double v) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.10g", v);
+    return std::string(text);
+  };
+  const std::string us = "Units USCS\n";
+  const std::string shaftSi = "1\n1\n18.288\n0\n914.4\n" + fixed(4000 * kKpaPerPsi) +
+                              "\n19.05\nUse default concrete tensile strength\n"
+                              "Use internal stress-strain curve for concrete\n"
+                              "Rebar Arrangement Not Same As Section Above\nRebar in circle\n" +
+                              fixed(60000 * kKpaPerPsi) + "\n" + fixed(29.0e6 * kKpaPerPsi) +
+                              "\n12\n1\n28.6512\n645.16\n76.2\n0\n";
+  std::string siInput = EIOnlyInput("1\n" + shaftSi, "2\n1 0\n2 " + fixed(500 * kKnPerKip) + "\n");
+  siInput.replace(siInput.find(us), us.size(), "Units SI\n");
+  const testing::RunFiles rs = RunInputText(siInput);
+  const testing::RunFiles ru =
+      RunInputText(EIOnlyInput("1\n" + Shaft36(1), Thrusts({0.0, 500000.0})));
+  ASSERT_EQ(ru.result, 0) << ru.report;
+  ASSERT_EQ(rs.result, 0) << rs.report;
+
+  const double momentFactor = kKnPerKip * kMetrePerInch;              // in-kips to kN-m
+  const double eiFactor = kKnPerKip * kMetrePerInch * kMetrePerInch;  // kip-in^2 to kN-m^2
+  const double curvatureFactor = 1.0 / kMetrePerInch;                 // rad/in to rad/m
+  // The plot file holds 7 significant digits, each value rounded by up to 5e-7 of itself; the
+  // two runs differ by at most 6.5e-7 (measured), all of it rounding.
+  constexpr double kTolerance = 2e-6;
+  const std::vector<PlottedCurve> cu = PlottedCurves(ru.plot);
+  const std::vector<PlottedCurve> cs = PlottedCurves(rs.plot);
+  ASSERT_EQ(cu.size(), 2u);
+  ASSERT_EQ(cs.size(), 2u);
+  for (std::size_t k = 0; k < 2; ++k) {
+    EXPECT_NEAR(cs[k].thrust, cu[k].thrust * kKnPerKip, kTolerance * (1.0 + cs[k].thrust)) << k;
+    EXPECT_NEAR(cs[k].Mn, cu[k].Mn * momentFactor, kTolerance * cs[k].Mn) << k;
+    ASSERT_EQ(cs[k].moment.size(), cu[k].moment.size()) << k;
+    for (std::size_t p = 0; p < cu[k].moment.size(); ++p) {
+      EXPECT_NEAR(cs[k].moment[p], cu[k].moment[p] * momentFactor, kTolerance * cs[k].moment[p])
+          << k << " " << p;
+      EXPECT_NEAR(cs[k].ei[p], cu[k].ei[p] * eiFactor, kTolerance * cs[k].ei[p]) << k << " " << p;
+      EXPECT_NEAR(cs[k].curvature[p], cu[k].curvature[p] * curvatureFactor,
+                  kTolerance * cs[k].curvature[p])
+          << k << " " << p;
+    }
+  }
+  // Mn in the summary: 9791.528 in-kips at no thrust is 1106.294 kN-m.
+  EXPECT_TRUE(Contains(ru.report,
+                       "   1                 0.000              9791.528           0.00300000\n"));
+  EXPECT_TRUE(Contains(rs.report,
+                       "   1                 0.000              1106.294           0.00300000\n"));
+
+  // The SI report speaks SI throughout the section blocks.
+  for (const char* part : {
+           "Compressive Strength of Concrete                       =       27579. kPa\n",
+           "Maximum Coarse Aggregate Size                          =     0.019050 m\n",
+           "Axial Thrust Force =   2224.111 kN\n",
+           "     rad/m         kN-m          kN-m2          m            m/m            m/m      "
+           "     kPa           kPa        \n",
+           "  No.              kN                   kN-m                 Strain\n",
+           " No.    for Moment       kN-m           kN            kN-m        kN-m^2   \n",
+       }) {
+    EXPECT_TRUE(Contains(rs.report, part)) << part;
+  }
+  for (const char* usUnit : {"kips", "in-kip", "kip-in", "rad/in", "psi", "ksi", "inches"}) {
+    EXPECT_FALSE(Contains(rs.report, usUnit)) << usUnit;
+  }
 }
 
 // ---- Elastic, elastic-plastic and user-curve tables ----------------------------------------

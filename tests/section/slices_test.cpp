@@ -176,6 +176,36 @@ TEST(SectionSliceTable, BarSmallerThanItsNominalDiameterKeepsItsArea) {
   EXPECT_GT(t.barSliceArea(46), 0.0);
 }
 
+TEST(SectionSliceTable, BarAreaStaysCentredOnTheBar) {
+  // A bar centred on the mid-line of slice 25 (slices 0.2 thick; 4.9 below the top, y = 5.1)
+  // must keep its centroid there whatever its area against its nominal disc: the first moment of
+  // the slice areas about the mid-lines is exactly that of the bar. A strand (0.153 in2 in a
+  // 0.5 in disc) hung from the top of its band would sit (0.5 - 0.441)/2 = 0.029 in high.
+  struct Case {
+    const char* name;
+    double d, A;
+  };
+  const Case cases[] = {
+      {"0.5 in strand", 0.5, 0.153},
+      {"#8 bar", 1.0, 0.79},
+      {"area far below the nominal disc", 2.0, kPi * 0.25 / 4.0},
+      {"area above the nominal disc", 1.0, 1.2},
+  };
+  for (const Case& c : cases) {
+    SectionInput in = RectangleWithBars(20.0, 12.0);
+    AddBar(in, c.d, c.A, 0.0, 5.1);
+    const SliceTable t =
+        BuildSliceTable(PrepareSection(in, SectionUnitSystem::UsCustomary).geometry);
+    double area = 0.0, moment = 0.0;
+    for (int i = 1; i <= kSliceCount; ++i) {
+      area += t.barSliceArea(i);
+      moment += t.barSliceArea(i) * t.sliceCentreDepth(i);
+    }
+    EXPECT_NEAR(area, c.A, 1e-14) << c.name;
+    EXPECT_NEAR(moment / area, 4.9, 1e-12) << c.name;
+  }
+}
+
 TEST(SectionSliceTable, LookupAndSegmentEdges) {
   SectionInput in = RectangleWithBars(10.0, 10.0);
   const SliceTable t = BuildSliceTable(PrepareSection(in, SectionUnitSystem::UsCustomary).geometry);
