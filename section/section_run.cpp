@@ -251,11 +251,25 @@ void SetCircleBarSpacing(const PileSection& ps, PreparedSection& prep) {
       std::hypot(g.barX(a) - g.barX(b), g.barY(a) - g.barY(b)) - g.barDiameter(1);
 }
 
+// The first load case (or LRFD combination) whose axial thrust is `thrust` (kips or kN): the
+// thrust checks run over the sorted distinct thrusts, whose position is not the case's number.
+int FirstCaseWithThrust(const RunContext& run, double thrust, int fallback) {
+  const ProblemState& p = run.problem;
+  const bool lrfd = p.options.UseLRFD;
+  const int count = lrfd ? p.lrfdCombinationCount : p.loadCaseCount;
+  for (int i = 1; i <= count; ++i) {
+    const double caseThrust =
+        (lrfd ? p.lrfdFactored.cases(i).axialThrust : p.loadCases(i).axialThrust) / ForceScale(run);
+    if (std::fabs(caseThrust - thrust) <= 1e-9 * std::max(1.0, std::fabs(thrust))) return i;
+  }
+  return fallback;
+}
+
 void ReportThrustError(RunContext& run, const ThrustCheck& check) {
   for (const ThrustErrorText& t : kThrustErrorTexts) {
     if (t.error != check.error) continue;
-    const std::string problem =
-        Line().A(t.problemPrefix).I0(check.loadCase).A(t.problemSuffix).text();
+    const int loadCase = FirstCaseWithThrust(run, check.thrust, check.loadCase);
+    const std::string problem = Line().A(t.problemPrefix).I0(loadCase).A(t.problemSuffix).text();
     const Line thrust = Line().A(t.thrustLabel).F(15, 3, check.thrust).X(1).A(ForceUnit(run));
     const Line capacity = Line().A(t.capacityLabel).F(15, 3, check.capacity).X(1).A(ForceUnit(run));
     WriteBlock(run, ErrorTarget::ReportThenMessages,

@@ -311,6 +311,18 @@ TEST(SectionLrfdThrustChecks, FactoredThrustsOutsideTheCapacitiesStopTheRun) {
        "          Nominal axial compression capacity =        2850.458 kips\n\n"
        "Solution: Change the properties of the section to increase the axial structural "
        "capacity.\n\n"},
+      {"compression in combination 1, listed before a lighter one: the message names it",
+       "LRFD LOADS\n1\n1 1 10000 0 3000000 0\nLRFD FACTORS AND CASES\n2\n"
+       "1 1.25 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nHeavy\n"
+       "2 0.5 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nLight\n",
+       226,
+       "\n\n**** Runtime Error No. 26 ****\n\n"
+       "Problem:  The axial thrust loading for LRFD load case no. 1 exceeds the nominal axial "
+       "compression capacity.\n"
+       "          Factored axial thrust loading      =        3750.000 kips\n"
+       "          Nominal axial compression capacity =        2850.458 kips\n\n"
+       "Solution: Change the properties of the section to increase the axial structural "
+       "capacity.\n\n"},
       {"tension: 1000 kips of uplift",
        "LRFD LOADS\n1\n1 1 10000 0 -1000000 0\nLRFD FACTORS AND CASES\n1\n"
        "1 1.0 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nUplift\n",
