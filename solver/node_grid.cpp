@@ -9,6 +9,24 @@
 namespace quorv {
 namespace {
 
+// Distance from the neutral axis to the extreme fibre in the plane of bending, for the combined
+// stress of an elastic section. The width b is the face the soil meets; the fibre lies across
+// the section in the direction of the load: half the depth of a rectangle or of an H-pile bent
+// about its strong axis, half the flange width about its weak axis, half the pole's own diameter
+// (b is the drilled hole), half the diameter of round sections.
+double ExtremeFibre(const PileSectionGeometry& g, const NodeSectionProperties& p) {
+  switch (g.elasticShape) {
+    case kElasticShapeRectangular:
+    case kElasticShapeHPileStrongAxis:
+    case kElasticShapeEmbeddedPole:
+      return p.secondDimension > 0.0 ? p.secondDimension / 2.0 : p.b / 2.0;
+    case kElasticShapeHPileWeakAxis:
+      return g.widthTop > 0.0 ? g.widthTop / 2.0 : p.b / 2.0;
+    default:
+      return p.b / 2.0;
+  }
+}
+
 constexpr double kPi = std::numbers::pi;
 
 double Lerp(double top, double bottom, double t) { return top + t * (bottom - top); }
@@ -226,10 +244,7 @@ void SetNodeSectionProperties(const SectionProfile& profile, PileNodes* nodes) {
     if (s >= 1 && s <= profile.sectionCount) {
       const PileSectionGeometry& g = profile.sections(s);
       n.elasticBending(i) = IsElasticKind(g.sectionKind);
-      // An embedded pole bends about its own axis; b is the drilled hole the soil meets.
-      if (n.elasticBending(i) && g.elasticShape == kElasticShapeEmbeddedPole) {
-        n.c(i) = p.secondDimension / 2.0;
-      }
+      if (n.elasticBending(i)) n.c(i) = ExtremeFibre(g, p);
       if (g.sectionKind == kSectionKindElasticPlastic) {
         n.plasticMoment(i) = PlasticMomentAtDepth(g, n.x(i), i == 1);
       }

@@ -137,3 +137,39 @@ TEST(SolverNodeLayers, BoundaryNodeBelongsToLowerLayerAndLastLayerTakesTheRest) 
 
 }  // namespace
 }  // namespace quorv
+
+namespace quorv {
+namespace {
+
+// The combined stress takes the extreme fibre across the section in the direction of the load,
+// not across the face the soil meets.
+TEST(SolverNodeSections, ExtremeFibreLiesInThePlaneOfBending) {
+  struct Case {
+    int shape;
+    double widthTop, depthTop;  // flange width or width; section depth or pole diameter
+    double profileWidth, secondDimension;
+    double c;
+  };
+  const Case kCases[] = {
+      {kElasticShapeRectangular, 24.0, 12.0, 24.0, 12.0, 6.0},  // wide face against the soil
+      {kElasticShapeCircular, 30.0, 0.0, 30.0, 0.0, 15.0},
+      {kElasticShapeHPileStrongAxis, 14.6, 13.6, 14.6, 13.6, 6.8},  // bent about the strong axis
+      {kElasticShapeHPileWeakAxis, 14.6, 13.6, 13.6, 13.6, 7.3},    // bent about the weak axis
+      {kElasticShapeEmbeddedPole, 16.0, 0.0, 30.0, 16.0, 8.0},      // pole in a 30 in hole
+  };
+  for (const Case& c : kCases) {
+    const PileSectionGeometry g{kSectionKindElastic, c.shape,    600.0,      1200.0,    2.9e7,
+                                c.widthTop,          c.widthTop, c.depthTop, c.depthTop};
+    const SectionProfile p =
+        TwoSectionProfile(g, {600.0, c.profileWidth, c.secondDimension, 800.0, 2.9e7, 80.0},
+                          {1200.0, c.profileWidth, c.secondDimension, 800.0, 2.9e7, 80.0});
+    auto nodes = std::make_unique<PileNodes>();
+    BuildNodeGrid(1200.0, 100, 0.0, nodes.get());
+    SetNodeSectionProperties(p, nodes.get());
+    EXPECT_DOUBLE_EQ(c.c, nodes->c(76)) << c.shape;
+    EXPECT_DOUBLE_EQ(c.profileWidth, nodes->b(76)) << c.shape;
+  }
+}
+
+}  // namespace
+}  // namespace quorv
