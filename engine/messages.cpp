@@ -51,6 +51,17 @@ constexpr WarningTextRow kWarningTexts[] = {
      "to achieve the necessary moment capacity.\n"},
     // ---- end of section analysis warnings ----
     {318, "The pile deflection is less than 1.0E-14. Quorv used the limiting value "},
+    // Pile solution: the equilibrium check of a converged case, and a section past the last
+    // point of its moment-curvature curve.
+    {550,
+     "The computed forces and moments of one or more pile segments do not balance within the\n"
+     "convergence limits. Check the results of the load case, and consider a smaller\n"
+     "convergence tolerance or more pile increments."},
+    {560,
+     "The curvature of the pile at one or more nodes passed the last point of the\n"
+     "moment-curvature curve of its section: a plastic hinge has formed and the computed\n"
+     "response is not reliable for design. Reduce the loading or increase the moment\n"
+     "capacity of the pile section."},
     {3041,
      "An unreasonable value for undrained shear strength was input for a soft clay layer.\n"
      "The input value is greater than 1250 psf.\n"

@@ -315,6 +315,10 @@ TEST(NonlinearBendingUltimate, CurvaturePastTheLastPointHoldsTheLastMomentAndWar
   EXPECT_NE(std::string::npos,
             heavy.report.find("Number of nodes beyond the last point of the moment-curvature "
                               "curve = "));
+  // The warning summary at the end of the report explains the kind once more.
+  EXPECT_NE(std::string::npos,
+            heavy.report.find("The following warning was reported 1 times\n\nThe curvature of "
+                              "the pile at one or more nodes passed the last point of the\n"));
 }
 
 // ---- (e) Steel pipe below yield -----------------------------------------------------------------
