@@ -51,6 +51,9 @@ constexpr WarningTextRow kWarningTexts[] = {
      "to achieve the necessary moment capacity.\n"},
     // ---- end of section analysis warnings ----
     {318, "The pile deflection is less than 1.0E-14. Quorv used the limiting value "},
+    {570,
+     "The input asks for an analysis that this version of Quorv does not perform (see the\n"
+     "warning in the report); no results of it are reported."},
     // Pile solution: the equilibrium check of a converged case, and a section past the last
     // point of its moment-curvature curve.
     {550,
@@ -201,6 +204,14 @@ void WriteBlock(RunContext& run, ErrorTarget target,
       WriteLines(run.messages, lines);
       break;
   }
+}
+
+void ReportAnalysisNotAvailable(RunContext& run, std::string_view analysis) {
+  const std::string problem =
+      "The input asks for " + std::string(analysis) + ", which this version of Quorv does not";
+  WriteBlock(run, ErrorTarget::ReportThenMessages,
+             {"", "**** Warning ****", "", problem, "compute. No results of it are reported.", ""});
+  RecordWarning(run, -kWarnAnalysisNotAvailable);
 }
 
 std::string_view WarningText(int kind) {

@@ -36,6 +36,12 @@ void WriteBlock(RunContext& run, ErrorTarget target, std::initializer_list<std::
 std::string InputErrorBanner(int n);
 std::string RuntimeErrorBanner(int n);
 
+// Warning kind of an analysis the input asks for that this version does not perform.
+constexpr int kWarnAnalysisNotAvailable = 570;
+// Says in the report and the runtime message file that the requested `analysis` is not computed,
+// and tallies the warning, so that the run does not end as a clean success without it.
+void ReportAnalysisNotAvailable(RunContext& run, std::string_view analysis);
+
 // The warning summary at the end of the report; returns the warning result of the run
 // (0, the code of the one kind tallied, or -300).
 int WriteWarningSummary(RunContext& run);

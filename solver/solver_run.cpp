@@ -721,6 +721,9 @@ bool PrintPyCurvesOfCaseOne(RunContext& run, int savedDepthCount) {
 void WriteLengthStudyLine(RunContext& run, int c) {
   // TODO(analyses): the pile-head deflection against embedment length (computeTopYvsLength)
   // writes Line 11a or 11b instead once that study exists.
+  if (!run.problem.options.UseLRFD && run.problem.loadCases(c).computeTopYvsLength) {
+    ReportAnalysisNotAvailable(run, "the pile-head deflection against embedment length");
+  }
   const std::string label =
       run.problem.options.UseLRFD
           ? "Line 11: Num. points on Ytop vs. Length curve for LRFD load case "

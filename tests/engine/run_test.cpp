@@ -159,9 +159,8 @@ std::string ExampleText(const char* name) {
 }
 
 TEST(Run, TwoRunsInOneProcessGiveIdenticalFiles) {
-  for (const std::string& input :
-       {std::string(kOptionsOnly), ExampleText("drilled_shaft_usc.inp"),
-        ExampleText("steel_pipe_si.inp")}) {
+  for (const std::string& input : {std::string(kOptionsOnly), ExampleText("drilled_shaft_usc.inp"),
+                                   ExampleText("steel_pipe_si.inp")}) {
     ASSERT_FALSE(input.empty());
     MemoryPlatform first, second;
     second.now = {2027, 3, 1, 23, 59, 59};
@@ -175,6 +174,25 @@ TEST(Run, TwoRunsInOneProcessGiveIdenticalFiles) {
           << name;
     }
   }
+}
+
+// Requested analyses this version does not compute are said so, and the plot file keeps the
+// lines of analyses that computed nothing, for the front end to read as always.
+TEST(Run, RequestedAnalysesNotComputedAreReportedNotSkipped) {
+  const testing::RunFiles files = RunInputText(ExampleText("analysis_controls_usc.inp"));
+  EXPECT_EQ(-kWarnAnalysisNotAvailable, files.result);
+  for (const char* what :
+       {"the pile-head stiffness matrix", "a pushover analysis", "a pile buckling analysis"}) {
+    const std::string line =
+        std::string("The input asks for ") + what + ", which this version of Quorv does not";
+    EXPECT_NE(std::string::npos, files.report.find(line)) << what;
+    EXPECT_NE(std::string::npos, files.messages.find(line)) << what;
+  }
+  EXPECT_NE(std::string::npos,
+            files.plot.find("Line 16: Number pushover steps computed, pushover BC type"));
+  EXPECT_NE(std::string::npos,
+            files.plot.find("Line 18: Number of buckling points computed, Vtop, Mtop"));
+  EXPECT_NE(std::string::npos, files.report.find("Summary of Warning Messages"));
 }
 
 TEST(Warnings, ResultAndSummary) {

@@ -44,7 +44,7 @@ std::string LinearSubgradeInput(double T) {
   // Elastic subgrade: Es = k b, so k grows from 0 to nh (L + 1 ft) / b.
   s += "SOIL LAYERS\n1\n16 0 " + Number(layerBottom / 12.0) + "\n0 0\n0 " +
        Number(kNh * layerBottom / kB) + "\n";
-  s += "LOADING\n2\n1 1 1000 0 0 0\n2 1 0 10000 0 0\nEND\n";
+  s += "LOADING\n2\n1 1 1000 0 0 1\n2 1 0 10000 0 1\nEND\n";
   return s;
 }
 
