@@ -106,12 +106,6 @@ ReadResult InputCursor::ReadValues(const std::vector<ValueTarget>& targets) {
   return ReadResult::Ok;
 }
 
-std::string TrimRight(std::string_view text) {
-  std::size_t end = text.size();
-  while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
-  return std::string(text.substr(0, end));
-}
-
 bool ParseReal(std::string_view token, double* value) {
   if (token.empty() || token.size() > 64) return false;
   // Free-format input also writes exponents with D (double precision) as E.

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "report/format.h"
+
 namespace quorv {
 
 constexpr int kMaxInputLineLength = 256;
@@ -57,8 +59,7 @@ class InputCursor {
   std::string badToken_;
 };
 
-// Trailing blanks removed, as keyword comparisons want.
-std::string TrimRight(std::string_view text);
+// TrimRight (trailing blanks removed, as keyword comparisons want) is the format module's.
 
 // Parses a whole token as a number the way a free-format read accepts it ("12", "-3.5",
 // "1.0E-6", "2.5d3", ".5"). Returns false for anything else, including not-a-number and

@@ -24,11 +24,6 @@ struct MessageValue {
 };
 using MessageValues = std::vector<MessageValue>;
 
-std::string Trimmed(std::string_view text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  return std::string(text.substr(0, end == std::string_view::npos ? 0 : end + 1));
-}
-
 // Replaces every {name} of the line by its value; a placeholder without a value stays as it is.
 std::string Fill(std::string_view line, const MessageValues& values) {
   std::string out(line);
@@ -65,7 +60,7 @@ MessageValues ValuesFor(const RunContext& run, const PyPassResult& pass, bool fo
   const int code = pass.runErrorCode;
   const double x = pass.errorDepth;
   const bool us = UsCustomary(run);
-  const std::string lengthUnit = Trimmed(run.units.length);
+  const std::string lengthUnit = TrimRight(run.units.length);
   MessageValues v = {
       {"node", I0(pass.errorNode)},
       {"layer", I0(pass.errorLayer)},
@@ -100,7 +95,7 @@ MessageValues ValuesFor(const RunContext& run, const PyPassResult& pass, bool fo
     case kErrSandModulusNaN:
     case kErrSandMaxModulusNaN:
       v.push_back({"x", F0(us ? x / kInchesPerFoot : x, 3)});
-      v.push_back({"unit", Trimmed(run.units.largeLength)});
+      v.push_back({"unit", TrimRight(run.units.largeLength)});
       break;
     case kErrLayerWithoutNode: {
       const SoilLayerData& layer = profile.layers(pass.errorLayer);

@@ -230,6 +230,12 @@ void OutputChannel::Rewind() {
   if (sink_) sink_->Rewind();
 }
 
+std::string TrimRight(std::string_view text) {
+  std::size_t end = text.size();
+  while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+  return std::string(text.substr(0, end));
+}
+
 // ---- Shared report writers -------------------------------------------------------------------
 
 void WriteSectionBanner(OutputChannel& out, std::string_view title, int length) {

@@ -83,6 +83,10 @@ class OutputChannel {
   std::string pending_;
 };
 
+// The text without its trailing blanks (and tabs): keyword comparisons, and unit labels, which
+// messages print trimmed.
+std::string TrimRight(std::string_view text);
+
 // ---- Shared report writers -------------------------------------------------------------------
 
 // Empty line, 80 dashes, the title from column 41 - length/2, 80 dashes, empty line.

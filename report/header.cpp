@@ -98,11 +98,6 @@ void WriteDateAndTime(RunContext& run) {
   run.report.Blank();
 }
 
-std::string Trimmed(std::string_view text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
-
 }  // namespace
 
 std::string DirectoryOf(std::string_view fullPath) {
@@ -121,7 +116,7 @@ void WriteReportHeader(RunContext& run) {
   const std::string rule(80, '=');
   r.Put(rule);
   r.Blank();
-  const std::string version = Trimmed(run.status.versionText);
+  const std::string version = TrimRight(run.status.versionText);
   const int length = static_cast<int>(version.size());
   r.Put(Line().T(41 - (length + 27) / 2).A("Quorv for Windows, Version ").A(version));
   r.Blank();
@@ -137,7 +132,7 @@ void WriteReportHeader(RunContext& run) {
 
 void WriteProblemTitle(RunContext& run) {
   WriteSectionBanner(run.report, "Problem Title");
-  for (int i = 1; i <= kTitleLines; ++i) run.report.Put(Trimmed(run.problem.title.lines(i)));
+  for (int i = 1; i <= kTitleLines; ++i) run.report.Put(TrimRight(run.problem.title.lines(i)));
   run.report.Blank();
 }
 

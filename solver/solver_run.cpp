@@ -453,11 +453,7 @@ void WriteIterationLines(RunContext& run, int c, const IterationControls& contro
   }
 }
 
-std::string TrimmedLength(const RunContext& run) {
-  std::string label = run.units.length;
-  while (!label.empty() && label.back() == ' ') label.pop_back();
-  return label;
-}
+std::string TrimmedLength(const RunContext& run) { return TrimRight(run.units.length); }
 
 void WriteAdvice(RunContext& run, const NonConvergenceDiagnosis& d, ConvergenceAdvice advice) {
   OutputChannel& r = run.report;
