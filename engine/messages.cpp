@@ -1,4 +1,5 @@
 // Error and warning recording, the banner forms and the warning summary.
+#include "report/writers.h"
 #include "engine/messages.h"
 
 #include <cstdio>

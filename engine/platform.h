@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "report/format.h"
+#include "base/format.h"
 
 namespace quorv {
 

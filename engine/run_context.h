@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "engine/platform.h"
-#include "engine/table.h"
+#include "base/table.h"
 #include "input/problem_state.h"
 #include "pycurves/pycurves.h"
-#include "report/format.h"
+#include "base/format.h"
 #include "section/stiffness_tables.h"
 #include "solver/solver.h"
 

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "report/format.h"
+#include "base/format.h"
 
 namespace quorv {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/table.h"
+#include "base/table.h"
 
 namespace quorv {
 

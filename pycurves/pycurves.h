@@ -8,7 +8,7 @@
 #include <string_view>
 #include <variant>
 
-#include "engine/table.h"
+#include "base/table.h"
 #include "input/problem_state.h"
 
 namespace quorv {

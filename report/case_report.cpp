@@ -1,6 +1,7 @@
 // Results of one load case: heading, pile-head conditions, the table of the response at the
 // nodes, the output summary with the per-section maxima and the check of equilibrium, and the
 // nodal lines of the plot file.
+#include "report/writers.h"
 #include "report/case_report.h"
 
 #include <cmath>

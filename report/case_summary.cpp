@@ -2,6 +2,7 @@
 // the largest pile-head deflection and rotation of the run, and plot Line 13 of every case.
 #include <string>
 
+#include "report/writers.h"
 #include "report/case_report.h"
 #include "report/report.h"
 

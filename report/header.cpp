@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "report/writers.h"
 #include "engine/messages.h"
 #include "report/report.h"
 

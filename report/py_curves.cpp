@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "report/writers.h"
 #include "report/py_report.h"
 #include "report/report.h"
 

@@ -1,5 +1,6 @@
 // "Layering Correction Equivalent Depths of Soil & Rock Layers": the equivalent top depth of every
 // layer with the integrals of ultimate resistance (F0 above the layer, F1 over it) behind it.
+#include "report/writers.h"
 #include "report/py_report.h"
 
 namespace quorv {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/run_context.h"
-#include "report/format.h"
+#include "base/format.h"
 
 namespace quorv {
 

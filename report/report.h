@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/run_context.h"
-#include "report/format.h"
+#include "base/format.h"
 
 namespace quorv {
 

@@ -1,5 +1,6 @@
 // Report blocks of the section analysis: what the engineer checks of every pile section before
 // its bending stiffness is used (dimensions, capacities, material constants, curves, capacities).
+#include "report/writers.h"
 #include "report/section_report.h"
 
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "input/problem_state.h"
-#include "report/format.h"
+#include "base/format.h"
 #include "section/moment_curvature.h"
 
 namespace quorv {

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/table.h"
+#include "base/table.h"
 #include "section/materials.h"
 #include "section/section.h"
 #include "section/slices.h"

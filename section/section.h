@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "engine/table.h"
+#include "base/table.h"
 #include "input/problem_state.h"
 #include "section/materials.h"
 

@@ -2,6 +2,7 @@
 // analysed for its moment-curvature curves (or tabulated from its elastic, elastic-plastic or
 // user-given bending), stored in the bending-stiffness tables and written to the plot file and
 // the moment-curvature files; and the secant EI lookup the pile iteration reads them by.
+#include "report/writers.h"
 #include "section/section_run.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "engine/table.h"
+#include "base/table.h"
 #include "section/section.h"
 
 namespace quorv {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/table.h"
+#include "base/table.h"
 #include "input/problem_state.h"
 
 namespace quorv {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "report/writers.h"
 #include "pycurves/py_run.h"
 #include "pycurves/py_test_support.h"
 

@@ -1,5 +1,6 @@
 // The fixed-format writer: field forms, asterisks, the decimal comma and the shared writers.
-#include "report/format.h"
+#include "report/writers.h"
+#include "base/format.h"
 
 #include <gtest/gtest.h>
 

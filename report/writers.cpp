@@ -1,0 +1,113 @@
+// Writers shared by the report sections.
+#include "report/writers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace quorv {
+
+void WriteSectionBanner(OutputChannel& out, std::string_view title, int length) {
+  const std::string rule(80, '-');
+  out.Blank();
+  out.Put(rule);
+  out.Put(Line().T(41 - length / 2).A(title));
+  out.Put(rule);
+  out.Blank();
+}
+
+void WriteBlankLine(OutputChannel& out) { out.Blank(); }
+
+std::string CentredLabel(std::string_view label, int width) {
+  std::string ten = Line().A(label.substr(0, std::min<std::size_t>(label.size(), 10))).text();
+  ten.resize(10, ' ');
+  if (width == 10) return ten;
+  if (width < 11 || width > 20) return std::string();
+  const int before = (width - 10 + 1) / 2;
+  const int after = (width - 10) / 2;
+  return std::string(static_cast<std::size_t>(before), ' ') + ten +
+         std::string(static_cast<std::size_t>(after), ' ');
+}
+
+void WriteCentredLabel(OutputChannel& out, std::string_view label, int width) {
+  out.Append(CentredLabel(label, width));
+}
+
+std::string RealField(double value, int width) {
+  const int w = width;
+  const double a = std::fabs(value);
+  std::string number;
+  if (std::isnan(value)) {
+    // The full text needs 14 columns; narrower fields keep their width so columns stay aligned.
+    return w >= 14 ? Line().A("  Not-a-Number", w).text() : Line().A("Not-a-Number", w).text();
+  } else if (a < 1.0e-12) {
+    number = FormatF(0.0, w - 1, w - 8, kDecimalMark);
+  } else if (a > std::pow(10.0, w - 3) - 1.0) {
+    number = FormatE(value, w - 1, w - 8, kDecimalMark);
+  } else if (a > 1000.0) {
+    number = FormatF(value, w - 1, 0, kDecimalMark);
+  } else if (a > std::pow(10.0, 9 - w)) {
+    number = FormatF(value, w - 1, w - 6, kDecimalMark);
+  } else if (a >= std::pow(10.0, 7 - w)) {
+    number = FormatF(value, w - 1, w - 5, kDecimalMark);
+  } else {
+    number = FormatE(value, w - 1, w - 8, kDecimalMark);
+  }
+  return " " + number;
+}
+
+void WriteRealField(OutputChannel& out, double value, int width) {
+  out.Append(RealField(value, width));
+}
+
+std::string NumberField(double value) {
+  if (std::isnan(value)) return "Not-a-Number";
+  double v = value;
+  if (std::fabs(v) < 1.0e-12) v = 0.0;
+  const double a = std::fabs(v);
+  if (v == 0.0 || a < 1.0e-25) return " " + FormatF(0.0, 11, 5, kDecimalMark);
+  if (a > 99999999.99) return FormatE(v, 12, 5, kDecimalMark);
+  if (a > 99999.99999) return " " + FormatF(v, 11, 0, kDecimalMark);
+  if (a > 0.001) return " " + FormatF(v, 11, 5, kDecimalMark);
+  if (a >= 1.0e-5) return " " + FormatF(v, 11, 8, kDecimalMark);
+  return FormatE(v, 12, 5, kDecimalMark);
+}
+
+void WriteNumber(OutputChannel& out, double value) { out.Append(NumberField(value)); }
+
+void WriteNumberPair(OutputChannel& out, double first, double second) {
+  out.Put("  " + NumberField(first) + "      " + NumberField(second));
+}
+
+void WriteIntegerField(OutputChannel& out, long long value, int width) {
+  out.Append(FormatI(value, (width < 1 || width > 16) ? 10 : width));
+}
+
+void WriteSpaces(OutputChannel& out, int n) {
+  out.Append(std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' '));
+}
+
+void WriteRule(OutputChannel& out, int nDashes, int nSpaces) {
+  out.Append(std::string(static_cast<std::size_t>(nDashes > 0 ? nDashes : 0), '-') +
+             std::string(static_cast<std::size_t>(nSpaces > 0 ? nSpaces : 0), ' '));
+}
+
+void WriteWrappedText(OutputChannel& out, std::string_view text) {
+  std::string padded(text.substr(0, std::min<std::size_t>(text.size(), 256)));
+  padded.resize(320, ' ');
+  int last = -1;
+  for (int k = 0; k < 4; ++k) {
+    if (padded.find_first_not_of(' ', static_cast<std::size_t>(k) * 80) <
+        static_cast<std::size_t>(k + 1) * 80) {
+      last = k;
+    }
+  }
+  for (int k = 0; k <= last; ++k) {
+    std::string piece = padded.substr(static_cast<std::size_t>(k) * 80, 80);
+    if (piece.find_first_not_of(' ') == std::string::npos) continue;
+    if (k == last) piece.erase(piece.find_last_not_of(' ') + 1);
+    out.Put(piece);
+  }
+}
+
+}  // namespace quorv
