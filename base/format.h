@@ -83,6 +83,13 @@ class OutputChannel {
   std::string pending_;
 };
 
+// The three run files as the writers see them.
+struct RunOutputs {
+  OutputChannel& report;
+  OutputChannel& plot;
+  OutputChannel& messages;  // the runtime message file
+};
+
 // The text without its trailing blanks (and tabs): keyword comparisons, and unit labels, which
 // messages print trimmed.
 std::string TrimRight(std::string_view text);

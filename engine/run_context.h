@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform.h"
+#include "base/format.h"
 #include "base/table.h"
+#include "base/units.h"
+#include "engine/platform.h"
 #include "input/problem_state.h"
 #include "pycurves/pycurves.h"
-#include "base/format.h"
 #include "section/stiffness_tables.h"
 #include "solver/solver.h"
 
@@ -43,21 +44,6 @@ struct RunStatus {
   int currentLoadCase = 0;
   bool inputConvertedToComputationUnits = false;
 };
-
-// Unit texts printed after values, by unit system.
-struct UnitLabels {
-  std::string length = "   ";
-  std::string force = "   ";
-  std::string moment = "        ";
-  std::string forcePerLength = "     ";
-  std::string stressFine = "    ";
-  std::string stressCoarse = "    ";
-  std::string unitWeightCoarse = "     ";
-  std::string unitWeightFine = "     ";
-  std::string largeLength = "  ";
-  std::string smallLength = "  ";
-};
-UnitLabels UnitLabelsFor(int iunits);
 
 // The four run files named by the front end, and the two user lines that come with them.
 struct RunFileNames {
@@ -108,6 +94,7 @@ struct RunContext {
   std::unique_ptr<PileRunState> pile;
 
   bool failed() const { return status.runErrorCode > 0; }
+  RunOutputs outputs() { return {report, plot, messages}; }
 };
 
 }  // namespace quorv

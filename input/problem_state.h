@@ -6,15 +6,11 @@
 #include <vector>
 
 #include "base/table.h"
+#include "base/units.h"
 
 namespace quorv {
 
 // ---- Named codes and capacities -------------------------------------------------------------
-
-enum class UnitSystem : int { None = 0, UsCustomary = 1, Si = 2, Generic = 3 };
-constexpr int kUnitsUsCustomary = 1;
-constexpr int kUnitsSi = 2;
-constexpr int kUnitsGeneric = 3;
 
 constexpr int kAnalysisEIOnly = 2;  // nonlinear bending properties only
 constexpr int kAnalysisPile = 3;    // pile analysis with nonlinear bending

@@ -1,5 +1,5 @@
 // Unit labels printed after values, by unit system.
-#include "engine/run_context.h"
+#include "base/units.h"
 
 namespace quorv {
 
