@@ -1,0 +1,23 @@
+// Finds the writer of a diagnostic among the tables of the subsystems' messages.
+#include "report/diagnostic_writers.h"
+
+#include <initializer_list>
+
+namespace quorv {
+
+// Until a subsystem's messages move here, its table is empty.
+std::span<const DiagnosticWriter> InputMessageWriters() { return {}; }
+
+bool WriteDiagnostic(const MessageContext& m, const Diagnostic& d) {
+  for (std::span<const DiagnosticWriter> table : {InputMessageWriters()}) {
+    for (const DiagnosticWriter& w : table) {
+      if (w.kind == d.kind && w.number == d.number && w.form == d.form) {
+        w.write(m, d);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace quorv
