@@ -6,12 +6,9 @@
 #include <string>
 
 #include "base/format.h"
+#include "base/run_info.h"
 
 namespace quorv {
-
-struct LocalDateTime {
-  int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
-};
 
 class Platform {
  public:

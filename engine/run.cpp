@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/messages.h"
 #include "input/input.h"
+#include "input/option_defaults.h"
 #include "input/soil_profile.h"
 #include "report/report.h"
 #include "section/section_run.h"
@@ -178,11 +179,16 @@ bool ReadInput(RunContext& run) {
 bool PrepareInputForComputation(RunContext& run) {
   run.units = UnitLabelsFor(run.problem.options.IUNITS);
   run.report.Rewind();
-  WritePlotLine1(run);
+  WritePlotLine1(run.plot, run.problem.options);
   NormaliseSoilProfile(run.problem);
-  WriteReportHeader(run);
-  WriteProblemTitle(run);
-  WriteProgramOptionsAndSettings(run);
+  const ReportHeaderView header{run.status.versionText,
+                                DirectoryOf(run.platform.AbsolutePath(run.files.input)), run.files,
+                                run.platform.Now(), run.problem.options.PrintNarrowReport};
+  WriteReportHeader(run.outputs(), header);
+  WriteProblemTitle(run.report, run.problem);
+  const bool toleranceReset = ApplyDefaultConvergenceTolerance(&run.problem.options);
+  WriteProgramOptionsAndSettings(run.report, run.problem, run.status.decimalMode == "COMMA",
+                                 toleranceReset);
   return !run.failed();
 }
 

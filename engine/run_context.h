@@ -45,16 +45,6 @@ struct RunStatus {
   bool inputConvertedToComputationUnits = false;
 };
 
-// The four run files named by the front end, and the two user lines that come with them.
-struct RunFileNames {
-  std::string input;
-  std::string report;
-  std::string plot;
-  std::string runtimeMessages;
-  std::string userName;
-  std::string userCompany;
-};
-
 // The p-y framework's view of the run: the soil profile in computation units, the pile widths
 // and the layering correction.
 struct PyRunState {

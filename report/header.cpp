@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "report/writers.h"
-#include "engine/messages.h"
 #include "report/report.h"
 
 namespace quorv {
@@ -39,13 +38,14 @@ constexpr FileCaptions kNarrowCaptions = {
 
 // "Files Used for Analysis" in the report (wide or narrow form) and the same names in the
 // runtime message file.
-void WriteFilesUsed(RunContext& run, const std::string& dir) {
-  const bool narrow = run.problem.options.PrintNarrowReport;
+void WriteFilesUsed(RunOutputs out, const ReportHeaderView& view) {
+  const bool narrow = view.narrow;
+  const std::string& dir = view.inputDirectory;
   const FileCaptions& captions = narrow ? kNarrowCaptions : kWideCaptions;
-  const RunFileNames& f = run.files;
+  const RunFileNames& f = view.files;
   const std::string names[] = {FileNameOf(f.input), FileNameOf(f.report), FileNameOf(f.plot),
                                FileNameOf(f.runtimeMessages)};
-  OutputChannel& r = run.report;
+  OutputChannel& r = out.report;
   WriteSectionBanner(r, "Files Used for Analysis");
   r.Put(captions.reportPath);
   if (narrow) {
@@ -66,7 +66,7 @@ void WriteFilesUsed(RunContext& run, const std::string& dir) {
     r.Blank();
   }
 
-  OutputChannel& m = run.messages;
+  OutputChannel& m = out.messages;
   m.Put("File Path and Names Used for Analysis:");
   m.Put(captions.messages[0]);
   m.Put(dir);
@@ -77,11 +77,10 @@ void WriteFilesUsed(RunContext& run, const std::string& dir) {
   m.Blank();
 }
 
-void WriteDateAndTime(RunContext& run) {
-  const LocalDateTime now = run.platform.Now();
+void WriteDateAndTime(OutputChannel& report, const LocalDateTime& now) {
   const int month = (now.month >= 1 && now.month <= 12) ? now.month : 1;
-  WriteSectionBanner(run.report, "Date and Time of Analysis");
-  run.report.Put(Line()
+  WriteSectionBanner(report, "Date and Time of Analysis");
+  report.Put(Line()
                      .X(15)
                      .A("Date:  ")
                      .A(kMonthNames[month - 1])
@@ -96,7 +95,7 @@ void WriteDateAndTime(RunContext& run) {
                      .I(2, 2, now.minute)
                      .A(":")
                      .I(2, 2, now.second));
-  run.report.Blank();
+  report.Blank();
 }
 
 }  // namespace
@@ -112,12 +111,12 @@ std::string FileNameOf(std::string_view fullPath) {
   return std::string(slash == std::string_view::npos ? fullPath : fullPath.substr(slash + 1));
 }
 
-void WriteReportHeader(RunContext& run) {
-  OutputChannel& r = run.report;
+void WriteReportHeader(RunOutputs out, const ReportHeaderView& view) {
+  OutputChannel& r = out.report;
   const std::string rule(80, '=');
   r.Put(rule);
   r.Blank();
-  const std::string version = TrimRight(run.status.versionText);
+  const std::string version = TrimRight(view.versionText);
   const int length = static_cast<int>(version.size());
   r.Put(Line().T(41 - (length + 27) / 2).A("Quorv for Windows, Version ").A(version));
   r.Blank();
@@ -126,20 +125,19 @@ void WriteReportHeader(RunContext& run) {
   r.Put(rule);
   r.Blank();
 
-  const std::string dir = DirectoryOf(run.platform.AbsolutePath(run.files.input));
-  WriteFilesUsed(run, dir);
-  WriteDateAndTime(run);
+  WriteFilesUsed(out, view);
+  WriteDateAndTime(r, view.now);
 }
 
-void WriteProblemTitle(RunContext& run) {
-  WriteSectionBanner(run.report, "Problem Title");
-  for (int i = 1; i <= kTitleLines; ++i) run.report.Put(TrimRight(run.problem.title.lines(i)));
-  run.report.Blank();
+void WriteProblemTitle(OutputChannel& report, const ProblemState& problem) {
+  WriteSectionBanner(report, "Problem Title");
+  for (int i = 1; i <= kTitleLines; ++i) report.Put(TrimRight(problem.title.lines(i)));
+  report.Blank();
 }
 
-void WriteProgramOptionsAndSettings(RunContext& run) {
-  OutputChannel& r = run.report;
-  ProgramOptions& o = run.problem.options;
+void WriteProgramOptionsAndSettings(OutputChannel& r, const ProblemState& problem,
+                                    bool decimalComma, bool toleranceReset) {
+  const ProgramOptions& o = problem.options;
   const bool eiOnly = o.i_Analysis_Type == kAnalysisEIOnly;
   const std::string lengthUnit = o.IUNITS == kUnitsSi ? "m" : "in";
   WriteSectionBanner(r, "Program Options and Settings");
@@ -228,7 +226,7 @@ void WriteProgramOptionsAndSettings(RunContext& run) {
   }
 
   r.Put("Output Options:");
-  r.Put(run.status.decimalMode == "COMMA"
+  r.Put(decimalComma
             ? " - Output files use decimal commas to denote decimal symbols."
             : " - Output files use decimal points to denote decimal symbols.");
   if (!eiOnly) {
@@ -244,7 +242,7 @@ void WriteProgramOptionsAndSettings(RunContext& run) {
                 .A("= ")
                 .I0(o.PrintingIncrement));
     }
-    r.Put(run.problem.pyOutputDepthCount > 0
+    r.Put(problem.pyOutputDepthCount > 0
               ? " - p-y curves computed and reported at user-specified depths"
               : " - No p-y curves to be computed and reported for user-specified depths");
   }
@@ -255,14 +253,10 @@ void WriteProgramOptionsAndSettings(RunContext& run) {
     r.Put(" - Print using wide report formats");
   }
 
-  // A tolerance of zero means none was given (a negative one cannot pass the checks of the
-  // reader): the pile solution then uses the default.
-  if (o.ConvergenceTolerance <= 0.0) {
+  if (toleranceReset) {
     if (o.IUNITS == kUnitsSi) {
-      o.ConvergenceTolerance = 2.54e-8;
       r.Put("(Specified convergence tolerance of 0 reset by program to 2.54E-8 meters)");
     } else {
-      o.ConvergenceTolerance = 1.0e-6;
       r.Put("(Specified convergence tolerance of 0 reset by program to 0.000001 inches)");
     }
     r.Blank();
@@ -275,9 +269,8 @@ void WritePlotLine(OutputChannel& plot, const Line& numbers, std::string_view la
   plot.Put(Line(numbers).T(105).A(label));
 }
 
-void WritePlotLine1(RunContext& run) {
-  const ProgramOptions& o = run.problem.options;
-  WritePlotLine(run.plot,
+void WritePlotLine1(OutputChannel& plot, const ProgramOptions& o) {
+  WritePlotLine(plot,
                 Line().I(5, o.i_Analysis_Type).I(5, o.IUNITS).I(5, o.ib_ComputeKmatrix ? 1 : 0),
                 "Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F");
 }

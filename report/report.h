@@ -3,21 +3,35 @@
 
 #include <string_view>
 
-#include "engine/run_context.h"
+#include <string>
+
 #include "base/format.h"
+#include "base/run_info.h"
+#include "input/problem_state.h"
 
 namespace quorv {
 
+// What the report header shows of the run's setting.
+struct ReportHeaderView {
+  std::string versionText;     // year-month.build
+  std::string inputDirectory;  // drive and folder of the input's full path, with the separator
+  const RunFileNames& files;
+  LocalDateTime now;
+  bool narrow = false;  // PrintNarrowReport
+};
+
 // The header, the files used, the date and time (report and, for the files, the runtime
 // message file).
-void WriteReportHeader(RunContext& run);
-void WriteProblemTitle(RunContext& run);
-// The options summary; replaces a convergence tolerance of zero or less by its default.
-void WriteProgramOptionsAndSettings(RunContext& run);
+void WriteReportHeader(RunOutputs out, const ReportHeaderView& view);
+void WriteProblemTitle(OutputChannel& report, const ProblemState& problem);
+// The options summary. toleranceReset: the convergence tolerance was zero and the run set its
+// default (the summary says so).
+void WriteProgramOptionsAndSettings(OutputChannel& report, const ProblemState& problem,
+                                    bool decimalComma, bool toleranceReset);
 
 // A plot-file line: the numbers from column 1, the label from column 105.
 void WritePlotLine(OutputChannel& plot, const Line& numbers, std::string_view label);
-void WritePlotLine1(RunContext& run);
+void WritePlotLine1(OutputChannel& plot, const ProgramOptions& options);
 
 // "Files Used for Analysis": directory and file name of a path, as the report shows them.
 std::string DirectoryOf(std::string_view fullPath);
