@@ -492,7 +492,8 @@ struct PyCurveWriterRow {
   PyCurveWriter write;
 };
 
-// TODO(pycurves): the liquefied sands, rocks, Piedmont, loess and cemented silt add their rows.
+// The report block of each criterion, keyed by the code of its row in the soil-type table
+// (pycurves/soil_types.cpp). A new criterion adds its block here as one row.
 constexpr PyCurveWriterRow kPyCurveWriters[] = {
     {SoilCode(SoilType::SoftClay), &WriteSoftClayCurve},
     {SoilCode(SoilType::SoftClyJ), &WriteSoftClayJCurve},
