@@ -180,6 +180,8 @@ bool PrepareInputForComputation(RunContext& run) {
   run.units = UnitLabelsFor(run.problem.options.IUNITS);
   run.report.Rewind();
   WritePlotLine1(run.plot, run.problem.options);
+  // The layer tops follow the bottoms from here on: the echo, the checks and (after the unit
+  // conversion, which scales tops and bottoms alike) the analysis all read the same profile.
   NormaliseSoilProfile(run.problem);
   const ReportHeaderView header{run.status.versionText,
                                 DirectoryOf(run.platform.AbsolutePath(run.files.input)), run.files,
@@ -272,7 +274,6 @@ void AnalyseBendingPropertiesOnly(RunContext& run) {
 
 // The pile analysis: sections, load cases, summaries and the special analyses.
 void AnalysePile(RunContext& run) {
-  NormaliseSoilProfile(run.problem);
   WritePlotLine2(run);
   if (!PreparePileNodes(run)) return;
   if (run.problem.options.i_Analysis_Type == kAnalysisPile) {

@@ -10,6 +10,10 @@ namespace quorv {
 
 namespace {
 
+// An F0 integral at or below this: no resistance above the layer, whose top keeps its true
+// depth [force].
+constexpr double kNoResistanceAbove = 1e-14;
+
 constexpr int kSimpsonPanels = 100;
 constexpr double kMarchStepUs = 0.39370078740157477;  // one centimetre [in]
 constexpr double kMarchStepSi = 0.01;                 // [m]
@@ -64,7 +68,7 @@ int SolveEquivalentTop(const SoilProfile& profile, const PileWidthProfile& width
   const SoilTypeRow* row = FindSoilType(layer.soilType);
   if (row == nullptr || row->layering == nullptr) return 0;
   const double F0 = corr.F0(n);
-  if (std::fabs(F0) <= 1e-14) return 0;
+  if (std::fabs(F0) <= kNoResistanceAbove) return 0;
   const double top = layer.layerTop;
   const double zTop = top - profile.groundSurfaceDepth;
   PyInputs in;

@@ -9,8 +9,12 @@ namespace quorv {
 namespace {
 
 // A layer bottom above the pile head by more than this makes the equivalent depth run from the
-// top of layer 1 [length].
-double AboveHeadTolerance(UnitSystem units) { return units == UnitSystem::Si ? 2.54e-10 : 1e-8; }
+// top of layer 1 [length]: 1e-8 in, and the same length in metres (2.54e-10 m).
+constexpr double kAboveHeadToleranceUs = 1e-8;      // [in]
+constexpr double kAboveHeadToleranceSi = 2.54e-10;  // [m]
+double AboveHeadTolerance(UnitSystem units) {
+  return units == UnitSystem::Si ? kAboveHeadToleranceSi : kAboveHeadToleranceUs;
+}
 
 // Stops the pass at node i of layer n: the error and what its message names.
 void StopPass(PyPassResult& result, int code, PyErrorStage stage, const SoilProfile& profile,

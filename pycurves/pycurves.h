@@ -27,25 +27,9 @@ enum class SoilClass : int {
 };
 std::string_view ToString(SoilClass c);
 
-// Soil-type codes of a layer (`soilType`).
-constexpr int kSoilSoftClay = 1;
-constexpr int kSoilSoftClayJ = 2;
-constexpr int kSoilStiffClayFreeWater = 3;
-constexpr int kSoilStiffClayNoWater = 4;
-constexpr int kSoilStiffClayNoWaterK = 5;
-constexpr int kSoilSand = 6;
-constexpr int kSoilApiSand = 7;
-constexpr int kSoilLiquefiedSand = 8;
-constexpr int kSoilHybridLiquefiedSand = 9;
-constexpr int kSoilWeakRock = 10;
-constexpr int kSoilVuggyLimestone = 11;
-constexpr int kSoilPiedmont = 12;
-constexpr int kSoilMassiveRock = 13;
-constexpr int kSoilLoess = 14;
-constexpr int kSoilCementedSilt = 15;
-constexpr int kSoilElasticSubgrade = 16;
-constexpr int kSoilUserPy = 17;
-constexpr int kSoilFrozen = 18;
+// Soil-type codes of a layer (`soilType`) are the data model's `SoilType`; the table is keyed by
+// the integer code the input gives.
+constexpr int SoilCode(SoilType type) { return static_cast<int>(type); }
 constexpr int kSoilTypeTableSize = 20;  // rows of the soil-type table: codes 1 .. 20
 
 // ---- Soil layers -------------------------------------------------------------------------------
@@ -128,7 +112,7 @@ double PileWidthAt(const PileWidthProfile& profile, double x);
 // ---- Errors and warnings -----------------------------------------------------------------------
 
 // Run error codes found by the p-y framework and criteria (100 + n input data error n, 200 + n
-// runtime error n, 999 internal). The texts are in py_messages.
+// runtime error n, 999 internal). Their texts are report/'s.
 constexpr int kErrApiSandZeroFriction = 101;
 constexpr int kErrApiSandSlope = 102;
 constexpr int kErrAverageCohesionDepth = 103;
@@ -548,53 +532,5 @@ LayeringResult ComputeLayeringCorrection(const SoilProfile& profile,
 double Compute_F1(const SoilProfile& profile, const PileWidthProfile& widths,
                   const LayeringCorrection& correction, int n, int* runErrorCode,
                   double* errorDepth = nullptr);
-
-}  // namespace quorv
-
-namespace quorv {
-
-// ---- Message texts
-// -------------------------------------------------------------------------------
-
-// The numbered error blocks of the p-y framework and criteria, line by line ("" is a blank line).
-// A line containing a {name} placeholder takes a value the writer formats and substitutes: {x},
-// {depth}, {thickness}, {h}, {xg}, {phid}, {slope} (F0.4 in errors 5 and 15, F0.3 elsewhere,
-// F0.2 for angles; E12.4 for {x} and {excess} in error 3), {node}, {layer}, {N}, {count}, {k}
-// (I0), {unit} (the length unit label).
-
-// The files an error block goes to, in order.
-enum class PyMessageFiles : int {
-  ReportThenMessages,
-  MessagesThenReport,
-  ReportOnly,
-  MessagesOnly
-};
-
-struct PyMessageText {
-  int code;                   // run error code (100 + n, 200 + n)
-  std::string_view codeName;  // e.g. "INP00012"; empty when the error records no code name
-  PyMessageFiles files;
-  const std::string_view* report;
-  int reportLineCount;
-  const std::string_view* runtime;  // runtime message file; nullptr: the report lines
-  int runtimeLineCount;
-};
-// The texts of an error code; nullptr when the code has no message (237, 238).
-const PyMessageText* FindPyMessage(int runErrorCode);
-
-// Lines added to errors 9, 2, 31 and 32 when the ground slope angle exceeds the friction angle.
-extern const std::string_view kSandSlopeNoteLines[4];     // error 9
-extern const std::string_view kApiSandSlopeNoteLines[4];  // errors 2, 31, 32
-// Written to the runtime message file with warning 302.
-extern const std::string_view kSandFrictionWarningLines[9];
-// Written to the report when a free-water stiff-clay modulus is not a number.
-constexpr std::string_view kStiffClayWaterNaNLine =
-    "Not-a-Number error in stiff clay with water at line 502";
-// Written to the report when another criterion without a numbered message stops the run: a
-// modulus that is not a number, or no default soil property in generic units.
-constexpr std::string_view kPyModulusNaNLine =
-    "The computed value of soil modulus is not-a-number for node number {node} in layer {layer}.";
-constexpr std::string_view kPyNoDefaultLine =
-    "Default values of soil properties cannot be computed in generic units for layer {layer}.";
 
 }  // namespace quorv

@@ -13,13 +13,45 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegree = kPi / 180.0;
 constexpr double kZeroDeflection = 1e-14;  // [length] below it Es = k z
 constexpr double kK0 = 0.4;                // at-rest earth pressure coefficient
+// A friction angle below this is zero: the sand criteria stop on it [rad].
+constexpr double kZeroFriction = 1e-10;
+// An effective slope at or below this is flat ground for the wedge [rad]: Reese sand, its
+// layering resistance, and API sand (whose flat-ground form is its own C1-C3 expression).
+constexpr double kFlatGroundReese = 1e-15;
+constexpr double kFlatGroundApi = 1e-10;
+// cos^2(theta) - cos^2(phi) below this: the slope is as steep as the friction angle or steeper.
+constexpr double kSlopeAtFriction = 1e-10;
+// The sign of a deflection or of a slope angle counts only beyond this.
+constexpr double kSignTolerance = 1e-14;
+// The sloping-ground divisor S at or below this: the wedge gives way to flow around the pile.
+constexpr double kVanishingWedgeDivisor = 1e-10;
+// Above the ground surface (z below this) API sand resists nothing [length].
+constexpr double kAtGroundSurface = 1e-10;
 
-// Default initial modulus k [lb/in^3 per in] from the friction angle (API RP-2A chart), below
-// and above the water table (effective unit weight at or below, or above, the limit).
+// Default initial modulus k [lb/in^3] from the friction angle (API RP-2A chart), below and above
+// the water table (effective unit weight at or below, or above, the limit). The chart is fitted
+// by a polynomial in phi [degrees] from kPhiChartStart to kPhiChartEnd:
+//   submerged    k = 0.0166 phi^3 - 1.55262 phi^2 + 58.42955 phi - 769.18353
+//   above water  k = 0.4168 phi^2 - 8.1254 phi - 83.664
+// Below the chart k falls linearly to zero at phi = 0 from its value at the chart's first point;
+// above it k stays at its value at 45 degrees.
 constexpr double kSubmergedLimitUs = 0.045;   // [lb/in^3]
 constexpr double kSubmergedLimitSi = 12.225;  // [kN/m^3]
 constexpr double kPhiChartStart = 27.6423;    // [degrees]
+constexpr double kPhiChartEnd = 45.0;         // [degrees]
 constexpr double kLbPerIn3ToKnPerM3 = 271.4471378;
+
+// The polynomials at the chart's two ends, powers formed first (this is how the end values were
+// tabulated: 10.206825192482938 and 228.76571999999987 below water, 10.206780684071944 and
+// 394.71299999999997 above it).
+constexpr double SubmergedChartEndK(double p) {
+  return 0.0166 * (p * p * p) - 1.55262 * (p * p) + 58.42955 * p - 769.18353;
+}
+constexpr double AboveWaterChartEndK(double p) { return 0.4168 * (p * p) - 8.1254 * p - 83.664; }
+constexpr double kSubmergedKAtChartStart = SubmergedChartEndK(kPhiChartStart);
+constexpr double kAboveWaterKAtChartStart = AboveWaterChartEndK(kPhiChartStart);
+constexpr double kSubmergedKAtChartEnd = SubmergedChartEndK(kPhiChartEnd);
+constexpr double kAboveWaterKAtChartEnd = AboveWaterChartEndK(kPhiChartEnd);
 
 // Unit system for the default k: -1 when there is none (generic units).
 double DefaultSandK(UnitSystem units, double phid, double gamma) {
@@ -27,14 +59,13 @@ double DefaultSandK(UnitSystem units, double phid, double gamma) {
   const bool submerged = gamma <= (units == UnitSystem::Si ? kSubmergedLimitSi : kSubmergedLimitUs);
   double k = 0.0;
   if (phid < kPhiChartStart) {
-    k = phid * (submerged ? 10.206825192482938 : 10.206780684071944) / kPhiChartStart;
-  } else if (phid <= 45.0) {
+    k = phid * (submerged ? kSubmergedKAtChartStart : kAboveWaterKAtChartStart) / kPhiChartStart;
+  } else if (phid <= kPhiChartEnd) {
     k = submerged
             ? 0.0166 * phid * phid * phid - 1.55262 * phid * phid + 58.42955 * phid - 769.18353
             : 0.4168 * phid * phid - 8.1254 * phid - 83.664;
   } else {
-    if (units == UnitSystem::Si) return submerged ? 62097.79992075618 : 107143.7141024514;
-    return submerged ? 228.76571999999987 : 394.71299999999997;
+    k = submerged ? kSubmergedKAtChartEnd : kAboveWaterKAtChartEnd;
   }
   return units == UnitSystem::Si ? k * kLbPerIn3ToKnPerM3 : k;
 }
@@ -106,17 +137,17 @@ Wedge SandWedge(const PyInputs& in, double phi, double flatBelow, bool apiSigns)
   }
   const double ct = std::cos(t);
   const double root2 = ct * ct - std::pow(std::cos(phi), 2);
-  if (root2 < 1e-10) {
+  if (root2 < kSlopeAtFriction) {
     w.runErrorCode = apiSigns ? kErrApiSandSlope : kErrSandSlope;  // slope steeper than phi
     return w;
   }
-  if (t > 1e-10) w.KaSlope = ct * (ct - std::sqrt(root2)) / (ct + std::sqrt(root2));
-  const double tol = 1e-14;
+  if (t > kSlopeAtFriction) w.KaSlope = ct * (ct - std::sqrt(root2)) / (ct + std::sqrt(root2));
+  const double tol = kSignTolerance;
   const bool deflectionPositive = apiSigns ? in.deflection >= -tol : in.deflection > tol;
   const bool slopePositive = in.theta > tol;
   const double T1 = std::tan(t) * tb;
   const double S = deflectionPositive == slopePositive ? 1.0 + T1 : 1.0 - T1;
-  if (S <= 1e-10) {
+  if (S <= kVanishingWedgeDivisor) {
     w.Pst = w.Psd;
     return w;
   }
@@ -126,6 +157,27 @@ Wedge SandWedge(const PyInputs& in, double phi, double flatBelow, bool apiSigns)
           (kK0 * zEq * tp * sb * F / (tbp * ca) + tb / tbp * (b + zEq * ta * tb / S) / S +
            kK0 * zEq * tb * (tp * sb - ta) * F - w.KaSlope * b);
   return w;
+}
+
+// API RP-2A coefficients of the sand's ultimate resistance, functions of the friction angle phi
+// alone [rad] (alpha = phi/2, beta = 45 deg + phi/2, K0 = 0.4, Ka = tan^2(45 deg - phi/2)):
+//   pus = (C1 z + C2 b) gamma' z  near the surface,  pud = C3 b gamma' z  deep down.
+// The curve and the layering correction take them from here.
+struct ApiSandCoefficients {
+  double C1 = 0.0, C2 = 0.0, C3 = 0.0;
+};
+ApiSandCoefficients ApiSandCoefficientsOf(double phi) {
+  const double alpha = phi / 2.0;
+  const double beta = kPi / 4.0 + phi / 2.0;
+  const double Ka = std::pow(std::tan(kPi / 4.0 - phi / 2.0), 2);
+  const double tb = std::tan(beta);
+  const double ta = std::tan(alpha);
+  const double tp = std::tan(phi);
+  ApiSandCoefficients c;
+  c.C1 = tb * (tb * tb * ta + kK0 * (tp * std::sin(beta) * (1.0 + 1.0 / std::cos(alpha)) - ta));
+  c.C2 = tb * tb - Ka;
+  c.C3 = std::pow(tb, 4) * (tb * tb + kK0 * tp) - Ka;
+  return c;
 }
 
 // The friction angle warning: outside 20 to 48 degrees.
@@ -140,7 +192,7 @@ void BuildSandReese(const PyInputs& in, PyCurve& curve) {
   s.cyclic = in.cyclic;
   const double phid = in.frictionAngle;
   s.phi = phid * kDegree;
-  if (s.phi < 1e-10) {
+  if (s.phi < kZeroFriction) {
     curve.runErrorCode = kErrSandZeroFriction;
     return;
   }
@@ -156,7 +208,7 @@ void BuildSandReese(const PyInputs& in, PyCurve& curve) {
   } else {
     s.k = LayerK(in);
   }
-  const Wedge w = SandWedge(in, s.phi, 1e-15, false);
+  const Wedge w = SandWedge(in, s.phi, kFlatGroundReese, false);
   if (w.runErrorCode) {
     curve.runErrorCode = w.runErrorCode;
     return;
@@ -281,7 +333,7 @@ LayeringResistance SandReeseLayering(const PyInputs& in) {
   const double phi = in.frictionAngle * kDegree;
   PyInputs flat = in;
   flat.theta = 0.0;
-  const Wedge w = SandWedge(flat, phi, 1e-15, false);
+  const Wedge w = SandWedge(flat, phi, kFlatGroundReese, false);
   LayeringResistance out;
   out.shallow = w.Pst;
   out.deep = w.Psd;
@@ -294,7 +346,7 @@ void BuildApiSand(const PyInputs& in, PyCurve& curve) {
   s.cyclic = in.cyclic;
   const double phid = in.frictionAngle;
   s.phi = phid * kDegree;
-  if (s.phi < 1e-10 && !in.firstNodeOfLayer) {
+  if (s.phi < kZeroFriction && !in.firstNodeOfLayer) {
     curve.runErrorCode = kErrApiSandZeroFriction;
     return;
   }
@@ -312,21 +364,15 @@ void BuildApiSand(const PyInputs& in, PyCurve& curve) {
   const double b = in.b;
   const double z = in.z;
   const double phi = s.phi;
-  const double alpha = phi / 2.0;
-  const double beta = kPi / 4.0 + phi / 2.0;
-  const double Ka = std::pow(std::tan(kPi / 4.0 - phi / 2.0), 2);
-  const double tb = std::tan(beta);
-  const double ta = std::tan(alpha);
-  const double tp = std::tan(phi);
-  // API RP-2A coefficients.
-  s.C1 = tb * (tb * tb * ta + kK0 * (tp * std::sin(beta) * (1.0 + 1.0 / std::cos(alpha)) - ta));
-  s.C2 = tb * tb - Ka;
-  s.C3 = std::pow(tb, 4) * (tb * tb + kK0 * tp) - Ka;
+  const ApiSandCoefficients coefficients = ApiSandCoefficientsOf(phi);
+  s.C1 = coefficients.C1;
+  s.C2 = coefficients.C2;
+  s.C3 = coefficients.C3;
   s.Pud = s.C3 * b * s.gamma * z;
-  if (std::fabs(in.theta) <= 1e-10) {
+  if (std::fabs(in.theta) <= kFlatGroundApi) {
     s.Pus = (s.C1 * in.zEq + s.C2 * b) * s.gamma * z;
   } else {
-    const Wedge w = SandWedge(in, phi, 1e-10, true);
+    const Wedge w = SandWedge(in, phi, kFlatGroundApi, true);
     if (w.runErrorCode) {
       curve.runErrorCode = w.runErrorCode;
       return;
@@ -348,7 +394,7 @@ void BuildApiSand(const PyInputs& in, PyCurve& curve) {
 double ApiSandResistance(const PyCurve& curve, double y) {
   const ApiSandCurve& s = ParamsOf<ApiSandCurve>(curve);
   const double Apu = s.A * s.pu;
-  if (curve.z < 1e-10 || !(Apu > 0.0)) return 0.0;
+  if (curve.z < kAtGroundSurface || !(Apu > 0.0)) return 0.0;
   return Apu * std::tanh(s.kz * y / Apu);
 }
 
@@ -367,20 +413,10 @@ void ApiSandPrintedPoints(const PyCurve& curve, int, PrintedPyCurve& out) {
 }
 
 LayeringResistance ApiSandLayering(const PyInputs& in) {
-  const double phi = in.frictionAngle * kDegree;
-  const double alpha = phi / 2.0;
-  const double beta = kPi / 4.0 + phi / 2.0;
-  const double Ka = std::pow(std::tan(kPi / 4.0 - phi / 2.0), 2);
-  const double tb = std::tan(beta);
-  const double ta = std::tan(alpha);
-  const double tp = std::tan(phi);
-  const double C1 =
-      tb * (tb * tb * ta + kK0 * (tp * std::sin(beta) * (1.0 + 1.0 / std::cos(alpha)) - ta));
-  const double C2 = tb * tb - Ka;
-  const double C3 = std::pow(tb, 4) * (tb * tb + kK0 * tp) - Ka;
+  const ApiSandCoefficients c = ApiSandCoefficientsOf(in.frictionAngle * kDegree);
   LayeringResistance out;
-  out.shallow = (C1 * in.zEq + C2 * in.b) * in.gammaAvg * in.z;
-  out.deep = C3 * in.b * in.gammaAvg * in.z;
+  out.shallow = (c.C1 * in.zEq + c.C2 * in.b) * in.gammaAvg * in.z;
+  out.deep = c.C3 * in.b * in.gammaAvg * in.z;
   const double A = in.cyclic ? 0.9 : std::max(3.0 - 0.8 * in.z / in.b, 0.9);
   out.pu = A * std::min(out.shallow, out.deep);
   return out;

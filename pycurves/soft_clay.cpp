@@ -10,6 +10,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTiny = 1e-20;
+// A cohesion below this is zero: the criterion stops on it [force/length^2].
+constexpr double kZeroCohesion = 1e-10;
 constexpr double kCubeRootThreeHalf = 0.7211247851537042;  // 0.5 * 3^(1/3): p/pu at 3 y50
 constexpr double kElimFactor = 0.010772173450159421;       // 0.5 * (1e-5)^(1/3): p/pu at 1e-5 y50
 constexpr double kSmallYRatio = 1e-5;                      // limiting modulus below 1e-5 y50
@@ -72,7 +74,7 @@ void BuildSoftClay(const PyInputs& in, PyCurve& curve, bool userJ) {
       curve.warnings.Add(kWarnSoftClayStrengthSi);
     }
   }
-  if (!in.firstNodeOfLayer && c < 1e-10) {
+  if (!in.firstNodeOfLayer && c < kZeroCohesion) {
     curve.runErrorCode = userJ ? kErrSoftClayJZeroCohesion : kErrSoftClayZeroCohesion;
     return;
   }
@@ -189,7 +191,7 @@ void SoftClayPrintedPoints(const PyCurve& curve, int requestedCount, PrintedPyCu
 }
 
 LayeringResistance SoftClayLayering(const PyInputs& in) {
-  const double J = in.soilType == kSoilSoftClayJ ? in.J : 0.5;
+  const double J = in.soilType == SoilCode(SoilType::SoftClyJ) ? in.J : 0.5;
   const double c = in.strength;
   LayeringResistance r;
   r.shallow = 3.0 * c * in.b + in.gammaAvg * in.z * in.b + J * in.zEq * c;

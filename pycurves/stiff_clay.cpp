@@ -11,6 +11,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTiny = 1e-20;
+// A cohesion below this is zero: the criterion stops on it [force/length^2].
+constexpr double kZeroCohesion = 1e-10;
 constexpr double kZeroDeflection = 1e-14;  // [length] below it Es is the initial modulus
 
 // Cohesion bands of the default eps50 and k: 1000, 2000 and 4000 psf in the internal stress unit.
@@ -149,7 +151,7 @@ void BuildNoWater(const PyInputs& in, PyCurve& curve, bool useK) {
   const double b = in.b;
   s.c = c;
   s.gamma = in.gammaAvg;
-  if (!in.firstNodeOfLayer && c < 1e-10) {
+  if (!in.firstNodeOfLayer && c < kZeroCohesion) {
     curve.runErrorCode = kErrStiffClayNoWaterZeroCohesion;
     return;
   }
@@ -207,7 +209,7 @@ void BuildStiffClayFreeWater(const PyInputs& in, PyCurve& curve) {
   s.c = c;
   s.ca = in.averageCohesion;
   s.gamma = in.gammaAvg;
-  if (!in.firstNodeOfLayer && c < 1e-10) {
+  if (!in.firstNodeOfLayer && c < kZeroCohesion) {
     curve.runErrorCode = kErrStiffClayWaterZeroCohesion;
     return;
   }

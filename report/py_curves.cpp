@@ -5,9 +5,8 @@
 #include <string>
 #include <variant>
 
-#include "report/writers.h"
 #include "report/py_report.h"
-#include "report/report.h"
+#include "report/writers.h"
 
 namespace quorv {
 
@@ -28,16 +27,16 @@ const T& ParamsOf(const PyCurveReport& c) {
   return *params;
 }
 
-bool UsCustomary(const RunContext& run) { return run.py.profile.units == UnitSystem::UsCustomary; }
-bool Si(const RunContext& run) { return run.py.profile.units == UnitSystem::Si; }
+bool UsCustomary(const PyReportView& v) { return v.units == UnitSystem::UsCustomary; }
+bool Si(const PyReportView& v) { return v.units == UnitSystem::Si; }
 
 // Depths in the report: feet in US customary, metres in SI.
-double ReportDepth(const RunContext& run, double x) {
-  return UsCustomary(run) ? x / kInchesPerFoot : x;
+double ReportDepth(const PyReportView& v, double x) {
+  return UsCustomary(v) ? x / kInchesPerFoot : x;
 }
 // Pile diameter: inches, or millimetres in SI.
-double ReportDiameter(const RunContext& run, double b) {
-  return Si(run) ? b * kMillimetresPerMetre : b;
+double ReportDiameter(const PyReportView& v, double b) {
+  return Si(v) ? b * kMillimetresPerMetre : b;
 }
 
 // label, "= " at column 56, the value, and a blank and the unit when there is one.
@@ -68,71 +67,73 @@ constexpr DepthLabels kDepthLabels = {"Depth of p-y curve below pile head     ",
                                       "Depth of p-y curve below ground surface",
                                       "Equiv. depth of p-y curve below ground surface"};
 
-void WriteDepthLines(RunContext& run, const PyCurveReport& c,
+void WriteDepthLines(const PyReportView& v, const PyCurveReport& c,
                      const DepthLabels& labels = kDepthLabels) {
-  OutputChannel& r = run.report;
-  const std::string_view unit = run.units.largeLength;
+  OutputChannel& r = v.out.report;
+  const std::string_view unit = v.labels.largeLength;
   const std::string top =
       "Depth of top of Layer " + FormatI0(c.inputs->layer) + " below pile head  ";
-  ValueLine(r, top, 12, 3, ReportDepth(run, c.inputs->layerTop), unit);
-  ValueLine(r, labels.curveBelowHead, 12, 3, ReportDepth(run, c.curve->x), unit);
-  ValueLine(r, labels.curveBelowGround, 12, 3, ReportDepth(run, c.curve->z), unit);
-  ValueLine(r, labels.equivalent, 12, 3, ReportDepth(run, c.curve->zEq), unit);
+  ValueLine(r, top, 12, 3, ReportDepth(v, c.inputs->layerTop), unit);
+  ValueLine(r, labels.curveBelowHead, 12, 3, ReportDepth(v, c.curve->x), unit);
+  ValueLine(r, labels.curveBelowGround, 12, 3, ReportDepth(v, c.curve->z), unit);
+  ValueLine(r, labels.equivalent, 12, 3, ReportDepth(v, c.curve->zEq), unit);
 }
 
-void WriteAngleLines(RunContext& run, const PyCurveReport& c,
+void WriteAngleLines(const PyReportView& v, const PyCurveReport& c,
                      std::string_view slope = "Ground slope angle         ",
                      std::string_view batter = "Pile batter angle          ",
                      std::string_view effective = "Effective slope angle      ") {
-  OutputChannel& r = run.report;
+  OutputChannel& r = v.out.report;
   ValueLine(r, slope, 12, 3, c.inputs->groundSlope * kDegreesPerRadian, "degrees");
   ValueLine(r, batter, 12, 3, c.inputs->pileBatter * kDegreesPerRadian, "degrees");
   ValueLine(r, effective, 12, 3, c.inputs->theta * kDegreesPerRadian, "degrees");
 }
 
-void WriteDiameterLine(RunContext& run, const PyCurveReport& c, std::string_view label) {
-  ValueLine(run.report, label, 12, 3, ReportDiameter(run, c.curve->b), run.units.smallLength);
+void WriteDiameterLine(const PyReportView& v, const PyCurveReport& c, std::string_view label) {
+  ValueLine(v.out.report, label, 12, 3, ReportDiameter(v, c.curve->b), v.labels.smallLength);
 }
 
 // An average effective unit weight in lb/ft^3 (US customary) or kN/m^3.
-void CoarseUnitWeightLine(RunContext& run, std::string_view label, int dUs, int dSi, double gamma) {
-  if (UsCustomary(run)) {
-    ValueLine(run.report, label, 12, dUs, gamma * kCubicInchesPerCubicFoot,
-              run.units.unitWeightCoarse);
+void CoarseUnitWeightLine(const PyReportView& v, std::string_view label, int dUs, int dSi,
+                          double gamma) {
+  if (UsCustomary(v)) {
+    ValueLine(v.out.report, label, 12, dUs, gamma * kCubicInchesPerCubicFoot,
+              v.labels.unitWeightCoarse);
   } else {
-    ValueLine(run.report, label, 12, dSi, gamma, run.units.unitWeightFine);
+    ValueLine(v.out.report, label, 12, dSi, gamma, v.labels.unitWeightFine);
   }
 }
 
-void MultiplierLines(RunContext& run, const PyCurveReport& c, std::string_view pLabel,
+void MultiplierLines(const PyReportView& v, const PyCurveReport& c, std::string_view pLabel,
                      std::string_view yLabel, int d) {
-  ValueLine(run.report, pLabel, 12, d, c.curve->pMult);
-  ValueLine(run.report, yLabel, 12, d, c.curve->yMult);
+  ValueLine(v.out.report, pLabel, 12, d, c.curve->pMult);
+  ValueLine(v.out.report, yLabel, 12, d, c.curve->yMult);
 }
 
 bool CyclesPrinted(const PyCurveReport& c) { return c.inputs->numberOfCycles >= 2.0; }
 
 // Plot Line 7: the printed depth, the number of points and the criterion's label with the
 // curve's number.
-void WriteLine7(RunContext& run, const PyCurveReport& c, std::string_view labelUs,
+void WriteLine7(const PyReportView& v, const PyCurveReport& c, std::string_view labelUs,
                 std::string_view labelSi) {
-  const std::string label = std::string(Si(run) ? labelSi : labelUs) + FormatI0(c.curveNumber);
-  WritePlotLine(run.plot, Line().E(15, 7, c.depth).I(5, c.points->count), label);
+  const std::string label = std::string(Si(v) ? labelSi : labelUs) + FormatI0(c.curveNumber);
+  WritePlotLine(v.out.plot, Line().E(15, 7, c.depth).I(5, c.points->count), label);
 }
 
 // The table of printed points in the report and their Line 8 records in the plot file.
-void WritePointTable(RunContext& run, const PyCurveReport& c, std::string_view criterionName) {
-  OutputChannel& r = run.report;
+void WritePointTable(const PyReportView& v, const PyCurveReport& c,
+                     std::string_view criterionName) {
+  OutputChannel& r = v.out.report;
   r.Blank();
-  r.Put(Si(run) ? "   y, meters          p, kN/m    " : "   y, inches         p, lbs/in   ");
+  r.Put(Si(v) ? "   y, meters          p, kN/m    " : "   y, inches         p, lbs/in   ");
   r.Put("---------------   ---------------");
-  const std::string_view units = Si(run) ? "): y(m),  p(kN/m),  " : "): y(in), p(lb/in), ";
+  const std::string_view units = Si(v) ? "): y(m),  p(kN/m),  " : "): y(in), p(lb/in), ";
   for (int j = 1; j <= c.points->count; ++j) {
     const PyPoint& point = c.points->points[static_cast<std::size_t>(j - 1)];
     WriteNumberPair(r, point.y, point.p);
     const std::string label =
         "Line 8(" + FormatI0(j) + std::string(units) + std::string(criterionName);
-    WritePlotLine(run.plot, Line().E(15, 7, point.y).E(15, 7, point.p), label);
+    WritePlotLine(v.out.plot, Line().E(15, 7, point.y).E(15, 7, point.p), label);
   }
 }
 
@@ -146,60 +147,60 @@ void SlopeFactorLines(OutputChannel& r, const SoftClayCurve& s) {
 // ---- Soft clays -----------------------------------------------------------------------------
 
 // Matlock (1970) soft clay.
-void WriteSoftClayCurve(RunContext& run, const PyCurveReport& c) {
+void WriteSoftClayCurve(const PyReportView& v, const PyCurveReport& c) {
   const SoftClayCurve& s = ParamsOf<SoftClayCurve>(c);
-  OutputChannel& r = run.report;
-  const UnitLabels& u = run.units;
+  OutputChannel& r = v.out.report;
+  const UnitLabels& u = v.labels;
   WriteTitle(r, s.cyclic ? "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading"
                          : "p-y Curve Computed Using the Soft Clay Criteria for Static Loading");
   IntegerLine(r, "Soil Layer Number        ", 12, c.inputs->layer);
-  WriteDepthLines(run, c);
-  WriteAngleLines(run, c, "Ground slope angle             ", "Pile batter angle              ",
+  WriteDepthLines(v, c);
+  WriteAngleLines(v, c, "Ground slope angle             ", "Pile batter angle              ",
                   "Effective slope angle          ");
-  WriteDiameterLine(run, c, "Pile diameter                  ");
+  WriteDiameterLine(v, c, "Pile diameter                  ");
   ValueLine(r, "Average effective unit weight  ", 12, 5, s.gamma, u.unitWeightFine);
-  if (UsCustomary(run)) {
+  if (UsCustomary(v)) {
     ValueLine(r, "Average effective unit weight", 12, 3, s.gamma * kCubicInchesPerCubicFoot,
               u.unitWeightCoarse);
   }
   ValueLine(r, "Undrained cohesion             ", 12, 3, s.c, u.stressFine);
-  if (UsCustomary(run)) {
+  if (UsCustomary(v)) {
     ValueLine(r, "Undrained cohesion           ", 12, 3, s.c * kSquareInchesPerSquareFoot,
               u.stressCoarse);
   }
   ValueLine(r, "Epsilon_50               ", 12, 4, s.eps50);
   ValueLine(r, "J (default value)              ", 12, 4, s.J);
-  ValueLine(r, "Transition depth Xr          ", 12, 3, ReportDepth(run, s.xr), u.largeLength);
+  ValueLine(r, "Transition depth Xr          ", 12, 3, ReportDepth(v, s.xr), u.largeLength);
   ValueLine(r, "Static pu_s for flat ground    ", 12, 3, s.puShallowFlat, u.forcePerLength);
   ValueLine(r, "Static pu_d for flat ground    ", 12, 3, s.puDeep, u.forcePerLength);
   ValueLine(r, "y_50                           ", 12, 5, s.y50, u.length);
-  MultiplierLines(run, c, "p-multiplier                   ", "y-multiplier                   ", 3);
+  MultiplierLines(v, c, "p-multiplier                   ", "y-multiplier                   ", 3);
   if (CyclesPrinted(c)) {
     ValueLine(r, "Number of cycles of loading  ", 12, 0, c.inputs->numberOfCycles, "cycles");
   }
-  WriteLine7(run, c, "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. ",
+  WriteLine7(v, c, "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. ",
              "Line 7:  Soft clay p-y curve depth (m), no. p-y points on curve no. ");
   SlopeFactorLines(r, s);
   ValueLine(r, "Positive-y, static pu           ", 12, 3, s.pu, u.forcePerLength);
   if (CyclesPrinted(c)) {
     ValueLine(r, "Positive-y, cyclic pu        ", 12, 3, s.pc, u.forcePerLength);
   }
-  WritePointTable(run, c, "for soft clay");
+  WritePointTable(v, c, "for soft clay");
 }
 
 // API RP-2A soft clay with the user's J.
-void WriteSoftClayJCurve(RunContext& run, const PyCurveReport& c) {
+void WriteSoftClayJCurve(const PyReportView& v, const PyCurveReport& c) {
   const SoftClayCurve& s = ParamsOf<SoftClayCurve>(c);
-  OutputChannel& r = run.report;
-  const UnitLabels& u = run.units;
+  OutputChannel& r = v.out.report;
+  const UnitLabels& u = v.labels;
   WriteTitle(r, s.cyclic
                     ? "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading"
                     : "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading");
   IntegerLine(r, "Soil Layer Number            ", 12, c.inputs->layer);
-  WriteDepthLines(run, c);
-  WriteAngleLines(run, c);
-  WriteDiameterLine(run, c, "Pile diameter              ");
-  if (UsCustomary(run)) {
+  WriteDepthLines(v, c);
+  WriteAngleLines(v, c);
+  WriteDiameterLine(v, c, "Pile diameter              ");
+  if (UsCustomary(v)) {
     ValueLine(r, "Average effective unit weight", 12, 5, s.gamma * kCubicInchesPerCubicFoot,
               u.unitWeightCoarse);
     ValueLine(r, "Undrained cohesion                ", 12, 3, s.c * kSquareInchesPerSquareFoot,
@@ -213,42 +214,42 @@ void WriteSoftClayJCurve(RunContext& run, const PyCurveReport& c) {
   ValueLine(r, "pu_s                       ", 12, 3, s.puShallowFlat, u.forcePerLength);
   ValueLine(r, "pu_d                       ", 12, 3, s.puDeep, u.forcePerLength);
   ValueLine(r, "y_50                       ", 12, 5, s.y50, u.length);
-  MultiplierLines(run, c, "p-multiplier               ", "y-multiplier               ", 3);
+  MultiplierLines(v, c, "p-multiplier               ", "y-multiplier               ", 3);
   if (CyclesPrinted(c)) {
     IntegerLine(r, "Number of cycles of loading", 12,
                 static_cast<long long>(c.inputs->numberOfCycles));
   }
-  WriteLine7(run, c, "Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. ",
+  WriteLine7(v, c, "Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. ",
              "Line 7:  API soft clay p-y curve depth (m), no. points on p-y curve no. ");
   SlopeFactorLines(r, s);
   ValueLine(r, "pu_static            ", 12, 3, s.pu, u.forcePerLength);
   if (CyclesPrinted(c)) ValueLine(r, "pu_cyclic          ", 12, 3, s.pc, u.forcePerLength);
-  WritePointTable(run, c, "for API soft clay");
+  WritePointTable(v, c, "for API soft clay");
 }
 
 // ---- Stiff clays ----------------------------------------------------------------------------
 
 // The layer-number, depth and angle lines of the stiff-clay blocks.
-void StiffClayCommonLines(RunContext& run, const PyCurveReport& c) {
-  IntegerLine(run.report, "Soil Layer Number", 12, c.inputs->layer);
-  WriteDepthLines(run, c);
-  WriteAngleLines(run, c);
+void StiffClayCommonLines(const PyReportView& v, const PyCurveReport& c) {
+  IntegerLine(v.out.report, "Soil Layer Number", 12, c.inputs->layer);
+  WriteDepthLines(v, c);
+  WriteAngleLines(v, c);
 }
 
 // Reese, Cox and Koop (1975) stiff clay with free water.
-void WriteStiffClayFreeWaterCurve(RunContext& run, const PyCurveReport& c) {
+void WriteStiffClayFreeWaterCurve(const PyReportView& v, const PyCurveReport& c) {
   const StiffClayFreeWaterCurve& s = ParamsOf<StiffClayFreeWaterCurve>(c);
-  OutputChannel& r = run.report;
-  const UnitLabels& u = run.units;
+  OutputChannel& r = v.out.report;
+  const UnitLabels& u = v.labels;
   WriteTitle(r, s.cyclic
                     ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
                     : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water");
-  StiffClayCommonLines(run, c);
-  WriteDiameterLine(run, c, "Pile diameter           ");
+  StiffClayCommonLines(v, c);
+  WriteDiameterLine(v, c, "Pile diameter           ");
   ValueLine(r, s.cyclic ? "c (at curve depth)       " : "Undrained cohesion at curve depth      ",
             12, 3, s.c, u.stressFine);
   ValueLine(r, "Average cohesion between ground surface and depth", 12, 5, s.ca, u.stressFine);
-  CoarseUnitWeightLine(run, "Average Eff. Unit Weight  ", 3, 5, s.gamma);
+  CoarseUnitWeightLine(v, "Average Eff. Unit Weight  ", 3, 5, s.gamma);
   ValueLine(r, "k                       ", 12, 3, s.k, u.unitWeightFine);
   ValueLine(r, "Epsilon50               ", 12, 5, s.eps50);
   ValueLine(r, "y50                     ", 12, 3, s.y50, u.length);
@@ -263,61 +264,59 @@ void WriteStiffClayFreeWaterCurve(RunContext& run, const PyCurveReport& c) {
   ValueLine(r, "pcd", 12, 3, s.pcd, u.forcePerLength);
   ValueLine(r, "pc", 12, 3, s.pc, u.forcePerLength);
   ValueLine(r, "pu", 12, 3, s.pu, u.forcePerLength);
-  MultiplierLines(run, c, "p-multiplier", "y-multiplier", 5);
+  MultiplierLines(v, c, "p-multiplier", "y-multiplier", 5);
   if (s.cyclic) {
     ValueLine(r, "Number of Cycles of Loading", 12, 0, c.inputs->numberOfCycles, "cycles");
   }
-  WriteLine7(run, c,
+  WriteLine7(v, c,
              "Line 7:  Stiff clay with free water p-y curve depth (in), no. p-y points on curve "
              "no. ",
              "Line 7:  Stiff clay with free water p-y curve depth (m), no. p-y points on curve "
              "no. ");
   WritePointTable(
-      run, c,
-      s.cyclic ? "for cyclic stiff clay w/free water" : "for static stiff clay w/free water");
+      v, c, s.cyclic ? "for cyclic stiff clay w/free water" : "for static stiff clay w/free water");
 }
 
 // Welch and Reese stiff clay without free water.
-void WriteStiffClayNoWaterCurve(RunContext& run, const PyCurveReport& c) {
+void WriteStiffClayNoWaterCurve(const PyReportView& v, const PyCurveReport& c) {
   const StiffClayNoWaterCurve& s = ParamsOf<StiffClayNoWaterCurve>(c);
-  OutputChannel& r = run.report;
-  const UnitLabels& u = run.units;
+  OutputChannel& r = v.out.report;
+  const UnitLabels& u = v.labels;
   WriteTitle(r, s.cyclic
                     ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
                     : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
-  StiffClayCommonLines(run, c);
-  WriteDiameterLine(run, c, "Pile diameter                  ");
+  StiffClayCommonLines(v, c);
+  WriteDiameterLine(v, c, "Pile diameter                  ");
   ValueLine(r, "Undrained cohesion        ", 12, 3, s.c, u.stressFine);
-  CoarseUnitWeightLine(run, "Average effective unit weight  ", 3, 5, s.gamma);
+  CoarseUnitWeightLine(v, "Average effective unit weight  ", 3, 5, s.gamma);
   ValueLine(r, "Epsilon-50                ", 12, 5, s.eps50);
   ValueLine(r, "Pct", 12, 3, s.pct, u.forcePerLength);
   ValueLine(r, "Pcd", 12, 3, s.pcd, u.forcePerLength);
   ValueLine(r, "Pu", 12, 3, s.pu, u.forcePerLength);
   ValueLine(r, "y50                       ", 12, 5, s.y50, u.length);
-  MultiplierLines(run, c, "p-multiplier              ", "y-multiplier              ", 5);
+  MultiplierLines(v, c, "p-multiplier              ", "y-multiplier              ", 5);
   if (s.cyclic) {
     ValueLine(r, "Number of cycles of loading ", 12, 0, c.inputs->numberOfCycles, "cycles");
   }
   WriteLine7(
-      run, c,
-      "Line 7:  Stiff clay w/o free water p-y curve depth (in), no. p-y points on curve no. ",
+      v, c, "Line 7:  Stiff clay w/o free water p-y curve depth (in), no. p-y points on curve no. ",
       "Line 7:  Stiff clay w/o free water p-y curve depth (m), no. p-y points on curve no. ");
-  WritePointTable(run, c, "for stiff clay w/o water");
+  WritePointTable(v, c, "for stiff clay w/o water");
 }
 
 // Welch and Reese stiff clay without free water, with the initial straight line k z y.
-void WriteStiffClayNoWaterKCurve(RunContext& run, const PyCurveReport& c) {
+void WriteStiffClayNoWaterKCurve(const PyReportView& v, const PyCurveReport& c) {
   const StiffClayNoWaterCurve& s = ParamsOf<StiffClayNoWaterCurve>(c);
-  OutputChannel& r = run.report;
-  const UnitLabels& u = run.units;
+  OutputChannel& r = v.out.report;
+  const UnitLabels& u = v.labels;
   WriteTitle(r, s.cyclic
                     ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
                     : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
   r.Put("with Option of Defining Initial k");
-  StiffClayCommonLines(run, c);
+  StiffClayCommonLines(v, c);
   ValueLine(r, "Undrained cohesion     ", 12, 3, s.c, u.stressFine);
-  CoarseUnitWeightLine(run, s.cyclic ? "Average Eff. Unit Weight  " : "Average eff. unit weight  ",
-                       3, 5, s.gamma);
+  CoarseUnitWeightLine(v, s.cyclic ? "Average Eff. Unit Weight  " : "Average eff. unit weight  ", 3,
+                       5, s.gamma);
   ValueLine(r, s.cyclic ? "kpy                         " : "k_py                       ", 12, 0,
             s.k, u.unitWeightFine);
   ValueLine(r, s.cyclic ? "Epsilon-50                " : "Epsilon_50                ", 12, 5,
@@ -326,35 +325,35 @@ void WriteStiffClayNoWaterKCurve(RunContext& run, const PyCurveReport& c) {
   ValueLine(r, "Pcd", 12, 3, s.pcd, u.forcePerLength);
   ValueLine(r, "Pu", 12, 3, s.pu, u.forcePerLength);
   ValueLine(r, "y50                       ", 12, 3, s.y50, u.length);
-  MultiplierLines(run, c, "p-multiplier              ", "y-multiplier              ", 5);
+  MultiplierLines(v, c, "p-multiplier              ", "y-multiplier              ", 5);
   if (s.cyclic) {
     ValueLine(r, "Number of Cycles of Loading", 12, 0, c.inputs->numberOfCycles, "cycles");
   }
-  WriteLine7(run, c,
+  WriteLine7(v, c,
              "Line 7:  Stiff clay w/o free water with k p-y curve depth (in), no. p-y points on "
              "curve no. ",
              "Line 7:  Stiff clay w/o free water with k p-y curve depth (m), no. p-y points on "
              "curve no. ");
-  WritePointTable(run, c, "for stiff clay w/o water with k");
+  WritePointTable(v, c, "for stiff clay w/o water with k");
 }
 
 // ---- Sands ----------------------------------------------------------------------------------
 
 // Reese, Cox and Koop (1974) sand.
-void WriteSandCurve(RunContext& run, const PyCurveReport& c) {
+void WriteSandCurve(const PyReportView& v, const PyCurveReport& c) {
   const SandCurve& s = ParamsOf<SandCurve>(c);
-  OutputChannel& r = run.report;
-  const UnitLabels& u = run.units;
+  OutputChannel& r = v.out.report;
+  const UnitLabels& u = v.labels;
   WriteTitle(
       r, s.cyclic ? "p-y Curve in Sand for Cyclic Loading Conditions Computed Using Reese Criteria"
                   : "p-y Curve in Sand for Static Loading Conditions Computed Using Reese "
                     "Criteria");
   IntegerLine(r, "Soil Layer Number          ", 12, c.inputs->layer);
-  WriteDepthLines(run, c);
-  WriteAngleLines(run, c);
-  WriteDiameterLine(run, c, "Pile Diameter           ");
+  WriteDepthLines(v, c);
+  WriteAngleLines(v, c);
+  WriteDiameterLine(v, c, "Pile Diameter           ");
   ValueLine(r, "Angle of Friction          ", 12, 3, s.phi * kDegreesPerRadian, "degrees");
-  CoarseUnitWeightLine(run, "Average Effective Unit Weight", 3, 3, s.gamma);
+  CoarseUnitWeightLine(v, "Average Effective Unit Weight", 3, 3, s.gamma);
   ValueLine(r, "k_py                       ", 12, 3, s.k, u.unitWeightFine);
   ValueLine(r, "K active                   ", 12, 3, s.Ka);
   ValueLine(r, "K passive                  ", 12, 3, s.Kp);
@@ -375,7 +374,7 @@ void WriteSandCurve(RunContext& run, const PyCurveReport& c) {
   ValueLine(r, "Yu = 3b/80             ", 12, 4, s.yu, u.length);
   ValueLine(r, "Pu = A Ps              ", 12, 3, s.pu, u.forcePerLength);
   ValueLine(r, "Maximum Es value       ", 12, 3, s.kz, u.stressFine);
-  MultiplierLines(run, c, "p-multiplier           ", "y-multiplier           ", 5);
+  MultiplierLines(v, c, "p-multiplier           ", "y-multiplier           ", 5);
   r.Blank();
   if (c.inputs->rockCount > 0) {
     r.Put("This layer is below one or more layers of rock. In this case, the layering ");
@@ -397,9 +396,9 @@ void WriteSandCurve(RunContext& run, const PyCurveReport& c) {
     default:
       break;
   }
-  WriteLine7(run, c, "Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. ",
+  WriteLine7(v, c, "Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. ",
              "Line 7:  Reese sand p-y curve depth (m), no. p-y points on curve no. ");
-  WritePointTable(run, c, "for sand");
+  WritePointTable(v, c, "for sand");
   r.Blank();
   if (s.defaultK) {
     r.Put("The above p-y curve was computed using internal default values of k.");
@@ -408,27 +407,27 @@ void WriteSandCurve(RunContext& run, const PyCurveReport& c) {
 }
 
 // API RP-2A sand.
-void WriteApiSandCurve(RunContext& run, const PyCurveReport& c) {
+void WriteApiSandCurve(const PyReportView& v, const PyCurveReport& c) {
   const ApiSandCurve& s = ParamsOf<ApiSandCurve>(c);
-  OutputChannel& r = run.report;
-  const UnitLabels& u = run.units;
+  OutputChannel& r = v.out.report;
+  const UnitLabels& u = v.labels;
   WriteTitle(r, s.cyclic ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
                          : "p-y Curve Computed Using API Sand Criteria for Static Loading");
   IntegerLine(r, "Soil Layer Number        ", 12, c.inputs->layer);
-  if (Si(run)) {
+  if (Si(v)) {
     WriteDepthLines(
-        run, c,
+        v, c,
         {"Depth of p-y curve below pile head      ", "Depth of p-y curve below ground surface ",
          "Equivalent depth of p-y curve below ground surface"});
   } else {
     WriteDepthLines(
-        run, c,
+        v, c,
         {"Depth of p-y curve below pile head       ", "Depth of p-y curve below ground surface  ",
          "Equiv. depth of p-y curve below ground surface"});
   }
-  WriteDiameterLine(run, c, "Pile diameter              ");
-  CoarseUnitWeightLine(run, "Average effective unit weight", 3, 5, s.gamma);
-  WriteAngleLines(run, c);
+  WriteDiameterLine(v, c, "Pile diameter              ");
+  CoarseUnitWeightLine(v, "Average effective unit weight", 3, 5, s.gamma);
+  WriteAngleLines(v, c);
   ValueLine(r, "Angle of friction          ", 12, 3, s.phi * kDegreesPerRadian, "degrees");
   ValueLine(r, "A                          ", 12, 5, s.A);
   ValueLine(r, "k_py                       ", 12, 3, s.k, u.unitWeightFine);
@@ -438,7 +437,7 @@ void WriteApiSandCurve(RunContext& run, const PyCurveReport& c) {
   ValueLine(r, "Pus                        ", 12, 3, s.Pus, u.forcePerLength);
   ValueLine(r, "Pud                        ", 12, 3, s.Pud, u.forcePerLength);
   ValueLine(r, "Pu                         ", 12, 3, s.pu, u.forcePerLength);
-  MultiplierLines(run, c, "p-multiplier               ", "y-multiplier               ", 5);
+  MultiplierLines(v, c, "p-multiplier               ", "y-multiplier               ", 5);
   if (c.inputs->rockCount > 0) {
     r.Put("This layer is below one or more layers of rock. In this case, the ");
     r.Put("layering correction is not used and the true depth below the ground ");
@@ -446,9 +445,9 @@ void WriteApiSandCurve(RunContext& run, const PyCurveReport& c) {
   } else {
     r.Put("This p-y curve is computed using the equivalent depth.");
   }
-  WriteLine7(run, c, "Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. ",
+  WriteLine7(v, c, "Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. ",
              "Line 7:  API sand p-y curve depth (m), no. p-y points on curve no. ");
-  WritePointTable(run, c, "for API sand");
+  WritePointTable(v, c, "for API sand");
   if (s.defaultK) {
     r.Blank();
     r.Put("The above p-y curve was computed using the internal default value of k.");
@@ -458,53 +457,53 @@ void WriteApiSandCurve(RunContext& run, const PyCurveReport& c) {
 
 // ---- Elastic subgrade and user-input curves -------------------------------------------------
 
-void WriteElasticSubgradeCurve(RunContext& run, const PyCurveReport& c) {
+void WriteElasticSubgradeCurve(const PyReportView& v, const PyCurveReport& c) {
   const ElasticSubgradeCurve& e = ParamsOf<ElasticSubgradeCurve>(c);
-  OutputChannel& r = run.report;
+  OutputChannel& r = v.out.report;
   WriteTitle(r, "p-y Curve for Elastic Subgrade");
   IntegerLine(r, "Soil Layer Number            ", 10, c.inputs->layer);
-  WriteDepthLines(run, c);
-  WriteDiameterLine(run, c, "Pile diameter              ");
-  ValueLine(r, "Elastic subgrade modulus   ", 12, 3, e.k, run.units.unitWeightFine);
-  MultiplierLines(run, c, "p-multiplier               ", "y-multiplier               ", 5);
-  WriteLine7(run, c,
-             "Line 7:  elastic subgrade p-y curve depth (in) , no. p-y points on curve no. ",
+  WriteDepthLines(v, c);
+  WriteDiameterLine(v, c, "Pile diameter              ");
+  ValueLine(r, "Elastic subgrade modulus   ", 12, 3, e.k, v.labels.unitWeightFine);
+  MultiplierLines(v, c, "p-multiplier               ", "y-multiplier               ", 5);
+  WriteLine7(v, c, "Line 7:  elastic subgrade p-y curve depth (in) , no. p-y points on curve no. ",
              "Line 7:  elastic subgrade p-y curve depth (m), no. p-y points on curve no. ");
-  WritePointTable(run, c, "for elastic subgrade");
+  WritePointTable(v, c, "for elastic subgrade");
 }
 
-void WriteUserInputCurve(RunContext& run, const PyCurveReport& c) {
-  OutputChannel& r = run.report;
+void WriteUserInputCurve(const PyReportView& v, const PyCurveReport& c) {
+  OutputChannel& r = v.out.report;
   WriteTitle(r, "p-y Curve Computed by Interpolation Between User-input Curves");
   IntegerLine(r, "Soil Layer Number           ", 12, c.inputs->layer);
-  WriteDepthLines(run, c);
-  WriteDiameterLine(run, c, "Pile diameter               ");
-  MultiplierLines(run, c, "p-multiplier                ", "y-multiplier                ", 3);
-  WriteLine7(run, c, "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. ",
+  WriteDepthLines(v, c);
+  WriteDiameterLine(v, c, "Pile diameter               ");
+  MultiplierLines(v, c, "p-multiplier                ", "y-multiplier                ", 3);
+  WriteLine7(v, c, "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. ",
              "Line 7:  User-input p-y curve depth (m), no. p-y points on curve no. ");
-  WritePointTable(run, c, "for user-input p-y curve");
+  WritePointTable(v, c, "for user-input p-y curve");
 }
 
 // ---- The writer table -----------------------------------------------------------------------
 
-using PyCurveWriter = void (*)(RunContext&, const PyCurveReport&);
+using PyCurveWriter = void (*)(const PyReportView&, const PyCurveReport&);
 
 struct PyCurveWriterRow {
   int soilType;
   PyCurveWriter write;
 };
 
-// TODO(pycurves): the liquefied sands, rocks, Piedmont, loess and cemented silt add their rows.
+// The report block of each criterion, keyed by the code of its row in the soil-type table
+// (pycurves/soil_types.cpp). A new criterion adds its block here as one row.
 constexpr PyCurveWriterRow kPyCurveWriters[] = {
-    {kSoilSoftClay, &WriteSoftClayCurve},
-    {kSoilSoftClayJ, &WriteSoftClayJCurve},
-    {kSoilStiffClayFreeWater, &WriteStiffClayFreeWaterCurve},
-    {kSoilStiffClayNoWater, &WriteStiffClayNoWaterCurve},
-    {kSoilStiffClayNoWaterK, &WriteStiffClayNoWaterKCurve},
-    {kSoilSand, &WriteSandCurve},
-    {kSoilApiSand, &WriteApiSandCurve},
-    {kSoilElasticSubgrade, &WriteElasticSubgradeCurve},
-    {kSoilUserPy, &WriteUserInputCurve},
+    {SoilCode(SoilType::SoftClay), &WriteSoftClayCurve},
+    {SoilCode(SoilType::SoftClyJ), &WriteSoftClayJCurve},
+    {SoilCode(SoilType::StfClyBW), &WriteStiffClayFreeWaterCurve},
+    {SoilCode(SoilType::StfClyAW), &WriteStiffClayNoWaterCurve},
+    {SoilCode(SoilType::StfClyAK), &WriteStiffClayNoWaterKCurve},
+    {SoilCode(SoilType::Sand), &WriteSandCurve},
+    {SoilCode(SoilType::ApiSand), &WriteApiSandCurve},
+    {SoilCode(SoilType::ElastSg), &WriteElasticSubgradeCurve},
+    {SoilCode(SoilType::UserPy), &WriteUserInputCurve},
 };
 
 const PyCurveWriterRow* FindWriter(int soilType) {
@@ -516,34 +515,33 @@ const PyCurveWriterRow* FindWriter(int soilType) {
 
 }  // namespace
 
-void WritePlotLine6(RunContext& run, int curveCount) {
-  WritePlotLine(run.plot, Line().I(5, curveCount), "Line 6 : number of output p-y curves");
+void WritePlotLine6(OutputChannel& plot, int curveCount) {
+  WritePlotLine(plot, Line().I(5, curveCount), "Line 6 : number of output p-y curves");
 }
 
-void WritePyCurvesSectionStart(RunContext& run) {
-  run.messages.Blank();
-  run.messages.Put("Computing p-y curves for output at user-specified depths.");
-  WriteSectionBanner(run.report, "p-y Curves Reported for Specified Depths");
+void WritePyCurvesSectionStart(const PyReportView& v) {
+  v.out.messages.Blank();
+  v.out.messages.Put("Computing p-y curves for output at user-specified depths.");
+  WriteSectionBanner(v.out.report, "p-y Curves Reported for Specified Depths");
 }
 
 bool HasPrintedPyCurveWriter(int soilType) { return FindWriter(soilType) != nullptr; }
 
-bool WritePrintedPyCurve(RunContext& run, const PyCurveReport& report) {
+bool WritePrintedPyCurve(const PyReportView& v, const PyCurveReport& report) {
   const PyCurveWriterRow* row = FindWriter(report.curve->soilType);
   if (row == nullptr) return false;
-  row->write(run, report);
+  row->write(v, report);
   return true;
 }
 
-void WritePlotLine7WithoutCurve(RunContext& run, double depth) {
-  WritePlotLine(run.plot, Line().E(15, 7, depth).I(5, 0),
-                "Line 7:  p-y curve depth, no. p-y points");
+void WritePlotLine7WithoutCurve(OutputChannel& plot, double depth) {
+  WritePlotLine(plot, Line().E(15, 7, depth).I(5, 0), "Line 7:  p-y curve depth, no. p-y points");
 }
 
-void WriteEndOfLayerCurves(RunContext& run) {
-  run.report.Blank();
-  run.report.Blank();
-  run.report.Blank();
+void WriteEndOfLayerCurves(OutputChannel& report) {
+  report.Blank();
+  report.Blank();
+  report.Blank();
 }
 
 }  // namespace quorv

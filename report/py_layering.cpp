@@ -1,7 +1,7 @@
 // "Layering Correction Equivalent Depths of Soil & Rock Layers": the equivalent top depth of every
 // layer with the integrals of ultimate resistance (F0 above the layer, F1 over it) behind it.
-#include "report/writers.h"
 #include "report/py_report.h"
+#include "report/writers.h"
 
 namespace quorv {
 
@@ -11,10 +11,18 @@ constexpr double kInchesPerFoot = 12.0;
 
 }  // namespace
 
-void WriteLayeringCorrectionTable(RunContext& run) {
-  OutputChannel& r = run.report;
-  const SoilProfile& s = run.py.profile;
-  const LayeringCorrection& corr = run.py.layering.correction;
+void WriteLayeringCorrectionStart(OutputChannel& messages) {
+  messages.Put("Starting computations of layering depth corrections");
+  messages.Blank();
+}
+
+void WriteLayeringNegativeStep(OutputChannel& messages) {
+  messages.Put(
+      "An error has occurred in the computation of F1 DeltaX in the layering computations");
+}
+
+void WriteLayeringCorrectionTable(OutputChannel& r, const SoilProfile& s,
+                                  const LayeringCorrection& corr) {
   const bool us = s.units == UnitSystem::UsCustomary;
   WriteSectionBanner(r, "Layering Correction Equivalent Depths of Soil & Rock Layers");
   r.Put("         Top of    Equivalent                                                ");

@@ -8,6 +8,7 @@
 #include "base/format.h"
 #include "base/run_info.h"
 #include "input/problem_state.h"
+#include "report/writers.h"
 
 namespace quorv {
 
@@ -29,8 +30,6 @@ void WriteProblemTitle(OutputChannel& report, const ProblemState& problem);
 void WriteProgramOptionsAndSettings(OutputChannel& report, const ProblemState& problem,
                                     bool decimalComma, bool toleranceReset);
 
-// A plot-file line: the numbers from column 1, the label from column 105.
-void WritePlotLine(OutputChannel& plot, const Line& numbers, std::string_view label);
 void WritePlotLine1(OutputChannel& plot, const ProgramOptions& options);
 
 // "Files Used for Analysis": directory and file name of a path, as the report shows them.

@@ -29,6 +29,8 @@ void WriteNumberPair(OutputChannel& out, double first, double second);
 void WriteIntegerField(OutputChannel& out, long long value, int width);
 void WriteSpaces(OutputChannel& out, int n);
 void WriteRule(OutputChannel& out, int nDashes, int nSpaces);
+// A plot-file record: the numbers, then the label from column 105.
+void WritePlotLine(OutputChannel& plot, const Line& numbers, std::string_view label);
 // Up to 256 characters as up to four lines of 80 columns, blank pieces left out, the last trimmed.
 void WriteWrappedText(OutputChannel& out, std::string_view text);
 

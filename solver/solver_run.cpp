@@ -11,9 +11,10 @@
 #include <string>
 
 #include "engine/messages.h"
+#include "engine/py_steps.h"
 #include "input/input.h"
-#include "pycurves/py_run.h"
 #include "report/case_report.h"
+#include "report/py_report.h"
 #include "report/report.h"
 #include "section/section_run.h"
 
@@ -417,7 +418,7 @@ Line IterationText(const IterationLine& l, std::string_view yTopText) {
 
 void WriteReeseSandWarnings(RunContext& run, int count) {
   for (int n = 0; n < count; ++n) {
-    for (std::string_view line : kSandFrictionWarningLines) run.messages.Put(line);
+    WriteSandFrictionWarning(run.messages);
   }
 }
 
@@ -705,13 +706,11 @@ void RecordCaseResults(RunContext& run, int c, int iterations) {
 }
 
 // Case 1 prints the p-y curves at the user's depths (or says there are none).
-bool PrintPyCurvesOfCaseOne(RunContext& run, int savedDepthCount) {
+bool PrintPyCurvesOfCaseOne(RunContext& run) {
   PileRunState& s = *run.pile;
-  run.problem.pyOutputDepthCount = savedDepthCount;
   for (int i = 1; i <= s.nodes.nodeCount; ++i) s.convergedDeflection(i) = s.solution.y(i);
-  const bool ok = PrintPyCurvesAtDepths(run, PyNodeArraysOf(s, s.convergedDeflection), s.belowRock);
-  run.problem.pyOutputDepthCount = 0;
-  return ok;
+  return PrintPyCurvesAtDepths(run, run.problem.pyOutputDepthCount,
+                               PyNodeArraysOf(s, s.convergedDeflection), s.belowRock);
 }
 
 void WriteLengthStudyLine(RunContext& run, int c) {
@@ -767,7 +766,7 @@ IterationControls ControlsOf(const ProgramOptions& o) {
   return {o.IterationsLimit, o.ConvergenceTolerance, o.MaxDeflectionLimit};
 }
 
-CaseEnd SolveLoadCase(RunContext& run, int c, int savedDepthCount) {
+CaseEnd SolveLoadCase(RunContext& run, int c) {
   PileRunState& s = *run.pile;
   run.status.currentLoadCase = c;
   SetUpLoadCase(run, c);
@@ -801,7 +800,7 @@ CaseEnd SolveLoadCase(RunContext& run, int c, int savedDepthCount) {
   }
   run.messages.Blank();
   run.messages.Put(Line().A("The convergence criteria have been met for load case ").I0(c));
-  if (c == 1 && !PrintPyCurvesOfCaseOne(run, savedDepthCount)) return CaseEnd::Failed;
+  if (c == 1 && !PrintPyCurvesOfCaseOne(run)) return CaseEnd::Failed;
 
   RecoverPileResponse(s.nodes, s.conditions, s.solution, &s.response);
   RecordCaseResults(run, c, s.record.iterations);
@@ -881,15 +880,12 @@ bool PreparePileNodes(RunContext& run) {
 bool SolveLoadCases(RunContext& run) {
   if (run.failed() || !run.pile) return false;
   if (run.pile->caseCount < 1) return true;
-  ProblemState& p = run.problem;
   const PileRunState& s = *run.pile;
-  // The p-y criteria run in analysis mode: no printed curves until load case 1 has converged.
-  const int savedDepthCount = p.pyOutputDepthCount;
-  p.pyOutputDepthCount = 0;
+  // The p-y curves at the user's depths are printed once, when load case 1 has converged.
   if (!StartLoadCases(run)) return false;
   bool continuing = false;
   for (int c = 1; c <= s.caseCount; ++c) {
-    const CaseEnd end = SolveLoadCase(run, c, savedDepthCount);
+    const CaseEnd end = SolveLoadCase(run, c);
     if (end == CaseEnd::Failed) return false;
     continuing = end == CaseEnd::FailedContinue;
   }

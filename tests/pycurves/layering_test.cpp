@@ -19,7 +19,7 @@ SoilLayerData Clay(int soilType, double top, double bottom, double c) {
 }
 
 SoilLayerData SandLayer(double top, double bottom) {
-  SoilLayerData layer = Layer(kSoilSand, top, bottom);
+  SoilLayerData layer = Layer(SoilCode(SoilType::Sand), top, bottom);
   layer.frictionAngle = {35.0, 35.0};
   layer.unitWeight = {0.04, 0.04};
   return layer;
@@ -46,8 +46,8 @@ TEST(PyLayering, SimpsonIntegralOfClayAndEquivalentDepthOfStrongerAndWeakerClay)
       {1.0, 15820.8, 144.0 + (15820.8 - 10368.0) / 108.0},  // the cap 9 c b from z = 144
   };
   for (const Case& k : kCases) {
-    const SoilProfile s = Profile({Clay(kSoilStiffClayNoWater, 0.0, 120.0, 2.0),
-                                   Clay(kSoilSoftClay, 120.0, 600.0, k.cBelow)});
+    const SoilProfile s = Profile({Clay(SoilCode(SoilType::StfClyAW), 0.0, 120.0, 2.0),
+                                   Clay(SoilCode(SoilType::SoftClay), 120.0, 600.0, k.cBelow)});
     const LayeringResult r = ComputeLayeringCorrection(s, kWidth);
     ASSERT_EQ(r.runErrorCode, 0);
     EXPECT_NEAR(r.correction.F1(1), k.F1, 1e-8);  // Simpson is exact on a linear integrand
@@ -58,9 +58,9 @@ TEST(PyLayering, SimpsonIntegralOfClayAndEquivalentDepthOfStrongerAndWeakerClay)
 }
 
 TEST(PyLayering, SameTypeContinuesTheEquivalentDepth) {
-  const SoilProfile s =
-      Profile({Clay(kSoilSoftClay, 0.0, 120.0, 2.0), Clay(kSoilSoftClay, 120.0, 300.0, 6.0),
-               Clay(kSoilSoftClay, 300.0, 600.0, 1.0)});
+  const SoilProfile s = Profile({Clay(SoilCode(SoilType::SoftClay), 0.0, 120.0, 2.0),
+                                 Clay(SoilCode(SoilType::SoftClay), 120.0, 300.0, 6.0),
+                                 Clay(SoilCode(SoilType::SoftClay), 300.0, 600.0, 1.0)});
   const LayeringResult r = ComputeLayeringCorrection(s, kWidth);
   EXPECT_TRUE(r.correction.sameType(2));
   EXPECT_TRUE(r.correction.sameType(3));
@@ -71,7 +71,7 @@ TEST(PyLayering, SameTypeContinuesTheEquivalentDepth) {
 
 TEST(PyLayering, SandBelowWeakerAndStrongerClay) {
   for (double c : {0.5, 20.0}) {
-    SoilLayerData clay = Clay(kSoilSoftClay, 0.0, 120.0, c);
+    SoilLayerData clay = Clay(SoilCode(SoilType::SoftClay), 0.0, 120.0, c);
     clay.unitWeight = {0.04, 0.04};
     const SoilProfile s = Profile({clay, SandLayer(120.0, 600.0)});
     const LayeringResult r = ComputeLayeringCorrection(s, kWidth);
@@ -85,10 +85,11 @@ TEST(PyLayering, SandBelowWeakerAndStrongerClay) {
 }
 
 TEST(PyLayering, RockAndLayersBelowItKeepTrueDepths) {
-  SoilLayerData rock = Layer(kSoilWeakRock, 120.0, 240.0);
+  SoilLayerData rock = Layer(SoilCode(SoilType::WeakRock), 120.0, 240.0);
   rock.cohesion = {500.0, 500.0};
-  const SoilProfile s = Profile({Clay(kSoilSoftClay, 0.0, 120.0, 2.0), rock,
-                                 SandLayer(240.0, 400.0), Clay(kSoilSoftClay, 400.0, 600.0, 1.0)});
+  const SoilProfile s =
+      Profile({Clay(SoilCode(SoilType::SoftClay), 0.0, 120.0, 2.0), rock, SandLayer(240.0, 400.0),
+               Clay(SoilCode(SoilType::SoftClay), 400.0, 600.0, 1.0)});
   const LayeringResult r = ComputeLayeringCorrection(s, kWidth);
   ASSERT_EQ(r.runErrorCode, 0);
   EXPECT_FALSE(r.correction.rock(1));
@@ -99,8 +100,9 @@ TEST(PyLayering, RockAndLayersBelowItKeepTrueDepths) {
 }
 
 TEST(PyLayering, LayerAtOrBelowTipKeepsItsTrueDepth) {
-  SoilProfile s = Profile({Clay(kSoilStiffClayNoWater, 0.0, 120.0, 2.0),
-                           Clay(kSoilSoftClay, 120.0, 300.0, 4.0), SandLayer(300.0, 600.0)});
+  SoilProfile s =
+      Profile({Clay(SoilCode(SoilType::StfClyAW), 0.0, 120.0, 2.0),
+               Clay(SoilCode(SoilType::SoftClay), 120.0, 300.0, 4.0), SandLayer(300.0, 600.0)});
   s.pileLength = 300.0;
   const LayeringResult r = ComputeLayeringCorrection(s, pytest::ConstantWidth(300.0, 12.0));
   ASSERT_EQ(r.runErrorCode, 0);
@@ -110,8 +112,8 @@ TEST(PyLayering, LayerAtOrBelowTipKeepsItsTrueDepth) {
 
 TEST(PyLayering, GroundBelowPileHeadMeasuresFromTheGround) {
   // The same profile as above, 60 in lower: equivalent depths below the ground are unchanged.
-  SoilProfile s = Profile(
-      {Clay(kSoilStiffClayNoWater, 60.0, 180.0, 2.0), Clay(kSoilSoftClay, 180.0, 600.0, 4.0)});
+  SoilProfile s = Profile({Clay(SoilCode(SoilType::StfClyAW), 60.0, 180.0, 2.0),
+                           Clay(SoilCode(SoilType::SoftClay), 180.0, 600.0, 4.0)});
   s.groundSurfaceDepth = 60.0;
   const LayeringResult r = ComputeLayeringCorrection(s, kWidth);
   ASSERT_EQ(r.runErrorCode, 0);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/messages.h"
-#include "pycurves/py_run.h"
+#include "engine/py_steps.h"
 #include "pycurves/py_test_support.h"
 
 namespace quorv {
@@ -19,9 +19,9 @@ constexpr double kRadiansPerDegree = 0.017453292519943295;
 void ThreeLayers(RunContext& run) {
   SoilProfile& s = run.py.profile;
   s.layerCount = 3;
-  s.layers(1) = Layer(kSoilSoftClay, 0.0, 600.0);
-  s.layers(2) = Layer(kSoilSoftClay, 600.0, 606.0);
-  s.layers(3) = Layer(kSoilSand, 606.0, 1200.0);
+  s.layers(1) = Layer(SoilCode(SoilType::SoftClay), 0.0, 600.0);
+  s.layers(2) = Layer(SoilCode(SoilType::SoftClay), 600.0, 606.0);
+  s.layers(3) = Layer(SoilCode(SoilType::Sand), 606.0, 1200.0);
   s.pileLength = 1200.0;
   s.incrementLength = 12.0;
   run.problem.options.NumberPileIncrements = 100;
@@ -224,9 +224,9 @@ TEST(PyErrorBlocks, InterfaceWithoutStrengthRuleDumpsTheTwoLayers) {
   PyRun f;
   SoilProfile& s = f.run().py.profile;
   s.layerCount = 3;
-  s.layers(1) = Layer(kSoilUserPy, 0.0, 120.0);
-  s.layers(2) = Layer(kSoilElasticSubgrade, 120.0, 240.0);
-  s.layers(3) = Layer(kSoilSoftClay, 240.0, 600.0);
+  s.layers(1) = Layer(SoilCode(SoilType::UserPy), 0.0, 120.0);
+  s.layers(2) = Layer(SoilCode(SoilType::ElastSg), 120.0, 240.0);
+  s.layers(3) = Layer(SoilCode(SoilType::SoftClay), 240.0, 600.0);
   s.pileLength = 600.0;
   ASSERT_EQ(fn_c(s, 120.0).runErrorCode, kErrInterfaceClasses);
   PyPassResult pass;
@@ -267,7 +267,7 @@ TEST(PyErrorBlocks, InternalErrorsNameTheirCause) {
   };
   const Case kCases[] = {
       // A depth on a boundary that matches no pair of layers (here a gap between them).
-      {PyErrorStage::Properties, kSoilSoftClay,
+      {PyErrorStage::Properties, SoilCode(SoilType::SoftClay),
        "\n"
        "\n"
        " Internal error in function C (undrained shear strength)\n"
@@ -283,18 +283,18 @@ TEST(PyErrorBlocks, InternalErrorsNameTheirCause) {
        " Layer index below     = 2\n"
        " DABS(X-XLayerBottom(KTOP))    =   0.0000000E+00\n"
        " DABS(X-XLayerTop(KBOT))    =   0.1200000E+02\n"},
-      {PyErrorStage::Modulus, kSoilStiffClayFreeWater,
+      {PyErrorStage::Modulus, SoilCode(SoilType::StfClyBW),
        "Not-a-Number error in stiff clay with water at line 502\n"},
-      {PyErrorStage::Modulus, kSoilStiffClayNoWater,
+      {PyErrorStage::Modulus, SoilCode(SoilType::StfClyAW),
        "The computed value of soil modulus is not-a-number for node number 11 in layer 2.\n"},
-      {PyErrorStage::Curve, kSoilStiffClayNoWater,
+      {PyErrorStage::Curve, SoilCode(SoilType::StfClyAW),
        "Default values of soil properties cannot be computed in generic units for layer 2.\n"},
   };
   for (const Case& c : kCases) {
     PyRun f;
     SoilProfile& s = f.run().py.profile;
     s.layerCount = 2;
-    s.layers(1) = Layer(kSoilSoftClay, 0.0, 120.0);
+    s.layers(1) = Layer(SoilCode(SoilType::SoftClay), 0.0, 120.0);
     s.layers(2) = Layer(c.soilType, 132.0, 600.0);
     s.pileLength = 600.0;
     PyPassResult pass;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "report/writers.h"
-#include "pycurves/py_run.h"
+#include "engine/py_steps.h"
 #include "pycurves/py_test_support.h"
+#include "report/writers.h"
 
 namespace quorv {
 namespace {
@@ -50,7 +50,7 @@ void OneLayer(RunContext& run, const SoilLayerData& layer, std::initializer_list
 }
 
 SoilLayerData SoftClayLayer() {
-  SoilLayerData layer = Layer(kSoilSoftClay, 0.0, 600.0);
+  SoilLayerData layer = Layer(SoilCode(SoilType::SoftClay), 0.0, 600.0);
   layer.cohesion = {5.0, 5.0};  // 720 psf
   layer.epsilon50 = {0.01, 0.01};
   layer.unitWeight = {0.04, 0.04};
@@ -61,7 +61,7 @@ bool Print(RunContext& run) {
   const PyNodeArrays noNodes;  // flat ground: the deflection selects no factor
   Table1<bool, kMaxLayers> belowRock;
   belowRock.Fill(false);
-  return PrintPyCurvesAtDepths(run, noNodes, belowRock);
+  return PrintPyCurvesAtDepths(run, run.problem.pyOutputDepthCount, noNodes, belowRock);
 }
 
 const std::string kBanner = "\n" + std::string(80, '-') + "\n" + std::string(20, ' ') +
@@ -154,41 +154,42 @@ TEST(PyPrintedCurves, EveryCriterionHasItsPlotLabels) {
     const char* line8;
   };
   const Case kCases[] = {
-      {kSoilSoftClay, kUnitsSi,
+      {SoilCode(SoilType::SoftClay), kUnitsSi,
        "p-y Curve Computed Using the Soft Clay Criteria for Static Loading",
        "Line 7:  Soft clay p-y curve depth (m), no. p-y points on curve no. 1",
        "Line 8(1): y(m),  p(kN/m),  for soft clay"},
-      {kSoilSoftClayJ, kUnitsUsCustomary,
+      {SoilCode(SoilType::SoftClyJ), kUnitsUsCustomary,
        "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading",
        "Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. 1",
        "Line 8(1): y(in), p(lb/in), for API soft clay"},
-      {kSoilStiffClayFreeWater, kUnitsUsCustomary,
+      {SoilCode(SoilType::StfClyBW), kUnitsUsCustomary,
        "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water",
        "Line 7:  Stiff clay with free water p-y curve depth (in), no. p-y points on curve no. 1",
        "Line 8(1): y(in), p(lb/in), for static stiff clay w/free water"},
-      {kSoilStiffClayNoWater, kUnitsSi,
+      {SoilCode(SoilType::StfClyAW), kUnitsSi,
        "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water",
        "Line 7:  Stiff clay w/o free water p-y curve depth (m), no. p-y points on curve no. 1",
        "Line 8(1): y(m),  p(kN/m),  for stiff clay w/o water"},
-      {kSoilStiffClayNoWaterK, kUnitsUsCustomary,
+      {SoilCode(SoilType::StfClyAK), kUnitsUsCustomary,
        "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water",
        "Line 7:  Stiff clay w/o free water with k p-y curve depth (in), no. p-y points on curve "
        "no. 1",
        "Line 8(1): y(in), p(lb/in), for stiff clay w/o water with k"},
-      {kSoilSand, kUnitsUsCustomary,
+      {SoilCode(SoilType::Sand), kUnitsUsCustomary,
        "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria",
        "Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. 1",
        "Line 8(1): y(in), p(lb/in), for sand"},
-      {kSoilApiSand, kUnitsSi, "p-y Curve Computed Using API Sand Criteria for Static Loading",
+      {SoilCode(SoilType::ApiSand), kUnitsSi,
+       "p-y Curve Computed Using API Sand Criteria for Static Loading",
        "Line 7:  API sand p-y curve depth (m), no. p-y points on curve no. 1",
        "Line 8(1): y(m),  p(kN/m),  for API sand"},
-      {kSoilElasticSubgrade, kUnitsUsCustomary, "p-y Curve for Elastic Subgrade",
+      {SoilCode(SoilType::ElastSg), kUnitsUsCustomary, "p-y Curve for Elastic Subgrade",
        "Line 7:  elastic subgrade p-y curve depth (in) , no. p-y points on curve no. 1",
        "Line 8(1): y(in), p(lb/in), for elastic subgrade"},
-      {kSoilElasticSubgrade, kUnitsSi, "p-y Curve for Elastic Subgrade",
+      {SoilCode(SoilType::ElastSg), kUnitsSi, "p-y Curve for Elastic Subgrade",
        "Line 7:  elastic subgrade p-y curve depth (m), no. p-y points on curve no. 1",
        "Line 8(1): y(m),  p(kN/m),  for elastic subgrade"},
-      {kSoilUserPy, kUnitsUsCustomary,
+      {SoilCode(SoilType::UserPy), kUnitsUsCustomary,
        "p-y Curve Computed by Interpolation Between User-input Curves",
        "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. 1",
        "Line 8(1): y(in), p(lb/in), for user-input p-y curve"},
@@ -223,7 +224,7 @@ TEST(PyPrintedCurves, EveryCriterionHasItsPlotLabels) {
 // 2: p = k b y, printed as (2 y, 0.5 k b y) for y = 0 .. 0.2 b.
 TEST(PyPrintedCurves, ElasticSubgradeWithMultipliers) {
   PyRun f;
-  SoilLayerData layer = Layer(kSoilElasticSubgrade, 0.0, 600.0);
+  SoilLayerData layer = Layer(SoilCode(SoilType::ElastSg), 0.0, 600.0);
   layer.elasticSubgrade = {100.0, 100.0};
   layer.unitWeight = {0.04, 0.04};
   OneLayer(f.run(), layer, {120.0});
@@ -263,7 +264,7 @@ TEST(PyPrintedCurves, ElasticSubgradeWithMultipliers) {
 // at 0.1 b = 1.2 in, 120 + (0.7 / 1.5) * 30 = 134.
 TEST(PyPrintedCurves, UserInputCurveInterpolated) {
   PyRun f;
-  SoilLayerData layer = Layer(kSoilUserPy, 0.0, 600.0);
+  SoilLayerData layer = Layer(SoilCode(SoilType::UserPy), 0.0, 600.0);
   layer.unitWeight = {0.04, 0.04};
   layer.userPyCurveTop = pytest::RisingUserCurve(1.0);
   layer.userPyCurveBottom = pytest::RisingUserCurve(1.0);
@@ -390,10 +391,12 @@ const std::vector<std::string> kLayeringNotes = {
 // continues at 193.129 in with p_u = 432 lb/in throughout: F1 = 51840 lb.
 TEST(PyLayeringTable, SameTypeRockAndBelowRock) {
   PyRun f;
-  const std::vector<std::string> table = LayeringTable(
-      f, {Clay(kSoilStiffClayNoWater, 0.0, 120.0, 2.0), Clay(kSoilSoftClay, 120.0, 240.0, 4.0),
-          Clay(kSoilSoftClay, 240.0, 360.0, 4.0), Layer(kSoilWeakRock, 360.0, 480.0),
-          Clay(kSoilSoftClay, 480.0, 600.0, 4.0)});
+  const std::vector<std::string> table =
+      LayeringTable(f, {Clay(SoilCode(SoilType::StfClyAW), 0.0, 120.0, 2.0),
+                        Clay(SoilCode(SoilType::SoftClay), 120.0, 240.0, 4.0),
+                        Clay(SoilCode(SoilType::SoftClay), 240.0, 360.0, 4.0),
+                        Layer(SoilCode(SoilType::WeakRock), 360.0, 480.0),
+                        Clay(SoilCode(SoilType::SoftClay), 480.0, 600.0, 4.0)});
   std::vector<std::string> expected = kLayeringHeader;
   expected.insert(expected.end(),
                   {
@@ -412,10 +415,10 @@ TEST(PyLayeringTable, SameTypeRockAndBelowRock) {
 // the sand builds up F0 above its true depth, and the last layer has no F1.
 TEST(PyLayeringTable, SandBelowWeakerClayAndLastLayerWithoutF1) {
   PyRun f;
-  SoilLayerData sand = Layer(kSoilSand, 12.0, 600.0);
+  SoilLayerData sand = Layer(SoilCode(SoilType::Sand), 12.0, 600.0);
   sand.frictionAngle = {35.0, 35.0};
   sand.unitWeight = {0.04, 0.04};
-  SoilLayerData clay = Clay(kSoilStiffClayNoWater, 0.0, 12.0, 0.2);
+  SoilLayerData clay = Clay(SoilCode(SoilType::StfClyAW), 0.0, 12.0, 0.2);
   clay.unitWeight = {0.04, 0.04};
   const std::vector<std::string> table = LayeringTable(f, {clay, sand});
   ASSERT_EQ(table.size(), kLayeringHeader.size() + 2 + kLayeringNotes.size());

@@ -34,15 +34,16 @@ TEST(PySand, DefaultSubgradeModulusFromFrictionAngle) {
       {UnitSystem::Si, 49.0, 13.0, 107143.7141024514},
   };
   for (const Case& c : kCases) {
-    for (int soilType : {kSoilSand, kSoilApiSand}) {
+    for (int soilType : {SoilCode(SoilType::Sand), SoilCode(SoilType::ApiSand)}) {
       PyInputs in = SandInputs(soilType, 0.0);
       in.units = c.units;
       in.frictionAngle = c.phi;
       in.gammaAvg = c.gamma;
       const PyCurve curve = BuildPyCurve(in);
       ASSERT_EQ(curve.runErrorCode, 0);
-      const double k = soilType == kSoilSand ? std::get<SandCurve>(curve.params).k
-                                             : std::get<ApiSandCurve>(curve.params).k;
+      const double k = soilType == SoilCode(SoilType::Sand)
+                           ? std::get<SandCurve>(curve.params).k
+                           : std::get<ApiSandCurve>(curve.params).k;
       EXPECT_NEAR(k, c.k, 1e-9 * c.k) << soilType << " " << c.phi << " " << c.gamma;
     }
   }
@@ -58,7 +59,7 @@ TEST(PySand, FactorsAAndBByDepthOverWidth) {
       {false, 4.0, 0.90, 0.53}, {true, 6.5, 0.88, 0.55},
   };
   for (const Case& c : kCases) {
-    PyInputs in = SandInputs(kSoilSand, 100.0);
+    PyInputs in = SandInputs(SoilCode(SoilType::Sand), 100.0);
     in.cyclic = c.cyclic;
     in.zEq = c.r * in.b;
     const PyCurve curve = BuildPyCurve(in);
@@ -75,7 +76,7 @@ TEST(PySand, ShapeFollowsTheInitialModulus) {
   };
   constexpr Case kCases[] = {{100.0, 1}, {35.0, 2}, {10.0, 3}};
   for (const Case& c : kCases) {
-    const PyCurve curve = BuildPyCurve(SandInputs(kSoilSand, c.k));
+    const PyCurve curve = BuildPyCurve(SandInputs(SoilCode(SoilType::Sand), c.k));
     const SandCurve& s = std::get<SandCurve>(curve.params);
     ASSERT_EQ(s.shape, c.shape) << c.k;
     EXPECT_NEAR(s.yu, 0.45, 1e-12);
@@ -108,7 +109,7 @@ TEST(PySand, ShapeFollowsTheInitialModulus) {
 }
 
 TEST(PySand, NoResistanceAtTheGroundSurface) {
-  for (int soilType : {kSoilSand, kSoilApiSand}) {
+  for (int soilType : {SoilCode(SoilType::Sand), SoilCode(SoilType::ApiSand)}) {
     PyInputs in = SandInputs(soilType, 100.0);
     in.x = in.z = in.zEq = 0.0;
     in.gammaAvg = 0.04;
@@ -120,8 +121,8 @@ TEST(PySand, NoResistanceAtTheGroundSurface) {
 
 TEST(PySand, ApiCoefficientsMatchReeseWedge) {
   // tan(beta - phi) = 1 / tan(beta): the API C1, C2, C3 forms equal the Reese wedge and flow.
-  const PyCurve reese = BuildPyCurve(SandInputs(kSoilSand, 100.0));
-  const PyCurve api = BuildPyCurve(SandInputs(kSoilApiSand, 100.0));
+  const PyCurve reese = BuildPyCurve(SandInputs(SoilCode(SoilType::Sand), 100.0));
+  const PyCurve api = BuildPyCurve(SandInputs(SoilCode(SoilType::ApiSand), 100.0));
   const SandCurve& s = std::get<SandCurve>(reese.params);
   const ApiSandCurve& a = std::get<ApiSandCurve>(api.params);
   EXPECT_NEAR(a.Pus, s.Pst, 1e-9 * s.Pst);
@@ -139,7 +140,7 @@ TEST(PySand, ApiFactorA) {
       {false, 0.5, 2.6}, {true, 1.0, 0.9},
   };
   for (const Case& c : kCases) {
-    PyInputs in = SandInputs(kSoilApiSand, 100.0);
+    PyInputs in = SandInputs(SoilCode(SoilType::ApiSand), 100.0);
     in.cyclic = c.cyclic;
     in.x = in.z = in.zEq = c.zOverB * in.b;
     const PyCurve curve = BuildPyCurve(in);
@@ -160,16 +161,23 @@ TEST(PySand, InputErrorsAndWarnings) {
     int error, warning;
   };
   const Case kCases[] = {
-      {kSoilSand, UnitSystem::UsCustomary, 0.0, 100.0, 0.0, true, kErrSandZeroFriction, 0},
-      {kSoilApiSand, UnitSystem::UsCustomary, 0.0, 100.0, 0.0, false, kErrApiSandZeroFriction, 0},
-      {kSoilSand, UnitSystem::UsCustomary, 30.0, 100.0, 30.0 * kDeg, false, kErrSandSlope, 0},
-      {kSoilApiSand, UnitSystem::UsCustomary, 30.0, 100.0, -30.0 * kDeg, false, kErrApiSandSlope,
-       0},
-      {kSoilSand, UnitSystem::Generic, 30.0, 0.0, 0.0, false, kErrSandDefaultKGeneric, 0},
-      {kSoilApiSand, UnitSystem::Generic, 30.0, 0.0, 0.0, false, kErrSandDefaultKGeneric, 0},
-      {kSoilApiSand, UnitSystem::Generic, 30.0, 100.0, 0.0, false, 0, 0},
-      {kSoilSand, UnitSystem::UsCustomary, 49.0, 100.0, 0.0, false, 0, kWarnSandFriction},
-      {kSoilApiSand, UnitSystem::UsCustomary, 19.0, 100.0, 0.0, false, 0, kWarnApiSandFriction},
+      {SoilCode(SoilType::Sand), UnitSystem::UsCustomary, 0.0, 100.0, 0.0, true,
+       kErrSandZeroFriction, 0},
+      {SoilCode(SoilType::ApiSand), UnitSystem::UsCustomary, 0.0, 100.0, 0.0, false,
+       kErrApiSandZeroFriction, 0},
+      {SoilCode(SoilType::Sand), UnitSystem::UsCustomary, 30.0, 100.0, 30.0 * kDeg, false,
+       kErrSandSlope, 0},
+      {SoilCode(SoilType::ApiSand), UnitSystem::UsCustomary, 30.0, 100.0, -30.0 * kDeg, false,
+       kErrApiSandSlope, 0},
+      {SoilCode(SoilType::Sand), UnitSystem::Generic, 30.0, 0.0, 0.0, false,
+       kErrSandDefaultKGeneric, 0},
+      {SoilCode(SoilType::ApiSand), UnitSystem::Generic, 30.0, 0.0, 0.0, false,
+       kErrSandDefaultKGeneric, 0},
+      {SoilCode(SoilType::ApiSand), UnitSystem::Generic, 30.0, 100.0, 0.0, false, 0, 0},
+      {SoilCode(SoilType::Sand), UnitSystem::UsCustomary, 49.0, 100.0, 0.0, false, 0,
+       kWarnSandFriction},
+      {SoilCode(SoilType::ApiSand), UnitSystem::UsCustomary, 19.0, 100.0, 0.0, false, 0,
+       kWarnApiSandFriction},
   };
   for (const Case& c : kCases) {
     PyInputs in = SandInputs(c.soilType, c.k);
@@ -185,7 +193,7 @@ TEST(PySand, InputErrorsAndWarnings) {
     }
   }
   // API sand with zero friction at the first node of its layer carries on.
-  PyInputs first = SandInputs(kSoilApiSand, 100.0);
+  PyInputs first = SandInputs(SoilCode(SoilType::ApiSand), 100.0);
   first.frictionAngle = 0.0;
   first.firstNodeOfLayer = true;
   EXPECT_EQ(BuildPyCurve(first).runErrorCode, 0);
@@ -193,7 +201,7 @@ TEST(PySand, InputErrorsAndWarnings) {
 
 TEST(PySand, SlopingGroundWeakensTheWedgeDownhill) {
   // Deflection towards the downhill side (same sign as the slope): S = 1 + tan t tan beta > 1.
-  PyInputs in = SandInputs(kSoilSand, 100.0);
+  PyInputs in = SandInputs(SoilCode(SoilType::Sand), 100.0);
   in.theta = 10.0 * kDeg;
   in.deflection = 1.0;
   const double downhill = std::get<SandCurve>(BuildPyCurve(in).params).Pst;

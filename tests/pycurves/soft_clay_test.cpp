@@ -15,7 +15,7 @@ constexpr double kTol = 1e-9;
 
 const SoftClayCurve& Params(const PyCurve& c) { return std::get<SoftClayCurve>(c.params); }
 
-PyInputs SoftClayAt(double z, double c, int soilType = kSoilSoftClay) {
+PyInputs SoftClayAt(double z, double c, int soilType = SoilCode(SoilType::SoftClay)) {
   PyInputs in = TypicalInputs(soilType);
   in.x = in.z = in.zEq = z;
   in.strength = c;
@@ -102,7 +102,7 @@ TEST(PySoftClay, DefaultEps50ByCohesionBand) {
   generic.units = UnitSystem::Generic;
   generic.eps50 = 0.0;
   EXPECT_EQ(BuildPyCurve(generic).runErrorCode, kErrSoftClayEps50Band);
-  generic.soilType = kSoilSoftClayJ;
+  generic.soilType = SoilCode(SoilType::SoftClyJ);
   EXPECT_EQ(BuildPyCurve(generic).runErrorCode, kErrSoftClayJEps50Band);
 }
 
@@ -115,12 +115,14 @@ TEST(PySoftClay, StrengthWarningsInsideLayerOrOnInterface) {
     int warning;  // 0: none
   };
   constexpr Case kCases[] = {
-      {kSoilSoftClay, UnitSystem::UsCustomary, 1300.0 / 144.0, false, kWarnSoftClayStrengthUs},
-      {kSoilSoftClay, UnitSystem::UsCustomary, 1300.0 / 144.0, true, 0},
-      {kSoilSoftClayJ, UnitSystem::UsCustomary, 1300.0 / 144.0, false, 0},
-      {kSoilSoftClayJ, UnitSystem::UsCustomary, 1300.0 / 144.0, true, kWarnSoftClayStrengthUs},
-      {kSoilSoftClay, UnitSystem::Si, 60.0, false, kWarnSoftClayStrengthSi},
-      {kSoilSoftClay, UnitSystem::Si, 59.0, false, 0},
+      {SoilCode(SoilType::SoftClay), UnitSystem::UsCustomary, 1300.0 / 144.0, false,
+       kWarnSoftClayStrengthUs},
+      {SoilCode(SoilType::SoftClay), UnitSystem::UsCustomary, 1300.0 / 144.0, true, 0},
+      {SoilCode(SoilType::SoftClyJ), UnitSystem::UsCustomary, 1300.0 / 144.0, false, 0},
+      {SoilCode(SoilType::SoftClyJ), UnitSystem::UsCustomary, 1300.0 / 144.0, true,
+       kWarnSoftClayStrengthUs},
+      {SoilCode(SoilType::SoftClay), UnitSystem::Si, 60.0, false, kWarnSoftClayStrengthSi},
+      {SoilCode(SoilType::SoftClay), UnitSystem::Si, 59.0, false, 0},
   };
   for (const Case& k : kCases) {
     PyInputs in = SoftClayAt(24.0, k.c, k.soilType);
@@ -137,7 +139,7 @@ TEST(PySoftClay, StrengthWarningsInsideLayerOrOnInterface) {
 TEST(PySoftClay, ZeroCohesionStopsInsideLayerAndGivesZeroResistanceAtItsTop) {
   PyInputs inside = SoftClayAt(24.0, 0.0);
   EXPECT_EQ(BuildPyCurve(inside).runErrorCode, kErrSoftClayZeroCohesion);
-  inside.soilType = kSoilSoftClayJ;
+  inside.soilType = SoilCode(SoilType::SoftClyJ);
   EXPECT_EQ(BuildPyCurve(inside).runErrorCode, kErrSoftClayJZeroCohesion);
 
   // The first node of the layer, at the ground surface: N_p would be 0/0.
@@ -172,7 +174,7 @@ TEST(PySoftClay, LimitingModulusIsTheSameInBothUnitSystems) {
 // Below 1e-5 y50 the curve is the straight line to the parabola's point there: p has no step,
 // so an iteration whose node deflection sits at the threshold cannot flip between two moduli.
 TEST(PySoftClay, CurveIsContinuousAtTheLimitingModulusThreshold) {
-  for (int soilType : {kSoilSoftClay, kSoilSoftClayJ}) {
+  for (int soilType : {SoilCode(SoilType::SoftClay), SoilCode(SoilType::SoftClyJ)}) {
     const PyCurve curve = BuildPyCurve(SoftClayAt(24.0, 2.0, soilType));
     const double yt = 1e-5 * Params(curve).y50;
     const double below = PyResistance(curve, yt * (1.0 - 1e-12));
@@ -187,7 +189,7 @@ TEST(PySoftClay, CurveIsContinuousAtTheLimitingModulusThreshold) {
 TEST(PySoftClay, EquivalentDepthKeptAboveTransitionDepthBelowGround) {
   // Ground 120 in below the pile head; the node is 200 in below the head, 80 in below ground,
   // above x_r = 6 b c / (gamma' b + J c) = 97.3 in: the equivalent depth 40 in holds.
-  PyInputs in = TypicalInputs(kSoilSoftClay);
+  PyInputs in = TypicalInputs(SoilCode(SoilType::SoftClay));
   in.layer = 2;
   in.x = 200.0;
   in.z = 80.0;
@@ -244,7 +246,7 @@ TEST(PySoftClay, PrintedCurvesOf17And33Points) {
               -c33.points[static_cast<std::size_t>(16 + k)].p);
   }
 
-  PyInputs cyclic = SoftClayAt(24.0, 2.0, kSoilSoftClayJ);
+  PyInputs cyclic = SoftClayAt(24.0, 2.0, SoilCode(SoilType::SoftClyJ));
   cyclic.cyclic = true;
   cyclic.pMult = 0.5;
   cyclic.yMult = 2.0;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "pycurves/py_test_support.h"
+#include "report/py_report.h"
 
 namespace quorv {
 namespace {
@@ -94,8 +95,8 @@ TEST(PySoilTypes, TableLabelsAndClasses) {
   }
   EXPECT_EQ(FindSoilType(0), nullptr);
   EXPECT_EQ(FindSoilType(21), nullptr);
-  EXPECT_EQ(SoilClassOf(kSoilCementedSilt, 1.0), SoilClass::Cohesive);
-  EXPECT_EQ(SoilClassOf(kSoilCementedSilt, 0.0), SoilClass::Cohesionless);
+  EXPECT_EQ(SoilClassOf(SoilCode(SoilType::CemSilt), 1.0), SoilClass::Cohesive);
+  EXPECT_EQ(SoilClassOf(SoilCode(SoilType::CemSilt), 0.0), SoilClass::Cohesionless);
 }
 
 TEST(PySoilTypes, EveryNumberedErrorHasItsTextAndCodeName) {
@@ -141,7 +142,7 @@ TEST(PySoilTypes, EveryNumberedErrorHasItsTextAndCodeName) {
 }
 
 TEST(PySoilTypes, ElasticSubgradeIsLinear) {
-  PyInputs in = TypicalInputs(kSoilElasticSubgrade);
+  PyInputs in = TypicalInputs(SoilCode(SoilType::ElastSg));
   in.elasticSubgrade = {10.0, 20.0};
   in.x = 300.0;  // mid-depth of a 0 .. 600 layer: k = 15
   const PyCurve curve = BuildPyCurve(in);
@@ -156,7 +157,7 @@ TEST(PySoilTypes, ElasticSubgradeIsLinear) {
 TEST(PySoilTypes, UserCurvesInterpolatedInDepthAndFlatBeyondLastPoint) {
   const UserPyCurve top = pytest::RisingUserCurve(1.0);
   const UserPyCurve bottom = pytest::RisingUserCurve(3.0);
-  PyInputs in = TypicalInputs(kSoilUserPy);
+  PyInputs in = TypicalInputs(SoilCode(SoilType::UserPy));
   in.userTop = &top;
   in.userBottom = &bottom;
   in.x = 300.0;  // halfway: the mean of the two curves
@@ -188,13 +189,16 @@ TEST(PyProperties, StrengthAtLayerInterfaces) {
     double G, N, x, c;
   };
   constexpr Case kCases[] = {
-      {kSoilSoftClay, kSoilStiffClayNoWater, 2.0, 6.0, 120.0, 4.0},
-      {kSoilSoftClay, kSoilWeakRock, 2.0, 100.0, 120.0, 52.0},  // (2 c + q_u) / 2
-      {kSoilWeakRock, kSoilSoftClay, 100.0, 2.0, 120.0, 52.0},  // (2 c + q_u) / 2
-      {kSoilSand, kSoilApiSand, 0.0, 0.0, 120.0, 0.0},
-      {kSoilSand, kSoilSoftClay, 0.0, 3.0, 120.0, 3.0},
-      {kSoilSoftClay, kSoilSand, 2.0, 0.0, 120.0, 2.0},
-      {kSoilSoftClay, kSoilSoftClay, 2.0, 6.0, 60.0, 2.0},  // inside layer 1: c = 2 throughout
+      {SoilCode(SoilType::SoftClay), SoilCode(SoilType::StfClyAW), 2.0, 6.0, 120.0, 4.0},
+      {SoilCode(SoilType::SoftClay), SoilCode(SoilType::WeakRock), 2.0, 100.0, 120.0,
+       52.0},  // (2 c + q_u) / 2
+      {SoilCode(SoilType::WeakRock), SoilCode(SoilType::SoftClay), 100.0, 2.0, 120.0,
+       52.0},  // (2 c + q_u) / 2
+      {SoilCode(SoilType::Sand), SoilCode(SoilType::ApiSand), 0.0, 0.0, 120.0, 0.0},
+      {SoilCode(SoilType::Sand), SoilCode(SoilType::SoftClay), 0.0, 3.0, 120.0, 3.0},
+      {SoilCode(SoilType::SoftClay), SoilCode(SoilType::Sand), 2.0, 0.0, 120.0, 2.0},
+      {SoilCode(SoilType::SoftClay), SoilCode(SoilType::SoftClay), 2.0, 6.0, 60.0,
+       2.0},  // inside layer 1: c = 2 throughout
   };
   for (const Case& k : kCases) {
     SoilProfile s = TwoLayers(k.upper, k.lower);
@@ -205,23 +209,23 @@ TEST(PyProperties, StrengthAtLayerInterfaces) {
     EXPECT_NEAR(c.value, k.c, 1e-12) << k.upper << "/" << k.lower;
     EXPECT_EQ(c.atInterface, k.x == 120.0);
   }
-  SoilProfile s = TwoLayers(kSoilSoftClay, kSoilSoftClay);
+  SoilProfile s = TwoLayers(SoilCode(SoilType::SoftClay), SoilCode(SoilType::SoftClay));
   s.layers(1).cohesion = {2.0, 2.0};
   s.layers(2).cohesion = {6.0, 6.0};
   s.pileLength = 120.0;  // an interface at the tip takes the upper value
   EXPECT_NEAR(fn_c(s, 120.0).value, 2.0, 1e-12);
   EXPECT_EQ(fn_c(s, 700.0).runErrorCode, kErrStrengthDepth);
-  s = TwoLayers(kSoilUserPy, kSoilSand);
+  s = TwoLayers(SoilCode(SoilType::UserPy), SoilCode(SoilType::Sand));
   EXPECT_EQ(fn_c(s, 120.0).runErrorCode, kErrInterfaceClasses);
 }
 
 TEST(PyProperties, Eps50AndJAtLayerBoundaries) {
-  SoilProfile s = TwoLayers(kSoilSoftClay, kSoilSand);
+  SoilProfile s = TwoLayers(SoilCode(SoilType::SoftClay), SoilCode(SoilType::Sand));
   s.layers(1).epsilon50 = {0.01, 0.01};
   s.layers(1).jFactor = {0.5, 0.5};
   EXPECT_NEAR(fn_Eps50_at_Depth_X(s, 120.0), 0.005, 1e-15);
   EXPECT_NEAR(fn_J_at_Depth_X(s, 120.0), 0.5, 1e-15);
-  s = TwoLayers(kSoilSand, kSoilSoftClay);
+  s = TwoLayers(SoilCode(SoilType::Sand), SoilCode(SoilType::SoftClay));
   s.layers(2).epsilon50 = {0.01, 0.02};
   s.layers(2).jFactor = {0.25, 0.25};
   EXPECT_NEAR(fn_Eps50_at_Depth_X(s, 120.0), 0.01, 1e-15);
@@ -231,7 +235,7 @@ TEST(PyProperties, Eps50AndJAtLayerBoundaries) {
 }
 
 TEST(PyProperties, AverageEffectiveUnitWeight) {
-  SoilProfile s = TwoLayers(kSoilSand, kSoilSand);
+  SoilProfile s = TwoLayers(SoilCode(SoilType::Sand), SoilCode(SoilType::Sand));
   s.layers(1).unitWeight = {0.03, 0.05};
   s.layers(2).unitWeight = {0.02, 0.02};
   struct Case {
@@ -254,7 +258,7 @@ TEST(PyProperties, AverageEffectiveUnitWeight) {
 }
 
 TEST(PyProperties, MultipliersByDepth) {
-  SoilProfile s = TwoLayers(kSoilSand, kSoilSand);
+  SoilProfile s = TwoLayers(SoilCode(SoilType::Sand), SoilCode(SoilType::Sand));
   EXPECT_EQ(fn_pMult_at_Depth_X(s, 60.0), 1.0);  // modifiers not in use
   s.usePyModifiers = true;
   s.pyModifierCount = 4;
@@ -301,9 +305,9 @@ struct PassFixture {
 TEST(PyDispatch, SetsModuliAndStopsAtThinLayerUnlessBelowRock) {
   SoilProfile s;
   s.layerCount = 3;
-  s.layers(1) = Layer(kSoilSoftClay, 0.0, 100.0);
-  s.layers(2) = Layer(kSoilSoftClay, 100.0, 106.0);  // too thin for a node
-  s.layers(3) = Layer(kSoilSoftClay, 106.0, 240.0);
+  s.layers(1) = Layer(SoilCode(SoilType::SoftClay), 0.0, 100.0);
+  s.layers(2) = Layer(SoilCode(SoilType::SoftClay), 100.0, 106.0);  // too thin for a node
+  s.layers(3) = Layer(SoilCode(SoilType::SoftClay), 106.0, 240.0);
   for (int n = 1; n <= 3; ++n) {
     s.layers(n).cohesion = {2.0, 2.0};
     s.layers(n).unitWeight = {0.03, 0.03};
@@ -329,9 +333,9 @@ TEST(PyDispatch, SetsModuliAndStopsAtThinLayerUnlessBelowRock) {
 
   // Layers wholly above the pile head hold no node and are no error.
   SoilProfile above = s;
-  above.layers(1) = Layer(kSoilSoftClay, -48.0, -24.0);
-  above.layers(2) = Layer(kSoilSoftClay, -24.0, 0.0);
-  above.layers(3) = Layer(kSoilSoftClay, 0.0, 240.0);
+  above.layers(1) = Layer(SoilCode(SoilType::SoftClay), -48.0, -24.0);
+  above.layers(2) = Layer(SoilCode(SoilType::SoftClay), -24.0, 0.0);
+  above.layers(3) = Layer(SoilCode(SoilType::SoftClay), 0.0, 240.0);
   above.groundSurfaceDepth = -48.0;
   for (int n = 1; n <= 3; ++n) above.layers(n).cohesion = {2.0, 2.0};
   PassFixture g;
@@ -340,7 +344,8 @@ TEST(PyDispatch, SetsModuliAndStopsAtThinLayerUnlessBelowRock) {
   r = Compute_py_Curves_For_Layers(above, layering, g.nodes, 1, &g.belowRock, &g.es, nullptr);
   EXPECT_EQ(r.runErrorCode, 0);
 
-  s.layers(1).soilType = kSoilWeakRock;  // no criterion yet, but a rock above layer 2
+  s.layers(1).soilType =
+      SoilCode(SoilType::WeakRock);  // no criterion yet, but a rock above layer 2
   s.layers(1).cohesion = {0.0, 0.0};
   f.belowRock.Fill(false);
   f.es.Fill(-1.0);
@@ -351,7 +356,7 @@ TEST(PyDispatch, SetsModuliAndStopsAtThinLayerUnlessBelowRock) {
 TEST(PyDispatch, FrozenSoilLayerKeepsItsModuli) {
   SoilProfile s;
   s.layerCount = 1;
-  s.layers(1) = Layer(kSoilFrozen, 0.0, 240.0);
+  s.layers(1) = Layer(SoilCode(SoilType::FrzSoil), 0.0, 240.0);
   s.pileLength = 240.0;
   PassFixture f;
   f.first(1) = 1;

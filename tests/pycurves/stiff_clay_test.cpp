@@ -22,7 +22,7 @@ TEST(PyStiffClay, FreeWaterFactorsAsAndAc) {
       {2.0, 0.2345 + 0.5917592 - 0.3144444 + 0.0551848, 0.3},  // r > 1.5: A_c = 0.3
   };
   for (const Case& k : kCases) {
-    PyInputs in = TypicalInputs(kSoilStiffClayFreeWater);
+    PyInputs in = TypicalInputs(SoilCode(SoilType::StfClyBW));
     in.zEq = k.r * in.b;
     const PyCurve curve = BuildPyCurve(in);
     const auto& s = std::get<StiffClayFreeWaterCurve>(curve.params);
@@ -32,7 +32,7 @@ TEST(PyStiffClay, FreeWaterFactorsAsAndAc) {
 }
 
 TEST(PyStiffClay, FreeWaterInitialLineGovernsNearZero) {
-  PyInputs in = TypicalInputs(kSoilStiffClayFreeWater);
+  PyInputs in = TypicalInputs(SoilCode(SoilType::StfClyBW));
   in.subgradeK = {1.0, 1.0};  // k z = 120 lb/in^2: well below the parabola near y = 0
   const PyCurve curve = BuildPyCurve(in);
   for (double y : {1e-6, 1e-4, 1e-3}) EXPECT_NEAR(PyResistance(curve, y), 120.0 * y, 1e-12);
@@ -40,7 +40,7 @@ TEST(PyStiffClay, FreeWaterInitialLineGovernsNearZero) {
 }
 
 TEST(PyStiffClay, FreeWaterStaticCurveEndsAtResidual) {
-  PyInputs in = TypicalInputs(kSoilStiffClayFreeWater);
+  PyInputs in = TypicalInputs(SoilCode(SoilType::StfClyBW));
   in.subgradeK = {1e6, 1e6};
   const PyCurve curve = BuildPyCurve(in);
   const auto& s = std::get<StiffClayFreeWaterCurve>(curve.params);
@@ -58,7 +58,7 @@ TEST(PyStiffClay, NoWaterReachesUltimateAtSixteenY50AndStretchesWithCycles) {
   };
   constexpr Case kCases[] = {{false, 0.0, 16.0}, {true, 100.0, 16.0 + 19.2}, {true, 1.0, 16.0}};
   for (const Case& k : kCases) {
-    PyInputs in = TypicalInputs(kSoilStiffClayNoWater);
+    PyInputs in = TypicalInputs(SoilCode(SoilType::StfClyAW));
     in.cyclic = k.cyclic;
     in.numberOfCycles = k.cycles;
     const PyCurve curve = BuildPyCurve(in);
@@ -75,7 +75,7 @@ TEST(PyStiffClay, NoWaterReachesUltimateAtSixteenY50AndStretchesWithCycles) {
 }
 
 TEST(PyStiffClay, NoWaterStaticCountsOneCycle) {
-  PyInputs in = TypicalInputs(kSoilStiffClayNoWater);
+  PyInputs in = TypicalInputs(SoilCode(SoilType::StfClyAW));
   in.numberOfCycles = 0.0;
   EXPECT_EQ(std::get<StiffClayNoWaterCurve>(BuildPyCurve(in).params).N, 1.0);
 }
@@ -87,14 +87,14 @@ TEST(PyStiffClay, DefaultEps50ByBandAndCriterion) {
     double c, eps50;
   };
   constexpr Case kCases[] = {
-      {kSoilStiffClayNoWater, UnitSystem::UsCustomary, 600.0 / 144.0, 0.011},
-      {kSoilStiffClayNoWater, UnitSystem::UsCustomary, 6.944444444444445, 0.007},
-      {kSoilStiffClayFreeWater, UnitSystem::UsCustomary, 13.88888888888889, 0.005},
-      {kSoilStiffClayNoWaterK, UnitSystem::UsCustomary, 27.77777777777778, 0.004},
-      {kSoilStiffClayFreeWater, UnitSystem::Si, 47.88025898033334, 0.007},
-      {kSoilStiffClayFreeWater, UnitSystem::Si, 47.880258, 0.011},
-      {kSoilStiffClayNoWater, UnitSystem::Si, 47.88025694, 0.007},
-      {kSoilStiffClayNoWater, UnitSystem::Si, 47.8802569, 0.011},
+      {SoilCode(SoilType::StfClyAW), UnitSystem::UsCustomary, 600.0 / 144.0, 0.011},
+      {SoilCode(SoilType::StfClyAW), UnitSystem::UsCustomary, 6.944444444444445, 0.007},
+      {SoilCode(SoilType::StfClyBW), UnitSystem::UsCustomary, 13.88888888888889, 0.005},
+      {SoilCode(SoilType::StfClyAK), UnitSystem::UsCustomary, 27.77777777777778, 0.004},
+      {SoilCode(SoilType::StfClyBW), UnitSystem::Si, 47.88025898033334, 0.007},
+      {SoilCode(SoilType::StfClyBW), UnitSystem::Si, 47.880258, 0.011},
+      {SoilCode(SoilType::StfClyAW), UnitSystem::Si, 47.88025694, 0.007},
+      {SoilCode(SoilType::StfClyAW), UnitSystem::Si, 47.8802569, 0.011},
   };
   for (const Case& k : kCases) {
     PyInputs in = TypicalInputs(k.soilType);
@@ -102,7 +102,7 @@ TEST(PyStiffClay, DefaultEps50ByBandAndCriterion) {
     in.strength = k.c;
     in.eps50 = 0.0;
     const PyCurve curve = BuildPyCurve(in);
-    const double eps50 = k.soilType == kSoilStiffClayFreeWater
+    const double eps50 = k.soilType == SoilCode(SoilType::StfClyBW)
                              ? std::get<StiffClayFreeWaterCurve>(curve.params).eps50
                              : std::get<StiffClayNoWaterCurve>(curve.params).eps50;
     EXPECT_DOUBLE_EQ(eps50, k.eps50) << k.soilType << " " << k.c;
@@ -117,12 +117,12 @@ TEST(PyStiffClay, DefaultSubgradeModulusByBandLoadingAndUnits) {
     double c, k;
   };
   constexpr Case kCases[] = {
-      {kSoilStiffClayFreeWater, UnitSystem::UsCustomary, false, 600.0 / 144.0, 250.0},
-      {kSoilStiffClayFreeWater, UnitSystem::UsCustomary, true, 600.0 / 144.0, 100.0},
-      {kSoilStiffClayNoWaterK, UnitSystem::UsCustomary, false, 13.88888888888889, 1000.0},
-      {kSoilStiffClayFreeWater, UnitSystem::Si, false, 200.0, 542894.2},
-      {kSoilStiffClayNoWaterK, UnitSystem::Si, false, 200.0, 542894.4},
-      {kSoilStiffClayNoWaterK, UnitSystem::Si, true, 100.0, 108578.9},
+      {SoilCode(SoilType::StfClyBW), UnitSystem::UsCustomary, false, 600.0 / 144.0, 250.0},
+      {SoilCode(SoilType::StfClyBW), UnitSystem::UsCustomary, true, 600.0 / 144.0, 100.0},
+      {SoilCode(SoilType::StfClyAK), UnitSystem::UsCustomary, false, 13.88888888888889, 1000.0},
+      {SoilCode(SoilType::StfClyBW), UnitSystem::Si, false, 200.0, 542894.2},
+      {SoilCode(SoilType::StfClyAK), UnitSystem::Si, false, 200.0, 542894.4},
+      {SoilCode(SoilType::StfClyAK), UnitSystem::Si, true, 100.0, 108578.9},
   };
   for (const Case& k : kCases) {
     PyInputs in = TypicalInputs(k.soilType);
@@ -131,13 +131,13 @@ TEST(PyStiffClay, DefaultSubgradeModulusByBandLoadingAndUnits) {
     in.strength = k.c;
     in.subgradeK = {0.0, 500.0};
     const PyCurve curve = BuildPyCurve(in);
-    const double kUsed = k.soilType == kSoilStiffClayFreeWater
+    const double kUsed = k.soilType == SoilCode(SoilType::StfClyBW)
                              ? std::get<StiffClayFreeWaterCurve>(curve.params).k
                              : std::get<StiffClayNoWaterCurve>(curve.params).k;
     EXPECT_DOUBLE_EQ(kUsed, k.k) << k.soilType << " " << k.c;
   }
   // A bottom value of zero takes the top value; otherwise k is linear over the layer.
-  PyInputs in = TypicalInputs(kSoilStiffClayNoWaterK);
+  PyInputs in = TypicalInputs(SoilCode(SoilType::StfClyAK));
   in.subgradeK = {300.0, 0.0};
   EXPECT_DOUBLE_EQ(std::get<StiffClayNoWaterCurve>(BuildPyCurve(in).params).k, 300.0);
   in.subgradeK = {300.0, 800.0};  // x = 120 of a 0 .. 600 layer
@@ -145,7 +145,7 @@ TEST(PyStiffClay, DefaultSubgradeModulusByBandLoadingAndUnits) {
 }
 
 TEST(PyStiffClay, WithKCappedByInitialLine) {
-  PyInputs in = TypicalInputs(kSoilStiffClayNoWaterK);
+  PyInputs in = TypicalInputs(SoilCode(SoilType::StfClyAK));
   in.subgradeK = {0.01, 0.01};  // k z = 1.2 lb/in^2
   const PyCurve curve = BuildPyCurve(in);
   for (double y : {0.01, 1.0, 10.0}) EXPECT_NEAR(PyResistance(curve, y), 1.2 * y, 1e-12);
@@ -161,17 +161,17 @@ TEST(PyStiffClay, ZeroCohesionAndStrengthWarnings) {
     int error, warning;
   };
   constexpr Case kCases[] = {
-      {kSoilStiffClayFreeWater, UnitSystem::UsCustomary, 0.0, false, false,
+      {SoilCode(SoilType::StfClyBW), UnitSystem::UsCustomary, 0.0, false, false,
        kErrStiffClayWaterZeroCohesion, 0},
-      {kSoilStiffClayNoWater, UnitSystem::UsCustomary, 0.0, false, false,
+      {SoilCode(SoilType::StfClyAW), UnitSystem::UsCustomary, 0.0, false, false,
        kErrStiffClayNoWaterZeroCohesion, 0},
-      {kSoilStiffClayNoWaterK, UnitSystem::UsCustomary, 0.0, false, false,
+      {SoilCode(SoilType::StfClyAK), UnitSystem::UsCustomary, 0.0, false, false,
        kErrStiffClayNoWaterZeroCohesion, 0},
-      {kSoilStiffClayNoWater, UnitSystem::UsCustomary, 400.0 / 144.0, false, false, 0, 3061},
-      {kSoilStiffClayNoWater, UnitSystem::UsCustomary, 400.0 / 144.0, false, true, 0, 0},
-      {kSoilStiffClayFreeWater, UnitSystem::UsCustomary, 60.0, false, false, 0, 3052},
-      {kSoilStiffClayNoWaterK, UnitSystem::Si, 20.0, false, false, 0, 3263},
-      {kSoilStiffClayFreeWater, UnitSystem::Si, 400.0, false, false, 0, 3054},
+      {SoilCode(SoilType::StfClyAW), UnitSystem::UsCustomary, 400.0 / 144.0, false, false, 0, 3061},
+      {SoilCode(SoilType::StfClyAW), UnitSystem::UsCustomary, 400.0 / 144.0, false, true, 0, 0},
+      {SoilCode(SoilType::StfClyBW), UnitSystem::UsCustomary, 60.0, false, false, 0, 3052},
+      {SoilCode(SoilType::StfClyAK), UnitSystem::Si, 20.0, false, false, 0, 3263},
+      {SoilCode(SoilType::StfClyBW), UnitSystem::Si, 400.0, false, false, 0, 3054},
   };
   for (const Case& k : kCases) {
     PyInputs in = TypicalInputs(k.soilType);

@@ -1,10 +1,62 @@
-// The p-y framework as steps of the run.
-#include "pycurves/py_run.h"
+// The p-y framework as steps of the run: the soil profile from the data model, the layering
+// correction, the printed curves, and the errors and warnings of every pass recorded.
+#include "engine/py_steps.h"
 
+#include "engine/messages.h"
 #include "report/py_report.h"
-#include "report/report.h"
 
 namespace quorv {
+namespace {
+
+PyReportView ReportView(RunContext& run) {
+  return {run.outputs(), run.units, run.py.profile.units};
+}
+PyMessageView MessageView(RunContext& run) {
+  return {ReportView(run), run.py.profile, run.problem.options.NumberPileIncrements};
+}
+
+}  // namespace
+
+void RecordPyWarnings(RunContext& run, const PyWarningTally& warnings) {
+  for (int i = 0; i < warnings.kindCount; ++i) {
+    const int kind = warnings.kinds[static_cast<std::size_t>(i)];
+    const int count = warnings.counts[static_cast<std::size_t>(i)];
+    for (int c = 1; c <= count; ++c) {
+      RecordWarning(run, -kind);
+      // The Reese sand criterion also tells the runtime message file at every such node.
+      if (kind == kWarnSandFriction) WriteSandFrictionWarning(run.messages);
+    }
+  }
+}
+
+void ReportPyPassError(RunContext& run, const PyPassResult& pass) {
+  const int code = pass.runErrorCode;
+  if (code <= 0) return;
+  WritePyPassError(MessageView(run), pass);
+  if (code == kErrInterfaceClasses) {
+    RecordRuntimeError(run, code - 200);
+    return;
+  }
+  if (code == kErrInternal) {
+    RecordError(run, "RUN00999", kInternalErrorCode);
+    return;
+  }
+  const PyMessageText* m = FindPyMessage(code);
+  if (m == nullptr || m->codeName.empty()) {
+    // The default-eps50 failures of the soft clays stop the run without a message.
+    run.status.runErrorCode = code;
+  } else {
+    RecordError(run, m->codeName, code);
+  }
+}
+
+bool ReportPyPass(RunContext& run, const PyPassResult& pass) {
+  RecordPyWarnings(run, pass.warnings);
+  if (pass.runErrorCode <= 0) return true;
+  ReportPyPassError(run, pass);
+  return false;
+}
+
 namespace {
 
 LayerValues Pair(const TopBottom& values) { return {values(1), values(2)}; }
@@ -72,15 +124,10 @@ void BuildPileWidthProfile(const ProblemState& problem, PileWidthProfile* widths
 }
 
 bool RunLayeringCorrection(RunContext& run) {
-  run.messages.Put("Starting computations of layering depth corrections");
-  run.messages.Blank();
+  WriteLayeringCorrectionStart(run.messages);
   run.py.layering = ComputeLayeringCorrection(run.py.profile, run.py.widths);
   const LayeringResult& result = run.py.layering;
-  if (result.negativeStep) {
-    run.messages.Put(
-        "An error has occurred in the computation of F1 DeltaX in the layering "
-        "computations");
-  }
+  if (result.negativeStep) WriteLayeringNegativeStep(run.messages);
   if (result.runErrorCode) {
     PyPassResult pass;
     pass.runErrorCode = result.runErrorCode;
@@ -91,7 +138,7 @@ bool RunLayeringCorrection(RunContext& run) {
     ReportPyPassError(run, pass);
     return false;
   }
-  WriteLayeringCorrectionTable(run);
+  WriteLayeringCorrectionTable(run.report, run.py.profile, run.py.layering.correction);
   return !run.failed();
 }
 
@@ -105,9 +152,8 @@ struct PrintedDepthRanges {
   Table1<int, kMaxLayers> last;
 };
 
-void AssignPrintedDepthsToLayers(const SoilProfile& s, const ProblemState& p,
+void AssignPrintedDepthsToLayers(const SoilProfile& s, const ProblemState& p, int M,
                                  PrintedDepthRanges* r) {
-  const int M = p.pyOutputDepthCount;
   r->first.Fill(0);
   r->last.Fill(0);
   auto depth = [&](int i) { return p.pyOutputDepths(i).depth; };
@@ -164,14 +210,14 @@ void ReportPrintedDepthError(RunContext& run, int code, PyErrorStage stage,
 
 }  // namespace
 
-bool PrintPyCurvesAtDepths(RunContext& run, const PyNodeArrays& pile,
+bool PrintPyCurvesAtDepths(RunContext& run, int depthCount, const PyNodeArrays& pile,
                            const Table1<bool, kMaxLayers>& belowRock) {
   const ProblemState& p = run.problem;
   const SoilProfile& s = run.py.profile;
-  const int M = p.pyOutputDepthCount;
-  WritePlotLine6(run, M > 0 ? M : 0);
+  const int M = depthCount;
+  WritePlotLine6(run.plot, M > 0 ? M : 0);
   if (M <= 0) return true;
-  WritePyCurvesSectionStart(run);
+  WritePyCurvesSectionStart(ReportView(run));
 
   // Every printed depth has its Line 7, so that the plot file holds as many curves as Line 6
   // announces: a depth above the ground surface, or in a layer without a curve, has no points.
@@ -181,14 +227,14 @@ bool PrintPyCurvesAtDepths(RunContext& run, const PyNodeArrays& pile,
     const double depth = p.pyOutputDepths(k).depth;
     if (s.groundSurfaceDepth > depth) {
       // Non-fatal: the curves at the other depths are still printed and the run goes on.
-      WritePrintedDepthAboveGround(run, k, depth);
-      WritePlotLine7WithoutCurve(run, depth);
+      WritePrintedDepthAboveGround(MessageView(run), k, depth);
+      WritePlotLine7WithoutCurve(run.plot, depth);
       written(k) = true;
     }
   }
 
   PrintedDepthRanges ranges;
-  AssignPrintedDepthsToLayers(s, p, &ranges);
+  AssignPrintedDepthsToLayers(s, p, M, &ranges);
   for (int n = 1; n <= s.layerCount; ++n) {
     const int first = ranges.first(n);
     const int last = ranges.last(n);
@@ -208,7 +254,7 @@ bool PrintPyCurvesAtDepths(RunContext& run, const PyNodeArrays& pile,
       place.rockCount = rockCount;
       const SoilTypeRow* row = FindSoilType(s.layers(n).soilType);
       if (row == nullptr || row->build == nullptr || !HasPrintedPyCurveWriter(row->code)) {
-        WritePlotLine7WithoutCurve(run, place.x);
+        WritePlotLine7WithoutCurve(run.plot, place.x);
         continue;
       }
       PyInputs in;
@@ -232,13 +278,13 @@ bool PrintPyCurvesAtDepths(RunContext& run, const PyNodeArrays& pile,
       report.inputs = &in;
       report.curve = &curve;
       report.points = &points;
-      WritePrintedPyCurve(run, report);
+      WritePrintedPyCurve(ReportView(run), report);
     }
-    WriteEndOfLayerCurves(run);
+    WriteEndOfLayerCurves(run.report);
   }
   // Depths that fell in no layer.
   for (int k = 1; k <= M; ++k) {
-    if (!written(k)) WritePlotLine7WithoutCurve(run, p.pyOutputDepths(k).depth);
+    if (!written(k)) WritePlotLine7WithoutCurve(run.plot, p.pyOutputDepths(k).depth);
   }
   return !run.failed();
 }

@@ -1,5 +1,6 @@
-// The p-y framework as the run uses it: the soil profile in computation units, the layering
-// correction with its report, and the p-y curves printed at the user's depths.
+// The p-y framework as steps of the run: the soil profile in computation units, the layering
+// correction with its report, the p-y curves printed at the user's depths, and the errors and
+// warnings of a pass over the nodes written through report/ and recorded in the run status.
 #pragma once
 
 #include "engine/run_context.h"
@@ -21,7 +22,8 @@ void BuildPileWidthProfile(const ProblemState& problem, PileWidthProfile* widths
 // factors take the pile deflection at a printed depth) and `belowRock` the below-rock flags the
 // analysis set for each layer. A printed depth above the ground surface gets the non-fatal Input
 // Data Error No. 23 and a Line 7 without points. Returns false when a criterion stopped the run.
-[[nodiscard]] bool PrintPyCurvesAtDepths(RunContext& run, const PyNodeArrays& pile,
+// Only the first depthCount printed depths of the input are written.
+[[nodiscard]] bool PrintPyCurvesAtDepths(RunContext& run, int depthCount, const PyNodeArrays& pile,
                                          const Table1<bool, kMaxLayers>& belowRock);
 
 // ---- Errors and warnings of a pass over the nodes ----
@@ -34,7 +36,5 @@ void RecordPyWarnings(RunContext& run, const PyWarningTally& warnings);
 // Writes the block of the error a pass stopped on (the numbered texts with their values, or the
 // diagnostic dumps of the strength profile for errors 230 and 999) and records the error.
 void ReportPyPassError(RunContext& run, const PyPassResult& pass);
-// Input Data Error No. 23 (non-fatal): printed depth number k lies above the ground surface.
-void WritePrintedDepthAboveGround(RunContext& run, int k, double depth);
 
 }  // namespace quorv
