@@ -11,7 +11,7 @@ namespace {
 
 SectionInput Shaft36() {
   SectionInput in;
-  in.sectionKind = kSectionDrilledShaft;
+  in.sectionKind = static_cast<int>(SectionKind::DrilledShaft);
   in.sectionDiameter = 36.0;
   in.concreteStrength = 4.0;
   in.rebarYieldStress = 60.0;
@@ -28,7 +28,7 @@ SectionInput Shaft36() {
 
 SectionInput SquarePrestressed18() {
   SectionInput in;
-  in.sectionKind = kSectionSquarePrestressed;
+  in.sectionKind = static_cast<int>(SectionKind::SquarePrestressed);
   in.sectionDiameter = 18.0;
   in.cornerChamfer = 0.75;
   in.concreteStrength = 6.0;
@@ -52,7 +52,7 @@ Case CaseOf(int id) { return id == 0 ? Case{Shaft36(), 150.0} : Case{SquarePrest
 void BM_MomentCurvatureTenThrusts(benchmark::State& state) {
   const Case c = CaseOf(static_cast<int>(state.range(0)));
   const SectionAnalysis a =
-      InitializeSectionAnalysis(PrepareSection(c.input, SectionUnitSystem::UsCustomary));
+      InitializeSectionAnalysis(PrepareSection(c.input, UnitSystem::UsCustomary));
   std::vector<MomentCurvatureCurve> curves(10);
   for (auto _ : state) {
     for (int k = 0; k < 10; ++k) {
@@ -72,7 +72,7 @@ BENCHMARK(BM_MomentCurvatureTenThrusts)->Arg(0)->Arg(1)->ArgName("shaft0_square1
 void BM_ForceEvaluation(benchmark::State& state) {
   const Case c = CaseOf(static_cast<int>(state.range(0)));
   const SectionAnalysis a =
-      InitializeSectionAnalysis(PrepareSection(c.input, SectionUnitSystem::UsCustomary));
+      InitializeSectionAnalysis(PrepareSection(c.input, UnitSystem::UsCustomary));
   const CurveConditions cond = ConditionsForThrust(a, 300.0);
   ForceEvaluation e;
   double c0 = a.slices.sectionDepthH / 3.0;

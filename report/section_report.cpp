@@ -13,9 +13,6 @@ namespace quorv {
 namespace {
 
 constexpr int kValueColumn = 56;
-constexpr double kPsiPerKsi = 1000.0;
-constexpr double kInchesPerFoot = 12.0;
-constexpr double kMillimetresPerMetre = 1000.0;
 constexpr double kZeroCoordinate = 9.9999e-6;  // bar coordinates this small print as 0
 
 // Unit texts of the section blocks, by unit system.
@@ -27,9 +24,6 @@ constexpr Units kUsUnits = {"in",  "ft",   "sq. in.", "in^4",     "psi",
                             "ksi", "kips", "in-kip",  "kip-in^2", "in^3"};
 constexpr Units kSiUnits = {"m", "m", "sq. m", "m^4", "kPa", "kPa", "kN", "kN-m", "kN-m^2", "m^3"};
 const Units& UnitsOf(bool si) { return si ? kSiUnits : kUsUnits; }
-
-// Concrete and bar stresses are printed in psi (the computation's ksi times 1000) or kPa.
-double FineStress(double s, bool si) { return si ? s : s * kPsiPerKsi; }
 
 void Heading(OutputChannel& out, std::string_view title) {
   out.Blank();
@@ -62,27 +56,6 @@ void BarCount(OutputChannel& out, int n) {
 // The prestressed kinds print their dimensions in F10.3.
 void Dimension(OutputChannel& out, std::string_view label, double value, std::string_view unit) {
   out.Put(Line().A(label).T(kValueColumn).A("= ").F(10, 3, value).X(1).A(unit));
-}
-
-double SectionLengthPrinted(const PileSection& s, bool si) {
-  return si ? s.sectionLength : s.sectionLength / kInchesPerFoot;
-}
-
-double SingleBarArea(const PileSection& s) {
-  if (s.rebarInCircle) return s.barArea;
-  return s.barCount > 0 ? s.barAreas(1) : 0.0;
-}
-
-// Edge-to-edge spacing and aggregate lines of bars on a circle.
-void BarSpacingLines(OutputChannel& out, const SectionBlockView& v) {
-  const Units& u = UnitsOf(v.si);
-  const SectionProperties& p = v.prepared.properties;
-  Value(out, "Edge-to-Edge Bar Spacing", p.edgeToEdgeSpacing, u.length);
-  Value(out, "Maximum Concrete Aggregate Size", v.input.aggregateSize, u.length);
-  if (v.input.aggregateSize > 0.0) {
-    Ratio(out, "Ratio of Bar Spacing to Aggregate Size",
-          p.edgeToEdgeSpacing / v.input.aggregateSize);
-  }
 }
 
 // Kind 0 with bars given one by one.
@@ -157,12 +130,12 @@ void WriteBarTable(OutputChannel& out, const SectionBlockView& v) {
   if (v.si) {
     out.Put(Line()
                 .A("Minimum spacing between any two bars not equal to zero = ")
-                .F(6, 2, p.minimumSpacing * kMillimetresPerMetre)
+                .F(6, 2, v.printed.minimumSpacing)
                 .A(" millimeters"));
   } else {
     out.Put(Line()
                 .A("Minimum spacing between any two bars not equal to zero = ")
-                .F(6, 3, p.minimumSpacing)
+                .F(6, 3, v.printed.minimumSpacing)
                 .A(" inches"));
   }
   out.Put(Line()
@@ -174,7 +147,7 @@ void WriteBarTable(OutputChannel& out, const SectionBlockView& v) {
   if (v.input.aggregateSize != 0.0) {
     out.Put(Line()
                 .A("Ratio of bar spacing to maximum aggregate size = ")
-                .F0(2, p.minimumSpacing / v.input.aggregateSize));
+                .F0(2, v.printed.minimumSpacingToAggregate));
   }
 }
 
@@ -194,7 +167,7 @@ void WriteStrandDetails(OutputChannel& out, const SectionBlockView& v) {
               .A("Yield Stress, fpu")
               .T(kValueColumn)
               .A("= ")
-              .F(10, 0, FineStress(g.steelYield, v.si))
+              .F(10, 0, v.printed.barYieldStress)
               .X(1)
               .A(u.stress));
   switch (s.strandType) {
@@ -257,8 +230,393 @@ void WriteStrandDetails(OutputChannel& out, const SectionBlockView& v) {
 
 }  // namespace
 
-void WriteAxialStructuralCapacities(OutputChannel& out, int kind, const AxialCapacities& cap,
-                                    bool si) {
+namespace {
+
+// ---- The dimension blocks, one per kind, written from rows -------------------------------------
+
+using SectionValue = double (*)(const SectionBlockView& v);
+
+enum class RowForm {
+  Value,      // label, "= ", a 12-column real field and the unit
+  Dimension,  // the prestressed kinds: F10.3 and the unit
+  Percent,    // F12.2 and " percent"
+  Ratio,      // F12.2
+  BarCount,   // I12 and " bar" or " bars"
+  CoreNote,   // whether the core is filled
+};
+enum class RowWhen { Always, BarsOnCircle, BarsOnCircleWithAggregate };
+
+struct DimensionRow {
+  RowForm form;
+  std::string_view label;
+  std::string_view Units::*unit;
+  SectionValue value;
+  RowWhen when = RowWhen::Always;
+};
+
+// What follows the rows of a kind.
+enum class BlockEnd {
+  CapacitiesAndBarDetails,  // the capacities, then the bars given one by one
+  CapacitiesAndBarTable,    // the capacities, then the bar positions used
+  Capacities,
+  StrandDetails,
+};
+
+// The labels of the axial structural capacities of a kind; no cracking line when it is empty.
+struct CapacityLabels {
+  std::string_view compression;
+  std::string_view cracking;
+  std::string_view tension;
+};
+
+struct DimensionBlock {
+  SectionKind kind;
+  std::string_view heading;
+  std::string_view hollowCoreHeading;  // when the core is void (kind with a core only)
+  std::span<const DimensionRow> rows;
+  BlockEnd end;
+  CapacityLabels capacities;
+  std::string_view mnPciLabel;  // the PCI estimate of the nominal moment (prestressed kinds)
+};
+
+// Value accessors of the rows.
+constexpr SectionValue kLength = [](const SectionBlockView& v) { return v.printed.sectionLength; };
+constexpr SectionValue kDiameter = [](const SectionBlockView& v) {
+  return v.input.sectionDiameter;
+};
+constexpr SectionValue kWidth = [](const SectionBlockView& v) { return v.input.sectionWidth; };
+constexpr SectionValue kVoid = [](const SectionBlockView& v) { return v.input.voidDiameter; };
+constexpr SectionValue kChamfer = [](const SectionBlockView& v) { return v.input.cornerChamfer; };
+constexpr SectionValue kCover = [](const SectionBlockView& v) { return v.input.coverThickness; };
+constexpr SectionValue kWall = [](const SectionBlockView& v) { return v.input.steelWallThickness; };
+constexpr SectionValue kCoreDiameter = [](const SectionBlockView& v) {
+  return v.input.coreOuterDiameter;
+};
+constexpr SectionValue kCoreWall = [](const SectionBlockView& v) {
+  return v.input.coreWallThickness;
+};
+constexpr SectionValue kCageOffset = [](const SectionBlockView& v) { return v.input.cageOffset; };
+constexpr SectionValue kAggregate = [](const SectionBlockView& v) { return v.input.aggregateSize; };
+constexpr SectionValue kBarCount = [](const SectionBlockView& v) {
+  return static_cast<double>(v.prepared.geometry.barCount);
+};
+constexpr SectionValue kBarYield = [](const SectionBlockView& v) {
+  return v.printed.barYieldStress;
+};
+constexpr SectionValue kBarModulus = [](const SectionBlockView& v) { return v.printed.barModulus; };
+constexpr SectionValue kConcreteStrength = [](const SectionBlockView& v) {
+  return v.printed.concreteStrength;
+};
+constexpr SectionValue kRupture = [](const SectionBlockView& v) {
+  return v.printed.modulusOfRupture;
+};
+constexpr SectionValue kSingleBarArea = [](const SectionBlockView& v) {
+  return v.printed.singleBarArea;
+};
+constexpr SectionValue kSpacingRatio = [](const SectionBlockView& v) {
+  return v.printed.spacingToAggregate;
+};
+constexpr SectionValue kCasingYield = [](const SectionBlockView& v) {
+  return v.prepared.geometry.casingYield;
+};
+constexpr SectionValue kCasingModulus = [](const SectionBlockView& v) {
+  return v.prepared.geometry.casingModulus;
+};
+constexpr SectionValue kCoreYield = [](const SectionBlockView& v) {
+  return v.prepared.geometry.coreYield;
+};
+constexpr SectionValue kCoreModulus = [](const SectionBlockView& v) {
+  return v.prepared.geometry.coreModulus;
+};
+constexpr SectionValue kGrossArea = [](const SectionBlockView& v) {
+  return v.prepared.properties.grossArea;
+};
+constexpr SectionValue kBarArea = [](const SectionBlockView& v) {
+  return v.prepared.properties.barArea;
+};
+constexpr SectionValue kSteelRatio = [](const SectionBlockView& v) {
+  return v.prepared.properties.steelAreaRatio;
+};
+constexpr SectionValue kConcreteArea = [](const SectionBlockView& v) {
+  return v.prepared.properties.concreteArea;
+};
+constexpr SectionValue kCasingArea = [](const SectionBlockView& v) {
+  return v.prepared.properties.casingArea;
+};
+constexpr SectionValue kCasingInertia = [](const SectionBlockView& v) {
+  return v.prepared.properties.casingInertia;
+};
+constexpr SectionValue kCoreArea = [](const SectionBlockView& v) {
+  return v.prepared.properties.coreArea;
+};
+constexpr SectionValue kCoreInertia = [](const SectionBlockView& v) {
+  return v.prepared.properties.coreInertia;
+};
+constexpr SectionValue kAllSteelArea = [](const SectionBlockView& v) {
+  return v.prepared.properties.allSteelArea;
+};
+constexpr SectionValue kAllSteelRatio = [](const SectionBlockView& v) {
+  return v.prepared.properties.allSteelRatio;
+};
+constexpr SectionValue kEdgeSpacing = [](const SectionBlockView& v) {
+  return v.prepared.properties.edgeToEdgeSpacing;
+};
+constexpr SectionValue kPipeStiffness = [](const SectionBlockView& v) {
+  return v.prepared.properties.pipeBendingStiffness;
+};
+constexpr SectionValue kPipeModulus = [](const SectionBlockView& v) {
+  return v.prepared.properties.pipePlasticModulus;
+};
+constexpr SectionValue kPipeMoment = [](const SectionBlockView& v) {
+  return v.prepared.properties.pipePlasticMoment;
+};
+constexpr SectionValue kNone = [](const SectionBlockView&) { return 0.0; };
+
+using F = RowForm;
+using W = RowWhen;
+using U = Units;
+
+constexpr DimensionRow kRectangleRows[] = {
+    {F::Value, "Length of Section", &U::sectionLength, kLength},
+    {F::Value, "Depth of Section", &U::length, kDiameter},
+    {F::Value, "Width of Section", &U::length, kWidth},
+    {F::BarCount, "Number of Reinforcing Bars", &U::length, kBarCount},
+    {F::Value, "Yield Stress of Reinforcing Bars", &U::stress, kBarYield},
+    {F::Value, "Modulus of Elasticity of Reinforcing Bars", &U::stress, kBarModulus},
+    {F::Value, "Compressive Strength of Concrete", &U::stress, kConcreteStrength},
+    {F::Value, "Modulus of Rupture of Concrete", &U::stress, kRupture},
+    {F::Value, "Gross Area of Pile", &U::area, kGrossArea},
+    {F::Value, "Total Area of Reinforcing Steel", &U::area, kBarArea},
+    {F::Percent, "Area Ratio of Steel Reinforcement", &U::length, kSteelRatio},
+};
+constexpr DimensionRow kShaftRows[] = {
+    {F::Value, "Length of Section", &U::sectionLength, kLength},
+    {F::Value, "Shaft Diameter ", &U::length, kDiameter},
+    {F::Value, "Concrete Cover Thickness", &U::length, kCover, W::BarsOnCircle},
+    {F::BarCount, "Number of Reinforcing Bars", &U::length, kBarCount},
+    {F::Value, "Yield Stress of Reinforcing Bars", &U::stress, kBarYield},
+    {F::Value, "Modulus of Elasticity of Reinforcing Bars", &U::stress, kBarModulus},
+    {F::Value, "Gross Area of Shaft", &U::area, kGrossArea},
+    {F::Value, "Total Area of Reinforcing Steel", &U::area, kBarArea},
+    {F::Percent, "Area Ratio of Steel Reinforcement ", &U::length, kSteelRatio},
+    {F::Value, "Edge-to-Edge Bar Spacing", &U::length, kEdgeSpacing, W::BarsOnCircle},
+    {F::Value, "Maximum Concrete Aggregate Size", &U::length, kAggregate, W::BarsOnCircle},
+    {F::Ratio, "Ratio of Bar Spacing to Aggregate Size", &U::length, kSpacingRatio,
+     W::BarsOnCircleWithAggregate},
+    {F::Value, "Offset of Center of Rebar Cage from Center of Pile", &U::length, kCageOffset},
+};
+constexpr DimensionRow kCasedShaftRows[] = {
+    {F::Value, "Length of Section", &U::sectionLength, kLength},
+    {F::Value, "Outer Diameter of Casing", &U::length, kDiameter},
+    {F::Value, "Concrete Cover Thickness Inside Casing", &U::length, kCover, W::BarsOnCircle},
+    {F::Value, "Casing Wall Thickness", &U::length, kWall},
+    {F::Value, "Moment of Inertia of Steel Casing", &U::inertia, kCasingInertia},
+    {F::Value, "Yield Stress of Casing", &U::steelStress, kCasingYield},
+    {F::Value, "Elastic Modulus of Casing", &U::steelStress, kCasingModulus},
+    {F::BarCount, "Number of Reinforcing Bars", &U::length, kBarCount},
+    {F::Value, "Area of Single Reinforcing Bar", &U::area, kSingleBarArea},
+    {F::Value, "Edge-to-Edge Bar Spacing", &U::length, kEdgeSpacing, W::BarsOnCircle},
+    {F::Value, "Maximum Concrete Aggregate Size", &U::length, kAggregate, W::BarsOnCircle},
+    {F::Ratio, "Ratio of Bar Spacing to Aggregate Size", &U::length, kSpacingRatio,
+     W::BarsOnCircleWithAggregate},
+    {F::Value, "Offset of Center of Rebar Cage from Center of Pile", &U::length, kCageOffset},
+    {F::Value, "Yield Stress of Reinforcing Bars", &U::stress, kBarYield},
+    {F::Value, "Modulus of Elasticity of Reinforcing Bars", &U::stress, kBarModulus},
+    {F::Value, "Gross Area of Pile", &U::area, kGrossArea},
+    {F::Value, "Area of Concrete", &U::area, kConcreteArea},
+    {F::Value, "Cross-sectional Area of Steel Casing", &U::area, kCasingArea},
+    {F::Value, "Area of All Steel (Casing and Bars)", &U::area, kAllSteelArea},
+    {F::Percent, "Area Ratio of All Steel to Gross Area of Pile", &U::length, kAllSteelRatio},
+};
+constexpr DimensionRow kCasedShaftWithCoreRows[] = {
+    {F::Value, "Length of Section", &U::sectionLength, kLength},
+    {F::Value, "Outside Diameter of Casing", &U::length, kDiameter},
+    {F::Value, "Concrete Cover Thickness Inside Casing", &U::length, kCover, W::BarsOnCircle},
+    {F::Value, "Casing Wall Thickness", &U::length, kWall},
+    {F::Value, "Moment of Inertia of Steel Casing", &U::inertia, kCasingInertia},
+    {F::Value, "Outside Diameter of Core", &U::length, kCoreDiameter},
+    {F::Value, "Core Wall Thickness", &U::length, kCoreWall},
+    {F::Value, "Moment of Inertia of Steel Core", &U::inertia, kCoreInertia},
+    {F::Value, "Yield Stress of Casing", &U::steelStress, kCasingYield},
+    {F::Value, "Elastic Modulus of Casing", &U::steelStress, kCasingModulus},
+    {F::Value, "Yield Stress of Core", &U::steelStress, kCoreYield},
+    {F::Value, "Elastic Modulus of Core", &U::steelStress, kCoreModulus},
+    {F::BarCount, "Number of Reinforcing Bars", &U::length, kBarCount},
+    {F::Value, "Area of Single Reinforcing Bar", &U::area, kSingleBarArea},
+    {F::Value, "Area of All Reinforcing Bars", &U::area, kBarArea},
+    {F::Value, "Edge-to-Edge Bar Spacing", &U::length, kEdgeSpacing, W::BarsOnCircle},
+    {F::Value, "Maximum Concrete Aggregate Size", &U::length, kAggregate, W::BarsOnCircle},
+    {F::Ratio, "Ratio of Bar Spacing to Aggregate Size", &U::length, kSpacingRatio,
+     W::BarsOnCircleWithAggregate},
+    {F::Value, "Offset of Center of Rebar Cage from Center of Pile", &U::length, kCageOffset},
+    {F::Value, "Yield Stress of Reinforcing Bars", &U::stress, kBarYield},
+    {F::Value, "Modulus of Elasticity of Reinforcing Bars", &U::stress, kBarModulus},
+    {F::Value, "Gross Area of Pile", &U::area, kGrossArea},
+    {F::Value, "Area of Concrete", &U::area, kConcreteArea},
+    {F::Value, "Cross-sectional Area of Steel Casing", &U::area, kCasingArea},
+    {F::Value, "Cross-sectional Area of Steel Core", &U::area, kCoreArea},
+    {F::Value, "Area of All Steel (Casing, Core, and Bars)", &U::area, kAllSteelArea},
+    {F::Percent, "Area Ratio of All Steel to Gross Area", &U::length, kAllSteelRatio},
+    {F::CoreNote, "", &U::length, kNone},
+};
+constexpr DimensionRow kPipeRows[] = {
+    {F::Value, "Length of Section", &U::sectionLength, kLength},
+    {F::Value, "Outer Diameter of Pipe", &U::length, kDiameter},
+    {F::Value, "Pipe Wall Thickness", &U::length, kWall},
+    {F::Value, "Yield Stress of Pipe", &U::steelStress, kCasingYield},
+    {F::Value, "Elastic Modulus", &U::steelStress, kCasingModulus},
+    {F::Value, "Cross-sectional Area", &U::area, kCasingArea},
+    {F::Value, "Moment of Inertia", &U::inertia, kCasingInertia},
+    {F::Value, "Elastic Bending Stiffness", &U::stiffness, kPipeStiffness},
+    {F::Value, "Plastic Modulus, Z", &U::cube, kPipeModulus},
+    {F::Value, "Plastic Moment Capacity = Fy Z", &U::moment, kPipeMoment},
+};
+constexpr DimensionRow kRoundPrestressedRows[] = {
+    {F::Dimension, "Length of Section", &U::sectionLength, kLength},
+    {F::Dimension, "Diameter", &U::length, kDiameter},
+};
+constexpr DimensionRow kHollowRoundPrestressedRows[] = {
+    {F::Dimension, "Length of Section", &U::sectionLength, kLength},
+    {F::Dimension, "Outside Diameter", &U::length, kDiameter},
+    {F::Dimension, "Inside Diameter ", &U::length, kVoid},
+};
+constexpr DimensionRow kSquarePrestressedRows[] = {
+    {F::Dimension, "Length of Section", &U::sectionLength, kLength},
+    {F::Dimension, "Pile Width    ", &U::length, kDiameter},
+    {F::Dimension, "Corner Chamfer", &U::length, kChamfer},
+};
+constexpr DimensionRow kHollowSquarePrestressedRows[] = {
+    {F::Dimension, "Length of Section", &U::sectionLength, kLength},
+    {F::Dimension, "Pile Width", &U::length, kDiameter},
+    {F::Dimension, "Corner Chamfer", &U::length, kChamfer},
+    {F::Dimension, "Inside Void Diameter", &U::length, kVoid},
+};
+constexpr DimensionRow kOctagonalPrestressedRows[] = {
+    {F::Dimension, "Length of Section", &U::sectionLength, kLength},
+    {F::Dimension, "Pile Width", &U::length, kDiameter},
+};
+constexpr DimensionRow kHollowOctagonalPrestressedRows[] = {
+    {F::Dimension, "Length of Section", &U::sectionLength, kLength},
+    {F::Dimension, "Pile Width", &U::length, kDiameter},
+    {F::Dimension, "Inside Void Diameter", &U::length, kVoid},
+};
+
+constexpr std::string_view kConcreteCompression =
+    "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As";
+constexpr std::string_view kCracking = "Tensile Load for Cracking of Concrete";
+constexpr CapacityLabels kRoundCapacityLabels = {kConcreteCompression, kCracking,
+                                                 "Nominal Axial Tensile Capacity       "};
+constexpr CapacityLabels kConcreteCapacityLabels = {kConcreteCompression, kCracking,
+                                                    "Nominal Axial Tensile Capacity  "};
+constexpr CapacityLabels kPipeCapacityLabels = {"Nom. Axial Structural Capacity = Fy As", "",
+                                                "Nominal Axial Tensile Capacity  "};
+
+constexpr DimensionBlock kDimensionBlocks[] = {
+    {SectionKind::RectangularConcrete, "Dimensions and Properties of Rectangular Concrete Pile:",
+     "", kRectangleRows, BlockEnd::CapacitiesAndBarDetails, kConcreteCapacityLabels, ""},
+    {SectionKind::DrilledShaft, "Dimensions and Properties of Drilled Shaft (Bored Pile):", "",
+     kShaftRows, BlockEnd::CapacitiesAndBarTable, kRoundCapacityLabels, ""},
+    {SectionKind::ShaftWithCasing,
+     "Dimensions and Properties of Drilled Shaft (Bored Pile) with Permanent Casing:", "",
+     kCasedShaftRows, BlockEnd::CapacitiesAndBarTable, kRoundCapacityLabels, ""},
+    {SectionKind::ShaftWithCasingAndCore,
+     "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Filled Core:",
+     "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Hollow Core:",
+     kCasedShaftWithCoreRows, BlockEnd::CapacitiesAndBarTable, kConcreteCapacityLabels, ""},
+    {SectionKind::SteelPipe, "Dimensions and Properties of Steel Pipe Pile:", "", kPipeRows,
+     BlockEnd::Capacities, kPipeCapacityLabels, ""},
+    {SectionKind::RoundPrestressed,
+     "Dimensions and Properties of Circular Prestressed Pile:",
+     "",
+     kRoundPrestressedRows,
+     BlockEnd::StrandDetails,
+     {},
+     "Mn = 0.32 D As fpu "},
+    {SectionKind::RoundPrestressedWithVoid,
+     "Dimensions and Properties of Hollow Core Circular Prestressed Pile:",
+     "",
+     kHollowRoundPrestressedRows,
+     BlockEnd::StrandDetails,
+     {},
+     "Mn = 0.34 D As fpu"},
+    {SectionKind::SquarePrestressed,
+     "Dimensions of Square Prestressed Pile Section:",
+     "",
+     kSquarePrestressedRows,
+     BlockEnd::StrandDetails,
+     {},
+     "Mn = 0.37 D As fpu"},
+    {SectionKind::SquarePrestressedWithVoid,
+     "Dimensions and Properties of Square Prestressed Pile Section with Hollow Core:",
+     "",
+     kHollowSquarePrestressedRows,
+     BlockEnd::StrandDetails,
+     {},
+     "Mn = 0.38 D As fpu"},
+    {SectionKind::OctagonalPrestressed,
+     "Dimensions and Properties of Octagonal Prestressed Pile:",
+     "",
+     kOctagonalPrestressedRows,
+     BlockEnd::StrandDetails,
+     {},
+     "Mn = 0.32 D As fpu"},
+    {SectionKind::OctagonalPrestressedWithVoid,
+     "Dimensions and Properties of Octagonal Prestressed Pile Section with Hollow Core:",
+     "",
+     kHollowOctagonalPrestressedRows,
+     BlockEnd::StrandDetails,
+     {},
+     "Mn = 0.34 D As fpu"},
+};
+
+const DimensionBlock* BlockOf(int kind) {
+  for (const DimensionBlock& b : kDimensionBlocks) {
+    if (static_cast<int>(b.kind) == kind) return &b;
+  }
+  return nullptr;
+}
+
+bool RowShown(const DimensionRow& row, const SectionBlockView& v) {
+  switch (row.when) {
+    case RowWhen::Always:
+      return true;
+    case RowWhen::BarsOnCircle:
+      return v.input.rebarInCircle;
+    case RowWhen::BarsOnCircleWithAggregate:
+      return v.input.rebarInCircle && v.input.aggregateSize > 0.0;
+  }
+  return true;
+}
+
+void WriteRow(OutputChannel& out, const DimensionRow& row, const SectionBlockView& v,
+              const Units& u) {
+  const double value = row.value(v);
+  switch (row.form) {
+    case RowForm::Value:
+      Value(out, row.label, value, u.*row.unit);
+      break;
+    case RowForm::Dimension:
+      Dimension(out, row.label, value, u.*row.unit);
+      break;
+    case RowForm::Percent:
+      Percent(out, row.label, value);
+      break;
+    case RowForm::Ratio:
+      Ratio(out, row.label, value);
+      break;
+    case RowForm::BarCount:
+      BarCount(out, v.prepared.geometry.barCount);
+      break;
+    case RowForm::CoreNote:
+      out.Put(v.prepared.geometry.coreFilled
+                  ? "Note that the core is assumed to be filled with concrete."
+                  : "Note that the core is assumed to be void of concrete.");
+      break;
+  }
+}
+
+void WriteAxialStructuralCapacities(OutputChannel& out, const CapacityLabels& labels,
+                                    const AxialCapacities& cap, bool si) {
   const std::string_view force = UnitsOf(si).force;
   auto line = [&](std::string_view label, double value) {
     out.Put(Line().A(label).T(kValueColumn).A("= ").F(12, 3, value).X(1).A(force));
@@ -267,181 +625,42 @@ void WriteAxialStructuralCapacities(OutputChannel& out, int kind, const AxialCap
   out.Put("Axial Structural Capacities:");
   out.Put(std::string(28, '-'));
   out.Blank();
-  if (kind == kSectionSteelPipe) {
-    line("Nom. Axial Structural Capacity = Fy As", cap.nominalCompression);
-    line("Nominal Axial Tensile Capacity  ", cap.nominalTension);
-  } else {
-    line("Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As", cap.nominalCompression);
-    line("Tensile Load for Cracking of Concrete", cap.crackingLoad);
-    const bool round = kind == kSectionDrilledShaft || kind == kSectionShaftWithCasing;
-    line(round ? "Nominal Axial Tensile Capacity       " : "Nominal Axial Tensile Capacity  ",
-         cap.nominalTension);
-  }
+  line(labels.compression, cap.nominalCompression);
+  if (!labels.cracking.empty()) line(labels.cracking, cap.crackingLoad);
+  line(labels.tension, cap.nominalTension);
   out.Blank();
   out.Blank();
 }
 
+}  // namespace
+
 void WriteSectionDimensions(OutputChannel& out, const SectionBlockView& v) {
+  const DimensionBlock* block = BlockOf(v.input.sectionKind);
+  if (block == nullptr) return;
   const Units& u = UnitsOf(v.si);
-  const PileSection& s = v.input;
-  const SectionGeometry& g = v.prepared.geometry;
-  const SectionProperties& p = v.prepared.properties;
-  const int kind = s.sectionKind;
-  const double length = SectionLengthPrinted(s, v.si);
-  const bool circle = s.rebarInCircle;
-  auto capacities = [&] { WriteAxialStructuralCapacities(out, kind, v.analysis.capacities, v.si); };
-  switch (kind) {
-    case kSectionRectangularConcrete:
-      Heading(out, "Dimensions and Properties of Rectangular Concrete Pile:");
-      Value(out, "Length of Section", length, u.sectionLength);
-      Value(out, "Depth of Section", s.sectionDiameter, u.length);
-      Value(out, "Width of Section", s.sectionWidth, u.length);
-      BarCount(out, g.barCount);
-      Value(out, "Yield Stress of Reinforcing Bars", FineStress(g.steelYield, v.si), u.stress);
-      Value(out, "Modulus of Elasticity of Reinforcing Bars", FineStress(g.steelModulus, v.si),
-            u.stress);
-      Value(out, "Compressive Strength of Concrete", FineStress(g.concreteStrength, v.si),
-            u.stress);
-      Value(out, "Modulus of Rupture of Concrete", FineStress(p.modulusOfRupture, v.si), u.stress);
-      Value(out, "Gross Area of Pile", p.grossArea, u.area);
-      Value(out, "Total Area of Reinforcing Steel", p.barArea, u.area);
-      Percent(out, "Area Ratio of Steel Reinforcement", p.steelAreaRatio);
-      capacities();
-      if (!circle && g.barCount > 0) WriteRectangleBarDetails(out, v);
+  const bool hollowCore = !block->hollowCoreHeading.empty() && !v.prepared.geometry.coreFilled;
+  Heading(out, hollowCore ? block->hollowCoreHeading : block->heading);
+  for (const DimensionRow& row : block->rows) {
+    if (RowShown(row, v)) WriteRow(out, row, v, u);
+  }
+  switch (block->end) {
+    case BlockEnd::CapacitiesAndBarDetails:
+      WriteAxialStructuralCapacities(out, block->capacities, v.analysis.capacities, v.si);
+      if (!v.input.rebarInCircle && v.prepared.geometry.barCount > 0) {
+        WriteRectangleBarDetails(out, v);
+      }
       return;
-    case kSectionDrilledShaft:
-      Heading(out, "Dimensions and Properties of Drilled Shaft (Bored Pile):");
-      Value(out, "Length of Section", length, u.sectionLength);
-      Value(out, "Shaft Diameter ", s.sectionDiameter, u.length);
-      if (circle) Value(out, "Concrete Cover Thickness", s.coverThickness, u.length);
-      BarCount(out, g.barCount);
-      Value(out, "Yield Stress of Reinforcing Bars", FineStress(g.steelYield, v.si), u.stress);
-      Value(out, "Modulus of Elasticity of Reinforcing Bars", FineStress(g.steelModulus, v.si),
-            u.stress);
-      Value(out, "Gross Area of Shaft", p.grossArea, u.area);
-      Value(out, "Total Area of Reinforcing Steel", p.barArea, u.area);
-      Percent(out, "Area Ratio of Steel Reinforcement ", p.steelAreaRatio);
-      if (circle) BarSpacingLines(out, v);
-      Value(out, "Offset of Center of Rebar Cage from Center of Pile", s.cageOffset, u.length);
-      capacities();
+    case BlockEnd::CapacitiesAndBarTable:
+      WriteAxialStructuralCapacities(out, block->capacities, v.analysis.capacities, v.si);
       WriteBarTable(out, v);
       return;
-    case kSectionShaftWithCasing:
-      Heading(out,
-              "Dimensions and Properties of Drilled Shaft (Bored Pile) with Permanent Casing:");
-      Value(out, "Length of Section", length, u.sectionLength);
-      Value(out, "Outer Diameter of Casing", s.sectionDiameter, u.length);
-      if (circle) Value(out, "Concrete Cover Thickness Inside Casing", s.coverThickness, u.length);
-      Value(out, "Casing Wall Thickness", s.steelWallThickness, u.length);
-      Value(out, "Moment of Inertia of Steel Casing", p.casingInertia, u.inertia);
-      Value(out, "Yield Stress of Casing", g.casingYield, u.steelStress);
-      Value(out, "Elastic Modulus of Casing", g.casingModulus, u.steelStress);
-      BarCount(out, g.barCount);
-      Value(out, "Area of Single Reinforcing Bar", SingleBarArea(s), u.area);
-      if (circle) BarSpacingLines(out, v);
-      Value(out, "Offset of Center of Rebar Cage from Center of Pile", s.cageOffset, u.length);
-      Value(out, "Yield Stress of Reinforcing Bars", FineStress(g.steelYield, v.si), u.stress);
-      Value(out, "Modulus of Elasticity of Reinforcing Bars", FineStress(g.steelModulus, v.si),
-            u.stress);
-      Value(out, "Gross Area of Pile", p.grossArea, u.area);
-      Value(out, "Area of Concrete", p.concreteArea, u.area);
-      Value(out, "Cross-sectional Area of Steel Casing", p.casingArea, u.area);
-      Value(out, "Area of All Steel (Casing and Bars)", p.allSteelArea, u.area);
-      Percent(out, "Area Ratio of All Steel to Gross Area of Pile", p.allSteelRatio);
-      capacities();
-      WriteBarTable(out, v);
+    case BlockEnd::Capacities:
+      WriteAxialStructuralCapacities(out, block->capacities, v.analysis.capacities, v.si);
       return;
-    case kSectionShaftWithCasingAndCore:
-      Heading(out, g.coreFilled ? "Dimensions and Properties of Drilled Shaft (Bored Pile) with "
-                                  "Casing and Filled Core:"
-                                : "Dimensions and Properties of Drilled Shaft (Bored Pile) with "
-                                  "Casing and Hollow Core:");
-      Value(out, "Length of Section", length, u.sectionLength);
-      Value(out, "Outside Diameter of Casing", s.sectionDiameter, u.length);
-      if (circle) Value(out, "Concrete Cover Thickness Inside Casing", s.coverThickness, u.length);
-      Value(out, "Casing Wall Thickness", s.steelWallThickness, u.length);
-      Value(out, "Moment of Inertia of Steel Casing", p.casingInertia, u.inertia);
-      Value(out, "Outside Diameter of Core", s.coreOuterDiameter, u.length);
-      Value(out, "Core Wall Thickness", s.coreWallThickness, u.length);
-      Value(out, "Moment of Inertia of Steel Core", p.coreInertia, u.inertia);
-      Value(out, "Yield Stress of Casing", g.casingYield, u.steelStress);
-      Value(out, "Elastic Modulus of Casing", g.casingModulus, u.steelStress);
-      Value(out, "Yield Stress of Core", g.coreYield, u.steelStress);
-      Value(out, "Elastic Modulus of Core", g.coreModulus, u.steelStress);
-      BarCount(out, g.barCount);
-      Value(out, "Area of Single Reinforcing Bar", SingleBarArea(s), u.area);
-      Value(out, "Area of All Reinforcing Bars", p.barArea, u.area);
-      if (circle) BarSpacingLines(out, v);
-      Value(out, "Offset of Center of Rebar Cage from Center of Pile", s.cageOffset, u.length);
-      Value(out, "Yield Stress of Reinforcing Bars", FineStress(g.steelYield, v.si), u.stress);
-      Value(out, "Modulus of Elasticity of Reinforcing Bars", FineStress(g.steelModulus, v.si),
-            u.stress);
-      Value(out, "Gross Area of Pile", p.grossArea, u.area);
-      Value(out, "Area of Concrete", p.concreteArea, u.area);
-      Value(out, "Cross-sectional Area of Steel Casing", p.casingArea, u.area);
-      Value(out, "Cross-sectional Area of Steel Core", p.coreArea, u.area);
-      Value(out, "Area of All Steel (Casing, Core, and Bars)", p.allSteelArea, u.area);
-      Percent(out, "Area Ratio of All Steel to Gross Area", p.allSteelRatio);
-      out.Put(g.coreFilled ? "Note that the core is assumed to be filled with concrete."
-                           : "Note that the core is assumed to be void of concrete.");
-      capacities();
-      WriteBarTable(out, v);
-      return;
-    case kSectionSteelPipe:
-      Heading(out, "Dimensions and Properties of Steel Pipe Pile:");
-      Value(out, "Length of Section", length, u.sectionLength);
-      Value(out, "Outer Diameter of Pipe", s.sectionDiameter, u.length);
-      Value(out, "Pipe Wall Thickness", s.steelWallThickness, u.length);
-      Value(out, "Yield Stress of Pipe", g.casingYield, u.steelStress);
-      Value(out, "Elastic Modulus", g.casingModulus, u.steelStress);
-      Value(out, "Cross-sectional Area", p.casingArea, u.area);
-      Value(out, "Moment of Inertia", p.casingInertia, u.inertia);
-      Value(out, "Elastic Bending Stiffness", p.pipeBendingStiffness, u.stiffness);
-      Value(out, "Plastic Modulus, Z", p.pipePlasticModulus, u.cube);
-      Value(out, "Plastic Moment Capacity = Fy Z", p.pipePlasticMoment, u.moment);
-      capacities();
-      return;
-    case kSectionRoundPrestressed:
-      Heading(out, "Dimensions and Properties of Circular Prestressed Pile:");
-      Dimension(out, "Length of Section", length, u.sectionLength);
-      Dimension(out, "Diameter", s.sectionDiameter, u.length);
-      break;
-    case kSectionRoundPrestressedWithVoid:
-      Heading(out, "Dimensions and Properties of Hollow Core Circular Prestressed Pile:");
-      Dimension(out, "Length of Section", length, u.sectionLength);
-      Dimension(out, "Outside Diameter", s.sectionDiameter, u.length);
-      Dimension(out, "Inside Diameter ", s.voidDiameter, u.length);
-      break;
-    case kSectionSquarePrestressed:
-      Heading(out, "Dimensions of Square Prestressed Pile Section:");
-      Dimension(out, "Length of Section", length, u.sectionLength);
-      Dimension(out, "Pile Width    ", s.sectionDiameter, u.length);
-      Dimension(out, "Corner Chamfer", s.cornerChamfer, u.length);
-      break;
-    case kSectionSquarePrestressedWithVoid:
-      Heading(out,
-              "Dimensions and Properties of Square Prestressed Pile Section with Hollow Core:");
-      Dimension(out, "Length of Section", length, u.sectionLength);
-      Dimension(out, "Pile Width", s.sectionDiameter, u.length);
-      Dimension(out, "Corner Chamfer", s.cornerChamfer, u.length);
-      Dimension(out, "Inside Void Diameter", s.voidDiameter, u.length);
-      break;
-    case kSectionOctagonalPrestressed:
-      Heading(out, "Dimensions and Properties of Octagonal Prestressed Pile:");
-      Dimension(out, "Length of Section", length, u.sectionLength);
-      Dimension(out, "Pile Width", s.sectionDiameter, u.length);
-      break;
-    case kSectionOctagonalPrestressedWithVoid:
-      Heading(out,
-              "Dimensions and Properties of Octagonal Prestressed Pile Section with Hollow Core:");
-      Dimension(out, "Length of Section", length, u.sectionLength);
-      Dimension(out, "Pile Width", s.sectionDiameter, u.length);
-      Dimension(out, "Inside Void Diameter", s.voidDiameter, u.length);
-      break;
-    default:
+    case BlockEnd::StrandDetails:
+      WriteStrandDetails(out, v);
       return;
   }
-  WriteStrandDetails(out, v);
 }
 
 void WritePrestressBlock(OutputChannel& out, const SectionAnalysis& a, bool si) {
@@ -479,7 +698,7 @@ void WritePrestressBlock(OutputChannel& out, const SectionAnalysis& a, bool si) 
   value("Axial Capacity in Tension, Nt = As fpu", ps.Pt, u.force);
   out.Put(Line()
               .A("Nom. Moment Capacity, ")
-              .A(ps.mnPciLabel)
+              .A(BlockOf(g.sectionKind)->mnPciLabel)
               .T(kValueColumn)
               .A("= ")
               .F(12, 3, ps.MnPci)
@@ -495,19 +714,19 @@ void WritePrestressBlock(OutputChannel& out, const SectionAnalysis& a, bool si) 
   out.Blank();
 }
 
-void WriteConcreteProperties(OutputChannel& out, const SectionAnalysis& a, bool si) {
+void WriteConcreteProperties(OutputChannel& out, const SectionAnalysis& a,
+                             const SectionPrintedQuantities& printed, bool si) {
   const Units& u = UnitsOf(si);
-  const ConcreteLaw& c = a.concrete;
   Heading(out, "Concrete Properties:");
-  Value(out, "Compressive Strength of Concrete", FineStress(c.fc, si), u.stress);
-  Value(out, "Modulus of Elasticity of Concrete", FineStress(c.Ec, si), u.stress);
+  Value(out, "Compressive Strength of Concrete", printed.lawStrength, u.stress);
+  Value(out, "Modulus of Elasticity of Concrete", printed.lawModulus, u.stress);
   Value(out,
         a.geometry.steelLaw == SteelLaw::ElasticPlasticBars
             ? "Modulus of Rupture of Concrete"
             : "Modulus of Rupture of Prestressed Concrete",
-        FineStress(c.fr, si), u.stress);
-  Value(out, "Compression Strain at Peak Stress", c.eps0, "");
-  Value(out, "Tensile Strain at Fracture of Concrete", c.epsT, "");
+        printed.lawRupture, u.stress);
+  Value(out, "Compression Strain at Peak Stress", a.concrete.eps0, "");
+  Value(out, "Tensile Strain at Fracture of Concrete", a.concrete.epsT, "");
   Value(out, "Maximum Coarse Aggregate Size", a.geometry.aggregateSize, u.length);
 }
 

@@ -17,19 +17,18 @@ struct SectionBlockView {
   const PileSection& input;         // as stored (lengths in in or m)
   const PreparedSection& prepared;  // stresses in ksi or kPa
   const SectionAnalysis& analysis;  // concrete law, prestress state, capacities
+  const SectionPrintedQuantities& printed;
   bool si = false;
 };
 
 // "Dimensions and Properties" block of the section's kind, with the axial capacities (kinds 0
 // to 4), the bar table (kinds 0 to 3) or the strand details (kinds 5 to 10).
 void WriteSectionDimensions(OutputChannel& out, const SectionBlockView& v);
-// "Axial Structural Capacities:" of kinds 0 to 4.
-void WriteAxialStructuralCapacities(OutputChannel& out, int kind, const AxialCapacities& cap,
-                                    bool si);
 // "Computation of Loss of Prestress:" and the PCI estimates of the structural capacities.
 void WritePrestressBlock(OutputChannel& out, const SectionAnalysis& a, bool si);
 // "Concrete Properties:" of a concrete section.
-void WriteConcreteProperties(OutputChannel& out, const SectionAnalysis& a, bool si);
+void WriteConcreteProperties(OutputChannel& out, const SectionAnalysis& a,
+                             const SectionPrintedQuantities& printed, bool si);
 
 // The thrust table: "   Number     Axial Thrust Force" and one row per thrust.
 void WriteThrustTable(OutputChannel& out, std::span<const double> thrusts, bool si);

@@ -31,20 +31,20 @@ AxialCapacities ComputeAxialCapacities(const SectionGeometry& g, const ConcreteL
   const double Ak = Dc > 0.0 ? Disc(Dc) - Disc(Dc - 2.0 * tc) : 0.0;
 
   double Ac = 0.0;  // concrete in the cracking load
-  switch (g.sectionKind) {
-    case kSectionRectangularConcrete:
+  switch (KindRow(g.sectionKind).axialCapacity) {
+    case AxialCapacityRule::Rectangle:
       Ac = g.depth * g.width - As;
       cap.nominalCompression = 0.85 * fc * Ac + fy * As;
       break;
-    case kSectionDrilledShaft:
+    case AxialCapacityRule::Shaft:
       Ac = Disc(D) - As;
       cap.nominalCompression = 0.85 * fc * Ac + fy * As;
       break;
-    case kSectionShaftWithCasing:
+    case AxialCapacityRule::CasedShaft:
       Ac = Disc(D) - Acas - As;
       cap.nominalCompression = g.casingYield * Acas + 0.85 * fc * (Ain - As) + fy * As;
       break;
-    case kSectionShaftWithCasingAndCore: {
+    case AxialCapacityRule::CasedShaftWithCore: {
       // An empty core takes its whole disc out of the concrete; a filled one only its wall.
       const double Ax = g.coreFilled ? Ak : Disc(Dc);
       cap.nominalCompression =
@@ -53,12 +53,12 @@ AxialCapacities ComputeAxialCapacities(const SectionGeometry& g, const ConcreteL
       if (!g.coreFilled) Ac -= Disc(Dc - 2.0 * tc);
       break;
     }
-    case kSectionSteelPipe:
+    case AxialCapacityRule::Pipe:
       cap.nominalCompression = g.casingYield * Acas;
       cap.crackingLoad = 0.0;
       cap.nominalTension = -g.casingYield * Acas;
       return cap;
-    default:
+    case AxialCapacityRule::None:
       return cap;
   }
   cap.crackingLoad =

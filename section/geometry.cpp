@@ -273,75 +273,33 @@ double AnnulusInertia(double D, double t) {
 }
 
 void SetShapeAndMaterials(const SectionInput& in, SectionGeometry& g) {
-  const int kind = in.sectionKind;
+  const SectionKindRow& kind = KindRow(in.sectionKind);
   const bool chamfered = in.cornerChamfer != 0.0;
-  switch (kind) {
-    case kSectionRectangularConcrete:
-      g.shape = SectionShape::RectangularSolid;
-      g.depth = in.sectionDiameter;
-      g.width = in.sectionWidth;
-      break;
-    case kSectionDrilledShaft:
-    case kSectionRoundPrestressed:
-      g.shape = SectionShape::RoundSolid;
-      break;
-    case kSectionShaftWithCasing:
-      g.shape = SectionShape::RoundWithCasing;
-      break;
-    case kSectionShaftWithCasingAndCore:
-      g.shape = SectionShape::RoundWithCasingAndCore;
-      break;
-    case kSectionSteelPipe:
-      g.shape = SectionShape::SteelPipe;
-      break;
-    case kSectionRoundPrestressedWithVoid:
-      g.shape = SectionShape::RoundWithVoid;
-      break;
-    case kSectionSquarePrestressed:
-      g.shape = chamfered ? SectionShape::PolygonSolid : SectionShape::RectangularSolid;
-      break;
-    case kSectionSquarePrestressedWithVoid:
-      g.shape = chamfered ? SectionShape::PolygonWithVoid : SectionShape::RectangularWithVoid;
-      break;
-    case kSectionOctagonalPrestressed:
-      g.shape = SectionShape::PolygonSolid;
-      break;
-    case kSectionOctagonalPrestressedWithVoid:
-      g.shape = SectionShape::PolygonWithVoid;
-      break;
-    default:
-      g.shape = SectionShape::None;
-      return;
-  }
+  g.shape = chamfered ? kind.chamferedShape : kind.shape;
+  if (g.shape == SectionShape::None) return;
   g.diameter = in.sectionDiameter;
-  if (kind != kSectionRectangularConcrete) {
-    g.depth = in.sectionDiameter;
-    g.width = in.sectionDiameter;
-  }
-  if (kind == kSectionSquarePrestressed || kind == kSectionSquarePrestressedWithVoid) {
+  g.depth = in.sectionDiameter;
+  g.width = kind.separateWidth ? in.sectionWidth : in.sectionDiameter;
+  if (kind.outline == OutlineRule::ChamferedSquare) {
     if (chamfered) ChamferedSquare(g, in.sectionDiameter, in.cornerChamfer);
-  } else if (kind == kSectionOctagonalPrestressed || kind == kSectionOctagonalPrestressedWithVoid) {
+  } else if (kind.outline == OutlineRule::Octagon) {
     Octagon(g, in.sectionDiameter);
   }
-  if (kind == kSectionShaftWithCasing || kind == kSectionShaftWithCasingAndCore ||
-      kind == kSectionSteelPipe) {
+  if (kind.casing) {
     g.casingDiameter = in.sectionDiameter;
     g.casingThickness = in.steelWallThickness;
     g.casingYield = in.steelYieldStress;
     g.casingModulus = in.steelModulus;
   }
-  if (kind == kSectionShaftWithCasingAndCore) {
+  if (kind.core) {
     g.coreDiameter = in.coreOuterDiameter;
     g.coreThickness = in.coreWallThickness;
     g.coreYield = in.coreYieldStress;
     g.coreModulus = in.coreModulus;
     g.coreFilled = in.coreFilled;
   }
-  if (kind == kSectionRoundPrestressedWithVoid || kind == kSectionSquarePrestressedWithVoid ||
-      kind == kSectionOctagonalPrestressedWithVoid) {
-    g.voidDiameter = in.voidDiameter;
-  }
-  if (kind != kSectionSteelPipe) {
+  if (kind.hollow) g.voidDiameter = in.voidDiameter;
+  if (kind.concrete) {
     g.concreteStrength = in.concreteStrength;
     g.aggregateSize = in.aggregateSize;
   }
@@ -386,8 +344,7 @@ void PlaceStrands(const SectionInput& in, PreparedSection& out) {
       in.strandsAutoPositioned || in.strandCount < 1 ? in.strandSize : in.strandSizes(1);
   const StrandProperties strand = LookUpStrand(in.strandType, sectionSize, g.units);
   g.steelYield = strand.fpu;
-  g.steelModulus =
-      StrandModulusKsi(g.steelLaw) * (g.units == SectionUnitSystem::Si ? kKsiToKpa : 1.0);
+  g.steelModulus = StrandModulusKsi(g.steelLaw) * (g.units == UnitSystem::Si ? kKsiToKpa : 1.0);
   if (!in.strandsAutoPositioned) {
     if (in.strandCount > kMaxBars) {
       AddError(out, SectionError::TooManyBars);
@@ -404,7 +361,7 @@ void PlaceStrands(const SectionInput& in, PreparedSection& out) {
     return;
   }
   const bool faces =
-      in.strandPattern != kStrandPatternCircle && in.sectionKind >= kSectionSquarePrestressed;
+      in.strandPattern != kStrandPatternCircle && KindRow(in.sectionKind).strandsAlongFaces;
   out.positionsComputed = faces ? PlaceAlongFaces(in, strand.diameter, strand.area, out)
                                 : PlaceOnCircle(in.sectionDiameter, in.strandCover, strand.diameter,
                                                 in.strandCount, 1, strand.area, out);
@@ -418,7 +375,7 @@ double ClearDistance(const SectionGeometry& g, int i, int j) {
 void ComputeProperties(const SectionInput& in, PreparedSection& out) {
   const SectionGeometry& g = out.geometry;
   SectionProperties& p = out.properties;
-  const int kind = in.sectionKind;
+  const SectionKindRow& kind = KindRow(in.sectionKind);
   const double D = in.sectionDiameter;
 
   if (g.shape == SectionShape::RectangularSolid || g.shape == SectionShape::RectangularWithVoid) {
@@ -438,29 +395,24 @@ void ComputeProperties(const SectionInput& in, PreparedSection& out) {
     p.casingArea = Annulus(g.casingDiameter, g.casingThickness);
     p.casingInertia = AnnulusInertia(g.casingDiameter, g.casingThickness);
   }
-  if (kind == kSectionShaftWithCasingAndCore) {
+  if (kind.core) {
     p.coreArea = Annulus(g.coreDiameter, g.coreThickness);
     p.coreInertia = AnnulusInertia(g.coreDiameter, g.coreThickness);
   }
-  switch (kind) {
-    case kSectionShaftWithCasing:
-      p.concreteArea = Disc(D) - p.casingArea - p.barArea;
-      break;
-    case kSectionShaftWithCasingAndCore:
-      p.concreteArea = g.coreFilled ? Disc(D) - p.barArea - p.casingArea - p.coreArea
-                                    : Disc(D) - p.barArea - Disc(g.coreDiameter) - p.casingArea;
-      break;
-    case kSectionSteelPipe:
-      p.concreteArea = 0.0;
-      break;
-    default:
-      p.concreteArea = p.grossArea - Disc(g.voidDiameter) - p.barArea;
-      break;
+  if (kind.pipe) {
+    p.concreteArea = 0.0;
+  } else if (kind.core) {
+    p.concreteArea = g.coreFilled ? Disc(D) - p.barArea - p.casingArea - p.coreArea
+                                  : Disc(D) - p.barArea - Disc(g.coreDiameter) - p.casingArea;
+  } else if (kind.casing) {
+    p.concreteArea = Disc(D) - p.casingArea - p.barArea;
+  } else {
+    p.concreteArea = p.grossArea - Disc(g.voidDiameter) - p.barArea;
   }
   p.allSteelArea = p.barArea + p.casingArea + p.coreArea;
   if (p.grossArea != 0.0) p.allSteelRatio = 100.0 * p.allSteelArea / p.grossArea;
 
-  if (kind == kSectionSteelPipe) {
+  if (kind.pipe) {
     const double t = g.casingThickness;
     p.pipePlasticModulus = std::pow(D, 3) / 6.0 - std::pow(D - 2.0 * t, 3) / 6.0;
     p.pipeBendingStiffness = g.casingModulus * p.casingInertia;
@@ -468,14 +420,13 @@ void ComputeProperties(const SectionInput& in, PreparedSection& out) {
   } else if (g.concreteStrength > 0.0) {
     // -7.5 sqrt(f'c) in psi, expressed in the run's stress unit.
     const double fcKsi =
-        g.units == SectionUnitSystem::Si ? g.concreteStrength / kKsiToKpa : g.concreteStrength;
+        g.units == UnitSystem::Si ? g.concreteStrength / kKsiToKpa : g.concreteStrength;
     const double frKsi = -0.0075 * std::sqrt(1000.0 * fcKsi);
-    p.modulusOfRupture = g.units == SectionUnitSystem::Si ? frKsi * kKsiToKpa : frKsi;
+    p.modulusOfRupture = g.units == UnitSystem::Si ? frKsi * kKsiToKpa : frKsi;
   }
 
   // Bar spacing, for the round reinforced kinds.
-  const bool roundBars = kind >= kSectionDrilledShaft && kind <= kSectionShaftWithCasingAndCore;
-  if (!roundBars) return;
+  if (!kind.roundBars) return;
   if (in.rebarInCircle && out.positionsComputed) {
     // Gap between neighbouring bundles: bars 1-2 singly, 2-3 in pairs, 2-4 in threes.
     const int k = in.barsPerBundle;
@@ -556,7 +507,7 @@ SteelLaw SteelLawOfStrandType(int strandType) {
   }
 }
 
-StrandProperties LookUpStrand(int strandType, int strandSize, SectionUnitSystem units) {
+StrandProperties LookUpStrand(int strandType, int strandSize, UnitSystem units) {
   StrandRow row{};
   bool found = false;
   switch (strandType) {
@@ -584,14 +535,14 @@ StrandProperties LookUpStrand(int strandType, int strandSize, SectionUnitSystem 
   StrandProperties s;
   if (!found) return s;
   s.valid = true;
-  const bool si = units == SectionUnitSystem::Si;
+  const bool si = units == UnitSystem::Si;
   s.diameter = si ? row.diameter * 0.0254 : row.diameter;
   s.area = si ? row.area * 0.0254 * 0.0254 : row.area;
   s.fpu = si ? row.fpu * kKsiToKpa : row.fpu;
   return s;
 }
 
-PreparedSection PrepareSection(const SectionInput& in, SectionUnitSystem units) {
+PreparedSection PrepareSection(const SectionInput& in, UnitSystem units) {
   PreparedSection out;
   SectionGeometry& g = out.geometry;
   g.sectionKind = in.sectionKind;
@@ -599,13 +550,13 @@ PreparedSection PrepareSection(const SectionInput& in, SectionUnitSystem units) 
   SetShapeAndMaterials(in, g);
   if (g.shape == SectionShape::None) return out;
 
-  const int kind = in.sectionKind;
-  if ((g.casingDiameter > 0.0 || kind == kSectionSteelPipe) && in.steelWallThickness <= 0.0) {
+  const SectionKindRow& kind = KindRow(in.sectionKind);
+  if ((g.casingDiameter > 0.0 || kind.pipe) && in.steelWallThickness <= 0.0) {
     AddError(out, SectionError::WallThicknessNotPositive);
   }
-  if (kind <= kSectionShaftWithCasingAndCore) {
+  if (kind.bars) {
     PlaceBars(in, out);
-  } else if (kind >= kSectionRoundPrestressed) {
+  } else if (kind.strands) {
     PlaceStrands(in, out);
   } else {
     g.steelLaw = SteelLaw::None;

@@ -20,10 +20,10 @@ double Parabola(double fc, double x) { return fc * (2.0 * x - x * x); }
 
 }  // namespace
 
-ConcreteLaw MakeConcreteLaw(double fc, bool withBars, SectionUnitSystem units) {
+ConcreteLaw MakeConcreteLaw(double fc, bool withBars, UnitSystem units) {
   // The constants are formed in ksi and turned back to kPa in SI runs.
-  const double toKsi = units == SectionUnitSystem::Si ? 1.0 / kKsiToKpa : 1.0;
-  const double toRun = units == SectionUnitSystem::Si ? kKsiToKpa : 1.0;
+  const double toKsi = units == UnitSystem::Si ? 1.0 / kKsiToKpa : 1.0;
+  const double toRun = units == UnitSystem::Si ? kKsiToKpa : 1.0;
   const double fcKsi = fc * toKsi;
   ConcreteLaw law;
   law.fc = fc;

@@ -3,10 +3,12 @@
 // prestressing-steel laws. Compression and shortening are positive.
 #pragma once
 
+#include "base/units.h"
+
 namespace quorv {
 
-// Unit system of the section computation: kips, in, ksi (US customary) or kN, m, kPa (SI).
-enum class SectionUnitSystem : int { UsCustomary = 1, Si = 2 };
+// The section computation works in kips, in, ksi (UnitSystem::UsCustomary) or kN, m, kPa
+// (UnitSystem::Si); the caller maps other unit systems onto one of the two.
 
 constexpr double kKsiToKpa = 6894.757291;
 
@@ -38,7 +40,7 @@ struct ConcreteLaw {
 constexpr double kConcreteCrushingStrain = 0.0038;  // end of the compression curve
 
 // withBars: the section is reinforced with bars (the larger modulus of rupture).
-ConcreteLaw MakeConcreteLaw(double fc, bool withBars, SectionUnitSystem units);
+ConcreteLaw MakeConcreteLaw(double fc, bool withBars, UnitSystem units);
 
 // Unconfined concrete, one fibre, not yet cracked:
 //   tension: -f'c (2x - x^2), x = |eps|/eps0, while not below fr, else 0 (cracks);

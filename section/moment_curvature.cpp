@@ -32,21 +32,6 @@ constexpr double kPipeStepCount = 80.0;
 
 constexpr RunMessage kBlankMessage = {' ', ' ', ' '};
 
-// Mn = k h As fpu (PCI Design Handbook estimate) by kind.
-struct PciMomentRow {
-  int kind;
-  double k;
-  const char* label;
-};
-constexpr PciMomentRow kPciMomentRows[] = {
-    {kSectionRoundPrestressed, 0.32, "Mn = 0.32 D As fpu "},
-    {kSectionRoundPrestressedWithVoid, 0.34, "Mn = 0.34 D As fpu"},
-    {kSectionSquarePrestressed, 0.37, "Mn = 0.37 D As fpu"},
-    {kSectionSquarePrestressedWithVoid, 0.38, "Mn = 0.38 D As fpu"},
-    {kSectionOctagonalPrestressed, 0.32, "Mn = 0.32 D As fpu"},
-    {kSectionOctagonalPrestressedWithVoid, 0.34, "Mn = 0.34 D As fpu"},
-};
-
 void ComputePrestress(SectionAnalysis& a) {
   PrestressState& ps = a.prestress;
   const SliceTable& t = a.slices;
@@ -76,12 +61,8 @@ void ComputePrestress(SectionAnalysis& a) {
   ps.unfactoredAxialCapacity = (0.33 * fc - 0.27 * ps.concreteStress) * Ag;
   ps.Pcr = ps.Ac * Ec * a.concrete.epsT + (a.concrete.epsT + ps.epsPs) * ps.As * ps.Es;
   ps.Pt = -ps.As * g.steelYield;
-  for (const PciMomentRow& row : kPciMomentRows) {
-    if (row.kind == g.sectionKind) {
-      ps.mnPciFactor = row.k;
-      ps.mnPciLabel = row.label;
-    }
-  }
+  // Mn = k h As fpu, the PCI Design Handbook estimate, with k of the kind.
+  ps.mnPciFactor = KindRow(g.sectionKind).mnPciFactor;
   ps.MnPci = ps.mnPciFactor * t.sectionDepthH * ps.As * g.steelYield;
   a.capacities.nominalCompression = ps.Pn;
   a.capacities.crackingLoad = ps.Pcr;
@@ -117,7 +98,7 @@ SectionAnalysis InitializeSectionAnalysis(const PreparedSection& prepared) {
   }
   a.bars = {g.steelModulus, g.steelYield};
   a.strand.law = g.steelLaw;
-  a.strand.stressFactor = g.units == SectionUnitSystem::Si ? kKsiToKpa : 1.0;
+  a.strand.stressFactor = g.units == UnitSystem::Si ? kKsiToKpa : 1.0;
   a.strand.fpuKsi = g.steelYield / a.strand.stressFactor;
   a.hasCasing = g.casingDiameter > 0.0;
   a.casing = {g.casingModulus, g.casingYield};
@@ -125,7 +106,7 @@ SectionAnalysis InitializeSectionAnalysis(const PreparedSection& prepared) {
   a.core = {g.coreModulus, g.coreYield};
   a.hasCoreConcrete = g.coreFilled && g.coreDiameter > 0.0;
   for (int j = 1; j <= g.barCount; ++j) a.barDepth(j) = a.slices.sliceTopY[0] - g.barY(j);
-  const bool si = g.units == SectionUnitSystem::Si;
+  const bool si = g.units == UnitSystem::Si;
   a.naDelta = si ? kNaDeltaMetres : kNaDeltaInches;
   a.naTolerance = si ? kNaToleranceMetres : kNaToleranceInches;
   if (a.strandLaw) {
@@ -303,8 +284,8 @@ NeutralAxisResult FindNeutralAxis(const SectionAnalysis& a, const CurveCondition
   return r;
 }
 
-double BaseCurvatureStep(SectionUnitSystem units, double sectionDiameter) {
-  if (units == SectionUnitSystem::Si) {
+double BaseCurvatureStep(UnitSystem units, double sectionDiameter) {
+  if (units == UnitSystem::Si) {
     const long n = std::lround(sectionDiameter * kInchesPerMetre / kStepSectionSize);
     return kBaseStepMetres / static_cast<double>(std::max(1L, n));
   }

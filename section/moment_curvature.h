@@ -40,7 +40,6 @@ struct PrestressState {
   double Pt = 0.0;              // [force] axial tension capacity (negative)
   double unfactoredAxialCapacity = 0.0;  // [force] (0.33 f'c - 0.27 fpc) Ag
   double mnPciFactor = 0.0;              // k
-  const char* mnPciLabel = "";           // "Mn = 0.32 D As fpu " and the like
   double MnPci = 0.0;                    // [force length]
 };
 
@@ -108,7 +107,7 @@ NeutralAxisResult FindNeutralAxis(const SectionAnalysis& a, const CurveCondition
 
 // Curvature increments: the base step from the section size, doubled from point 40, times 8
 // from point 80 and times 48 from point 120.
-double BaseCurvatureStep(SectionUnitSystem units, double sectionDiameter);
+double BaseCurvatureStep(UnitSystem units, double sectionDiameter);
 double PipeBaseCurvatureStep(const SectionAnalysis& a, double thrust);
 double CurvatureStepAtPoint(double baseStep, int p);  // step from point p-1 to point p
 
@@ -230,6 +229,29 @@ constexpr const char* kPrestressSteelAreaBanner = "**** Runtime Error No. 15 ***
 constexpr const char* kPrestressSteelAreaText =
     "The computed area of steel in the section is less than 0.0.";
 constexpr const char* kPrestressComputedValueText = "The computed value is ";
+
+// ---- Quantities the report prints --------------------------------------------------------
+
+// Values of a section's report blocks that are neither input fields nor gross properties, in the
+// units the blocks state: concrete and bar stresses in psi (US customary: the computation's ksi
+// times 1000) or kPa, the section length in ft or m, the smallest bar spacing in in or mm.
+struct SectionPrintedQuantities {
+  double sectionLength = 0.0;
+  double barYieldStress = 0.0;  // fy of bars, fpu of strands
+  double barModulus = 0.0;
+  double concreteStrength = 0.0;           // f'c of the section
+  double modulusOfRupture = 0.0;           // -7.5 sqrt(f'c psi)
+  double singleBarArea = 0.0;              // [area] one bar as input
+  double spacingToAggregate = 0.0;         // edge-to-edge spacing over aggregate size
+  double minimumSpacing = 0.0;             // in or mm
+  double minimumSpacingToAggregate = 0.0;  // smallest clear spacing over aggregate size
+  double lawStrength = 0.0;                // f'c, Ec and fr of the concrete law
+  double lawModulus = 0.0;
+  double lawRupture = 0.0;
+};
+SectionPrintedQuantities PrintedQuantitiesOf(const PileSection& input,
+                                             const PreparedSection& prepared,
+                                             const SectionAnalysis& analysis, UnitSystem units);
 
 // ---- The curves of one section ------------------------------------------------------------
 

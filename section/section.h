@@ -8,26 +8,9 @@
 #include "base/table.h"
 #include "input/problem_state.h"
 #include "section/materials.h"
+#include "section/section_kinds.h"
 
 namespace quorv {
-
-// ---- Kind codes ------------------------------------------------------------------------------
-
-constexpr int kSectionRectangularConcrete = 0;
-constexpr int kSectionDrilledShaft = 1;
-constexpr int kSectionShaftWithCasing = 2;
-constexpr int kSectionShaftWithCasingAndCore = 3;
-constexpr int kSectionSteelPipe = 4;
-constexpr int kSectionRoundPrestressed = 5;
-constexpr int kSectionRoundPrestressedWithVoid = 6;
-constexpr int kSectionSquarePrestressed = 7;
-constexpr int kSectionSquarePrestressedWithVoid = 8;
-constexpr int kSectionOctagonalPrestressed = 9;
-constexpr int kSectionOctagonalPrestressedWithVoid = 10;
-constexpr int kSectionElastic = 11;
-constexpr int kSectionElasticPlastic = 12;
-constexpr int kSectionUserCurve = 13;
-constexpr int kSectionMicropile = 14;
 
 // kMaxBars (bars or strands of one section) and kMaxBarsPerBundle are the data model's.
 static_assert(kMaxBars == 300 && kMaxBarsPerBundle == 3, "bar tables of the data model");
@@ -43,7 +26,7 @@ constexpr int kStrandPatternFromCorner = 2;  // along the faces, first strand at
 // moduli in ksi or kPa, forces in kips or kN. Field names are those of the data model; the reader
 // converts psi to ksi and lb to kips before handing a section here.
 struct SectionInput {
-  int sectionKind = kSectionDrilledShaft;
+  int sectionKind = static_cast<int>(SectionKind::DrilledShaft);
   double sectionLength = 0.0;        // [length]
   double shearCapacity = 0.0;        // [force]
   double shearCapacityBottom = 0.0;  // [force]
@@ -112,20 +95,6 @@ struct SectionInput {
 
 // ---- The analysis geometry ------------------------------------------------------------------
 
-enum class SectionShape : int {
-  None = 0,
-  RectangularSolid,
-  RectangularWithVoid,
-  RoundSolid,
-  RoundWithVoid,
-  RoundWithCasing,
-  RoundWithCasingAndCore,
-  SteelPipe,
-  PolygonSolid,
-  PolygonWithVoid,
-};
-const char* ToString(SectionShape shape);
-
 constexpr bool IsRoundShape(SectionShape s) {
   return s == SectionShape::RoundSolid || s == SectionShape::RoundWithVoid ||
          s == SectionShape::RoundWithCasing || s == SectionShape::RoundWithCasingAndCore ||
@@ -148,7 +117,7 @@ struct StrandProperties {
 };
 // The strand table: diameter and area of one strand of grade `strandType` and size index
 // `strandSize`, with the grade's ultimate stress, in the run's units.
-StrandProperties LookUpStrand(int strandType, int strandSize, SectionUnitSystem units);
+StrandProperties LookUpStrand(int strandType, int strandSize, UnitSystem units);
 SteelLaw SteelLawOfStrandType(int strandType);
 
 // Runtime errors that the section analysis detects. The value is the printed error number;
@@ -212,7 +181,7 @@ constexpr const char* kTooManyBarsText =
 struct SectionGeometry {
   int sectionKind = 0;
   SectionShape shape = SectionShape::None;
-  SectionUnitSystem units = SectionUnitSystem::UsCustomary;
+  UnitSystem units = UnitSystem::UsCustomary;
 
   double depth = 0.0;     // [length] h, in the direction of bending
   double width = 0.0;     // [length] b of rectangular shapes
@@ -287,7 +256,7 @@ struct PreparedSection {
 };
 
 // Builds the analysis geometry of a section of kind 0 to 10. Kinds 11 to 14 give shape None.
-PreparedSection PrepareSection(const SectionInput& input, SectionUnitSystem units);
+PreparedSection PrepareSection(const SectionInput& input, UnitSystem units);
 
 // ---- Axial structural capacities (kinds 0 to 4) ------------------------------------------
 

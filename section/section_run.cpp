@@ -240,10 +240,7 @@ void ReportPreparationError(RunContext& run, int s, const PreparedSection& prep)
 // and 2 singly, 2 and 3 in pairs, 2 and 4 in threes).
 void SetCircleBarSpacing(const PileSection& ps, PreparedSection& prep) {
   const SectionGeometry& g = prep.geometry;
-  if (!ps.rebarInCircle || ps.sectionKind < kSectionDrilledShaft ||
-      ps.sectionKind > kSectionShaftWithCasingAndCore) {
-    return;
-  }
+  if (!ps.rebarInCircle || !KindRow(ps.sectionKind).roundBars) return;
   const int k = ps.barsPerBundle;
   const int a = k == 1 ? 1 : 2;
   const int b = k == 1 ? 2 : (k == 2 ? 3 : 4);
@@ -360,7 +357,9 @@ bool AnalyseCrossSection(RunContext& run, int s) {
   const auto a = std::make_unique<SectionAnalysis>(InitializeSectionAnalysis(prep));
   const bool pipe = prep.geometry.shape == SectionShape::SteelPipe;
 
-  WriteSectionDimensions(run.report, SectionBlockView{ps, prep, *a, si});
+  const SectionPrintedQuantities printed =
+      PrintedQuantitiesOf(ps, prep, *a, SectionUnitsOf(o.IUNITS));
+  WriteSectionDimensions(run.report, SectionBlockView{ps, prep, *a, printed, si});
   // The only errors of the set-up left here are those of the prestress areas (14, 15).
   if (a->error != SectionError::None) return ReportPrestressAreaError(run, *a);
   if (a->strandLaw) WritePrestressBlock(run.report, *a, si);
@@ -368,7 +367,7 @@ bool AnalyseCrossSection(RunContext& run, int s) {
   const double scale = ForceScale(run);
   ps.nominalAxialCompression = a->capacities.nominalCompression * scale;
   ps.nominalAxialTension = a->capacities.nominalTension * scale;
-  if (!pipe) WriteConcreteProperties(run.report, *a, si);
+  if (!pipe) WriteConcreteProperties(run.report, *a, printed, si);
 
   std::vector<double> thrusts = ThrustList(run);
   if (!CheckSectionThrusts(run, s, *a, &thrusts)) return false;
@@ -570,16 +569,17 @@ bool BuildInputCurveSectionTables(RunContext& run, int s) {
 }
 
 bool AnalyseSection(RunContext& run, int s) {
-  switch (run.problem.sections(s).sectionKind) {
-    case kSectionElastic:
+  switch (KindRow(run.problem.sections(s).sectionKind).tables) {
+    case BendingTables::Elastic:
       return BuildElasticSectionTables(run, s);
-    case kSectionElasticPlastic:
+    case BendingTables::ElasticPlastic:
       return BuildElasticPlasticSectionTables(run, s);
-    case kSectionUserCurve:
+    case BendingTables::UserCurve:
       return BuildInputCurveSectionTables(run, s);
-    default:
+    case BendingTables::MomentCurvature:
       return AnalyseCrossSection(run, s);
   }
+  return false;
 }
 
 // Bending stiffness from the table of section s at thrust level t, moment M >= 0 and curvature
@@ -638,8 +638,8 @@ bool AnalyseAllSections(RunContext& run, bool eiOnly) {
 
 }  // namespace
 
-SectionUnitSystem SectionUnitsOf(int iunits) {
-  return iunits == kUnitsUsCustomary ? SectionUnitSystem::UsCustomary : SectionUnitSystem::Si;
+UnitSystem SectionUnitsOf(int iunits) {
+  return iunits == kUnitsUsCustomary ? UnitSystem::UsCustomary : UnitSystem::Si;
 }
 
 SectionInput ToSectionInput(const PileSection& p, int iunits) {
@@ -680,7 +680,7 @@ SectionInput ToSectionInput(const PileSection& p, int iunits) {
   in.barArea = p.barArea;
   in.coverThickness = p.coverThickness;
   in.cageOffset = p.cageOffset;
-  in.barCount = p.sectionKind <= kSectionShaftWithCasingAndCore ? p.barCount : 0;
+  in.barCount = KindRow(p.sectionKind).bars ? p.barCount : 0;
   for (int i = 1; i <= std::min(in.barCount, kMaxBars); ++i) {
     in.barDiameters(i) = p.barDiameters(i);
     in.barAreas(i) = p.barAreas(i);

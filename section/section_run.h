@@ -21,7 +21,7 @@ namespace quorv {
 // lengths as stored (in or m). Bar and strand positions are those the input reader laid out,
 // so the analysis uses exactly the positions the echo of the input shows.
 SectionInput ToSectionInput(const PileSection& section, int iunits);
-SectionUnitSystem SectionUnitsOf(int iunits);
+UnitSystem SectionUnitsOf(int iunits);
 
 // Index t of the thrust levels T(1) < ... < T(n) bracketing the thrust Q:
 // T(t) <= Q < T(t+1); n when Q >= T(n); 1 when Q <= T(1) (and for a single level).

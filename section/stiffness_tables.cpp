@@ -68,8 +68,8 @@ double SectionStiffnessTables::nominalMomentCapacity(int k, int s) const {
   return nominal_[PerCurve(k, s)];
 }
 
-void StoreSectionTables(std::span<const MomentCurvatureCurve> curves, int s,
-                        SectionUnitSystem units, SectionStiffnessTables* tables) {
+void StoreSectionTables(std::span<const MomentCurvatureCurve> curves, int s, UnitSystem units,
+                        SectionStiffnessTables* tables) {
   assert(curves.size() <= static_cast<std::size_t>(kMaxThrustLevels) && "thrust levels");
   tables->thrustLevelCount = static_cast<int>(curves.size());
   for (int k = 1; k <= tables->thrustLevelCount; ++k) {
@@ -77,7 +77,7 @@ void StoreSectionTables(std::span<const MomentCurvatureCurve> curves, int s,
     tables->thrustLevel(k) = c.thrust;
     tables->tablePointCount(k, s) = c.pointCount;
     tables->nominalMomentCapacity(k, s) =
-        units == SectionUnitSystem::UsCustomary ? c.nominalMoment * kLbPerKip : c.nominalMoment;
+        units == UnitSystem::UsCustomary ? c.nominalMoment * kLbPerKip : c.nominalMoment;
     for (int p = 1; p <= c.pointCount; ++p) {
       tables->tableMoment(p, k, s) = c.moment(p);
       tables->tableBendingStiffness(p, k, s) = c.bendingStiffness(p);

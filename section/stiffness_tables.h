@@ -56,8 +56,8 @@ struct SectionRunResults {
 
 // Stores the curves of section s (one per thrust level, in order) and their thrusts; the thrust
 // count of the tables becomes the number of curves.
-void StoreSectionTables(std::span<const MomentCurvatureCurve> curves, int s,
-                        SectionUnitSystem units, SectionStiffnessTables* tables);
+void StoreSectionTables(std::span<const MomentCurvatureCurve> curves, int s, UnitSystem units,
+                        SectionStiffnessTables* tables);
 
 // EI of a curve at moment m: linear in the moment on the segment whose upper end first reaches m
 // (the first segment below M2, extended below M1); EI of the last point on the last segment and

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "section/section_kinds.h"
 #include "solver/solver.h"
 
 namespace quorv {
@@ -35,9 +36,7 @@ NodeSectionProperties PointProperties(const SectionPropertyPoint& p) {
   return {p.width, p.secondDimension, p.modulus * p.inertia, p.area, p.inertia};
 }
 
-bool IsElasticKind(int kind) {
-  return kind == kSectionKindElastic || kind == kSectionKindElasticPlastic;
-}
+bool IsElasticKind(int kind) { return KindRow(kind).elasticBending; }
 
 // A tapered elastic section: the cross-section at x follows from the dimensions at x. Shapes
 // with one set of dimensions (H-piles) or with equal top and bottom dimensions keep the profile
@@ -245,7 +244,7 @@ void SetNodeSectionProperties(const SectionProfile& profile, PileNodes* nodes) {
       const PileSectionGeometry& g = profile.sections(s);
       n.elasticBending(i) = IsElasticKind(g.sectionKind);
       if (n.elasticBending(i)) n.c(i) = ExtremeFibre(g, p);
-      if (g.sectionKind == kSectionKindElasticPlastic) {
+      if (KindRow(g.sectionKind).tables == BendingTables::ElasticPlastic) {
         n.plasticMoment(i) = PlasticMomentAtDepth(g, n.x(i), i == 1);
       }
     }

@@ -16,10 +16,8 @@ namespace quorv {
 
 constexpr int kMaxSectionPropertyPoints = 2 * kMaxSections;
 
-// The section kinds and elastic shapes the node set-up tells apart, as int codes of the data
-// model's enumerations (the records hold the input codes as ints).
-constexpr int kSectionKindElastic = static_cast<int>(SectionKind::Elastic);
-constexpr int kSectionKindElasticPlastic = static_cast<int>(SectionKind::ElasticPlastic);
+// The elastic shapes the node set-up tells apart, as int codes of the data model's enumeration
+// (the records hold the input codes as ints).
 constexpr int kElasticShapeRectangular = static_cast<int>(ElasticShape::Rectangular);
 constexpr int kElasticShapeCircular = static_cast<int>(ElasticShape::Circular);
 constexpr int kElasticShapeCircularPipe = static_cast<int>(ElasticShape::CircularPipe);

@@ -16,6 +16,7 @@
 #include "report/case_report.h"
 #include "report/py_report.h"
 #include "report/report.h"
+#include "section/section_kinds.h"
 #include "section/section_run.h"
 
 namespace quorv {
@@ -63,27 +64,24 @@ GrossStiffness InterimGrossStiffness(const PileSection& s, int units) {
   const double D = s.sectionDiameter;
   const double Ec = ConcreteModulus(s.concreteStrength, units);
   double EI = 0.0;
-  switch (static_cast<SectionKind>(s.sectionKind)) {
-    case SectionKind::RectangularConcrete:
+  switch (KindRow(s.sectionKind).grossStiffness) {
+    case GrossStiffnessRule::Rectangle:
       g.inertia = s.sectionWidth * std::pow(D, 3) / 12.0;
       g.area = s.sectionWidth * D;
       EI = Ec * g.inertia;
       break;
-    case SectionKind::SquarePrestressed:
-    case SectionKind::SquarePrestressedWithVoid:
+    case GrossStiffnessRule::Square:
       g.inertia = std::pow(D, 4) / 12.0 - RoundInertia(s.voidDiameter);
       g.area = D * D - RoundArea(s.voidDiameter);
       EI = Ec * g.inertia;
       break;
-    case SectionKind::OctagonalPrestressed:
-    case SectionKind::OctagonalPrestressedWithVoid:
+    case GrossStiffnessRule::Octagon:
       // Regular octagon of width D across flats: A = 0.8284 D^2, I = 0.05474 D^4.
       g.inertia = 0.05474 * std::pow(D, 4) - RoundInertia(s.voidDiameter);
       g.area = 0.8284 * D * D - RoundArea(s.voidDiameter);
       EI = Ec * g.inertia;
       break;
-    case SectionKind::ShaftWithCasing:
-    case SectionKind::ShaftWithCasingAndCore: {
+    case GrossStiffnessRule::CasedShaft: {
       const double inner = D - 2.0 * s.steelWallThickness;
       const double casingI = RoundInertia(D) - RoundInertia(inner);
       double concreteI = RoundInertia(inner);
@@ -99,14 +97,14 @@ GrossStiffness InterimGrossStiffness(const PileSection& s, int units) {
       g.area = RoundArea(D);
       break;
     }
-    case SectionKind::UserCurve:
+    case GrossStiffnessRule::UserCurve:
       if (!s.userCurve.empty() && s.userCurve.front().pointCount >= 1) {
         EI = s.userCurve.front().ei(1);
       }
       g.inertia = RoundInertia(D);
       g.area = RoundArea(D);
       break;
-    default:  // round shafts and prestressed piles
+    case GrossStiffnessRule::Round:  // round shafts and prestressed piles, and the rest
       g.inertia = RoundInertia(D) - RoundInertia(s.voidDiameter);
       g.area = RoundArea(D) - RoundArea(s.voidDiameter);
       EI = Ec * g.inertia;
@@ -355,12 +353,12 @@ class RunIterationHooks : public IterationHooks {
     const auto& y = solution.y;
     for (int i = 1; i <= N; ++i) {
       const int section = nodes.nodeSection(i);
-      const int kind = run_.problem.sections(section).sectionKind;
-      if (kind == kSectionKindElastic) continue;
+      const BendingTables tables = KindRow(run_.problem.sections(section).sectionKind).tables;
+      if (tables == BendingTables::Elastic) continue;
       nodes.ultimateReached(i) = false;
       const double phi = i == N ? 0.0 : (y(i + 1) - 2.0 * y(i) + y(i - 1)) / h2;
       const double M = nodes.EI(i) * phi;
-      if (kind == kSectionKindElasticPlastic) {
+      if (tables == BendingTables::ElasticPlastic) {
         // Elastic up to the plastic moment; a node at it carries M_p at any larger curvature.
         // The test is made on the moment the elastic section would carry at this curvature,
         // EI0 phi: with the softened stiffness of the last step a yielded node sits exactly on

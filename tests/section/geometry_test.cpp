@@ -22,7 +22,7 @@ TEST(SectionBarsOnACircle, BundlesOfTwoSitOneDiameterApartAlongTheArc) {
   SectionInput in = DrilledShaft(36.0, 4, 1.0, 0.79, 3.0);
   in.barsPerBundle = 2;
   in.barCount = 8;
-  const PreparedSection p = PrepareSection(in, SectionUnitSystem::UsCustomary);
+  const PreparedSection p = PrepareSection(in, UnitSystem::UsCustomary);
   ASSERT_TRUE(p.Ok());
   const SectionGeometry& g = p.geometry;
   ASSERT_EQ(g.barCount, 8);
@@ -48,7 +48,7 @@ TEST(SectionBarsOnACircle, BundlesOfTwoSitOneDiameterApartAlongTheArc) {
 
 TEST(SectionBarsOnACircle, SingleBarAtTheCentreAndCageOffsetMovesEveryBar) {
   SectionInput one = DrilledShaft(30.0, 1, 1.0, 0.79);
-  const PreparedSection p1 = PrepareSection(one, SectionUnitSystem::UsCustomary);
+  const PreparedSection p1 = PrepareSection(one, UnitSystem::UsCustomary);
   ASSERT_EQ(p1.geometry.barCount, 1);
   EXPECT_EQ(p1.geometry.barX(1), 0.0);
   EXPECT_EQ(p1.geometry.barY(1), 0.0);
@@ -57,8 +57,8 @@ TEST(SectionBarsOnACircle, SingleBarAtTheCentreAndCageOffsetMovesEveryBar) {
   SectionInput base = DrilledShaft(36.0, 6, 1.0, 0.79);
   SectionInput moved = base;
   moved.cageOffset = 1.5;
-  const SectionGeometry g0 = PrepareSection(base, SectionUnitSystem::UsCustomary).geometry;
-  const SectionGeometry g1 = PrepareSection(moved, SectionUnitSystem::UsCustomary).geometry;
+  const SectionGeometry g0 = PrepareSection(base, UnitSystem::UsCustomary).geometry;
+  const SectionGeometry g1 = PrepareSection(moved, UnitSystem::UsCustomary).geometry;
   for (int i = 1; i <= 6; ++i) {
     EXPECT_DOUBLE_EQ(g1.barX(i), g0.barX(i));
     EXPECT_NEAR(g1.barY(i), g0.barY(i) + 1.5, kUs);
@@ -85,7 +85,7 @@ TEST(SectionBarsOnACircle, ChecksInOrder) {
     SectionInput in = DrilledShaft(c.D, c.bundles, c.d, 0.79, c.cover);
     in.barsPerBundle = c.perBundle;
     in.barCount = c.bundles * c.perBundle;
-    const PreparedSection p = PrepareSection(in, SectionUnitSystem::UsCustomary);
+    const PreparedSection p = PrepareSection(in, UnitSystem::UsCustomary);
     ASSERT_GE(p.errorCount, 1) << static_cast<int>(c.first);
     EXPECT_EQ(p.errors[0], c.first);
     EXPECT_EQ(p.stopped, c.stopped) << static_cast<int>(c.first);
@@ -95,7 +95,7 @@ TEST(SectionBarsOnACircle, ChecksInOrder) {
 
 TEST(SectionOutlines, ChamferedSquareAndOctagonVertices) {
   const SectionGeometry sq =
-      PrepareSection(SquarePrestressed(16.0, 8, 2.0), SectionUnitSystem::UsCustomary).geometry;
+      PrepareSection(SquarePrestressed(16.0, 8, 2.0), UnitSystem::UsCustomary).geometry;
   EXPECT_EQ(sq.shape, SectionShape::PolygonSolid);
   const double sx[] = {6, 8, 8, 6, -6, -8, -8, -6};
   const double sy[] = {-8, -6, 6, 8, 8, 6, -6, -8};
@@ -105,8 +105,8 @@ TEST(SectionOutlines, ChamferedSquareAndOctagonVertices) {
     EXPECT_DOUBLE_EQ(sq.outlineY(i), sy[i - 1]) << i;
   }
   SectionInput oct = SquarePrestressed(24.0, 8, 0.0, kStrandPatternCircle);
-  oct.sectionKind = kSectionOctagonalPrestressed;
-  const SectionGeometry o = PrepareSection(oct, SectionUnitSystem::UsCustomary).geometry;
+  oct.sectionKind = static_cast<int>(SectionKind::OctagonalPrestressed);
+  const SectionGeometry o = PrepareSection(oct, UnitSystem::UsCustomary).geometry;
   const double e = 4.9704;
   const double ox[] = {e, 12, 12, e, -e, -12, -12, -e};
   const double oy[] = {-12, -e, e, 12, 12, e, -e, -12};
@@ -115,15 +115,14 @@ TEST(SectionOutlines, ChamferedSquareAndOctagonVertices) {
     EXPECT_NEAR(o.outlineY(i), oy[i - 1], 1e-12) << i;
   }
   // Without a chamfer the square is a rectangle.
-  EXPECT_EQ(
-      PrepareSection(SquarePrestressed(16.0, 8), SectionUnitSystem::UsCustomary).geometry.shape,
-      SectionShape::RectangularSolid);
+  EXPECT_EQ(PrepareSection(SquarePrestressed(16.0, 8), UnitSystem::UsCustomary).geometry.shape,
+            SectionShape::RectangularSolid);
 }
 
 TEST(SectionStrandsAlongFaces, SixteenStrandsSitOnTheOffsetSquareSymmetrically) {
   for (int pattern : {kStrandPatternFaceCentre, kStrandPatternFromCorner}) {
     const PreparedSection p =
-        PrepareSection(SquarePrestressed(18.0, 16, 0.0, pattern), SectionUnitSystem::UsCustomary);
+        PrepareSection(SquarePrestressed(18.0, 16, 0.0, pattern), UnitSystem::UsCustomary);
     ASSERT_TRUE(p.Ok());
     const SectionGeometry& g = p.geometry;
     ASSERT_EQ(g.barCount, 16);
@@ -143,7 +142,7 @@ TEST(SectionStrandsAlongFaces, SixteenStrandsSitOnTheOffsetSquareSymmetrically) 
 }
 
 TEST(SectionGrossProperties, SteelPipe) {
-  const PreparedSection p = PrepareSection(SteelPipe(24.0, 0.5), SectionUnitSystem::UsCustomary);
+  const PreparedSection p = PrepareSection(SteelPipe(24.0, 0.5), UnitSystem::UsCustomary);
   EXPECT_NEAR(p.properties.casingArea, kPi / 4.0 * (24.0 * 24.0 - 23.0 * 23.0), 1e-9);
   EXPECT_NEAR(p.properties.casingInertia, kPi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4)),
               1e-7);
@@ -153,17 +152,17 @@ TEST(SectionGrossProperties, SteelPipe) {
 }
 
 TEST(SectionGrossProperties, StrandTableAndWallCheck) {
-  const StrandProperties s = LookUpStrand(1, 3, SectionUnitSystem::UsCustomary);
+  const StrandProperties s = LookUpStrand(1, 3, UnitSystem::UsCustomary);
   EXPECT_TRUE(s.valid);
   EXPECT_DOUBLE_EQ(s.diameter, 0.5);
   EXPECT_DOUBLE_EQ(s.area, 0.153);
   EXPECT_DOUBLE_EQ(s.fpu, 270.0);
-  const StrandProperties si = LookUpStrand(5, 0, SectionUnitSystem::Si);
+  const StrandProperties si = LookUpStrand(5, 0, UnitSystem::Si);
   EXPECT_NEAR(si.diameter, 0.625 * 0.0254, 1e-15);
   EXPECT_NEAR(si.fpu, 157.0 * kKsiToKpa, 1e-9);
-  EXPECT_FALSE(LookUpStrand(2, 5, SectionUnitSystem::UsCustomary).valid);
+  EXPECT_FALSE(LookUpStrand(2, 5, UnitSystem::UsCustomary).valid);
 
-  const PreparedSection p = PrepareSection(SteelPipe(24.0, 0.0), SectionUnitSystem::UsCustomary);
+  const PreparedSection p = PrepareSection(SteelPipe(24.0, 0.0), UnitSystem::UsCustomary);
   ASSERT_EQ(p.errorCount, 1);
   EXPECT_EQ(p.errors[0], SectionError::WallThicknessNotPositive);
 }

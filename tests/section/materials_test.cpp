@@ -12,7 +12,7 @@ namespace quorv {
 namespace {
 
 TEST(SectionConcreteLaw, ConstantsForFourKsi) {
-  const ConcreteLaw c = MakeConcreteLaw(4.0, true, SectionUnitSystem::UsCustomary);
+  const ConcreteLaw c = MakeConcreteLaw(4.0, true, UnitSystem::UsCustomary);
   // Ec = 57000 sqrt(4000) psi; eps0 = 1.7 f'c / Ec; fr = -7.5 sqrt(4000) psi.
   EXPECT_NEAR(c.Ec, 3604.997, 5e-4);
   EXPECT_NEAR(c.eps0, 0.0018863, 5e-8);
@@ -21,16 +21,16 @@ TEST(SectionConcreteLaw, ConstantsForFourKsi) {
   // The tension parabola reaches fr exactly at epsT.
   EXPECT_NEAR(-4.0 * (2 * (-c.epsT / c.eps0) - std::pow(c.epsT / c.eps0, 2)), c.fr, 1e-12);
   // Sections without bars use -4 sqrt(f'c psi).
-  EXPECT_NEAR(MakeConcreteLaw(4.0, false, SectionUnitSystem::UsCustomary).fr, -0.252982, 5e-7);
+  EXPECT_NEAR(MakeConcreteLaw(4.0, false, UnitSystem::UsCustomary).fr, -0.252982, 5e-7);
   // In SI the same constants come back in kPa.
-  const ConcreteLaw si = MakeConcreteLaw(4.0 * kKsiToKpa, true, SectionUnitSystem::Si);
+  const ConcreteLaw si = MakeConcreteLaw(4.0 * kKsiToKpa, true, UnitSystem::Si);
   EXPECT_NEAR(si.Ec, c.Ec * kKsiToKpa, 1e-6);
   EXPECT_NEAR(si.fr, c.fr * kKsiToKpa, 1e-9);
   EXPECT_NEAR(si.eps0, c.eps0, 1e-15);
 }
 
 TEST(SectionConcreteLaw, StressAtTheEdgesOfTheCurve) {
-  const ConcreteLaw c = MakeConcreteLaw(4.0, true, SectionUnitSystem::UsCustomary);
+  const ConcreteLaw c = MakeConcreteLaw(4.0, true, UnitSystem::UsCustomary);
   struct Case {
     double strain, stress;
   };
@@ -52,7 +52,7 @@ TEST(SectionConcreteLaw, StressAtTheEdgesOfTheCurve) {
 
 TEST(SectionConcreteLaw, CoreConcreteFollowsTheParabolaAndNeverTurnsTensile) {
   // f'c = 3 ksi: eps0 = 1.7 * 3 / (57 sqrt 3000) = 0.0016336, so 2 eps0 < 0.0038.
-  const CoreConcreteLaw core{MakeConcreteLaw(3.0, true, SectionUnitSystem::UsCustomary)};
+  const CoreConcreteLaw core{MakeConcreteLaw(3.0, true, UnitSystem::UsCustomary)};
   const double e0 = core.concrete.eps0;
   ASSERT_LT(2 * e0, 0.0038);
   EXPECT_NEAR(StressAt(core, e0), 3.0, 1e-12);
@@ -102,7 +102,7 @@ TEST(SectionSteelLaws, DeformedBarsYieldAtTheStressOfTheirSize) {
   };
   const Case cases[] = {{0, 157.0}, {1, 150.0}, {2, 160.0}, {3, 150.0}, {4, 160.0}, {5, 150.0}};
   for (const Case& c : cases) {
-    const StrandProperties s = LookUpStrand(5, c.size, SectionUnitSystem::UsCustomary);
+    const StrandProperties s = LookUpStrand(5, c.size, UnitSystem::UsCustomary);
     ASSERT_TRUE(s.valid);
     EXPECT_EQ(s.fpu, c.fpu) << c.size;
     const StrandLaw law{SteelLaw::DeformedBars, s.fpu, 1.0};

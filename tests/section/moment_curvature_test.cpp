@@ -22,7 +22,7 @@ using testing::SquarePrestressed;
 using testing::SteelPipe;
 
 constexpr double kPi = std::numbers::pi;
-constexpr SectionUnitSystem kUs = SectionUnitSystem::UsCustomary;
+constexpr UnitSystem kUs = UnitSystem::UsCustomary;
 
 MomentCurvatureCurve CurveOf(const SectionInput& in, double thrust) {
   const SectionAnalysis a = InitializeSectionAnalysis(PrepareSection(in, kUs));
@@ -92,7 +92,7 @@ TEST(SectionMomentCurvature, ReinforcedRectangleMatchesTheStressBlock) {
 
 SectionInput CasedShaftWithCore() {
   SectionInput in = DrilledShaft(36.0, 10, 1.0, 0.79, 3.0);
-  in.sectionKind = kSectionShaftWithCasingAndCore;
+  in.sectionKind = static_cast<int>(SectionKind::ShaftWithCasingAndCore);
   in.steelWallThickness = 0.5;
   in.steelYieldStress = 36.0;
   in.steelModulus = 29000.0;
@@ -106,7 +106,7 @@ SectionInput CasedShaftWithCore() {
 
 SectionInput OctagonWithVoid() {
   SectionInput in = SquarePrestressed(24.0, 16, 0.0, kStrandPatternCircle);
-  in.sectionKind = kSectionOctagonalPrestressedWithVoid;
+  in.sectionKind = static_cast<int>(SectionKind::OctagonalPrestressedWithVoid);
   in.voidDiameter = 11.0;
   return in;
 }
@@ -210,14 +210,14 @@ TEST(SectionMomentCurvature, UncrackedPrestressedPileStartsAtItsTransformedEI) {
 
 TEST(SectionCurvatureSteps, BaseStepBySizeAndMultipliers) {
   struct Case {
-    SectionUnitSystem units;
+    UnitSystem units;
     double D, step;
   };
   const Case cases[] = {{kUs, 30.0, 1.25e-6},
                         {kUs, 36.0, 6.25e-7},
                         {kUs, 84.0, 3.125e-7},
                         {kUs, 11.0, 1.25e-6},
-                        {SectionUnitSystem::Si, 0.9144, 2.4606299e-5}};
+                        {UnitSystem::Si, 0.9144, 2.4606299e-5}};
   for (const Case& c : cases) EXPECT_NEAR(BaseCurvatureStep(c.units, c.D), c.step, 1e-12) << c.D;
   double phi = 0.0;
   double at[151] = {};

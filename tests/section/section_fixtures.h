@@ -9,7 +9,7 @@ namespace quorv::testing {
 // Drilled shaft of diameter D with n bars of area A and diameter d on a circle, cover c.
 inline SectionInput DrilledShaft(double D, int n, double d, double A, double c = 3.0) {
   SectionInput in;
-  in.sectionKind = kSectionDrilledShaft;
+  in.sectionKind = static_cast<int>(SectionKind::DrilledShaft);
   in.sectionDiameter = D;
   in.concreteStrength = 4.0;
   in.aggregateSize = 0.75;
@@ -27,7 +27,7 @@ inline SectionInput DrilledShaft(double D, int n, double d, double A, double c =
 
 inline SectionInput SteelPipe(double D, double t, double Fy = 36.0, double E = 29000.0) {
   SectionInput in;
-  in.sectionKind = kSectionSteelPipe;
+  in.sectionKind = static_cast<int>(SectionKind::SteelPipe);
   in.sectionDiameter = D;
   in.steelWallThickness = t;
   in.steelYieldStress = Fy;
@@ -38,7 +38,7 @@ inline SectionInput SteelPipe(double D, double t, double Fy = 36.0, double E = 2
 // Rectangle of depth h and width b with bars given one by one at (x, y).
 inline SectionInput RectangleWithBars(double h, double b) {
   SectionInput in;
-  in.sectionKind = kSectionRectangularConcrete;
+  in.sectionKind = static_cast<int>(SectionKind::RectangularConcrete);
   in.sectionDiameter = h;
   in.sectionWidth = b;
   in.concreteStrength = 4.0;
@@ -60,7 +60,7 @@ inline void AddBar(SectionInput& in, double d, double A, double x, double y) {
 inline SectionInput SquarePrestressed(double w, int strands, double chamfer = 0.0,
                                       int pattern = kStrandPatternFaceCentre) {
   SectionInput in;
-  in.sectionKind = kSectionSquarePrestressed;
+  in.sectionKind = static_cast<int>(SectionKind::SquarePrestressed);
   in.sectionDiameter = w;
   in.cornerChamfer = chamfer;
   in.concreteStrength = 6.0;

@@ -22,7 +22,7 @@ using testing::MemoryPlatform;
 using testing::RunInputText;
 using testing::SquarePrestressed;
 
-constexpr SectionUnitSystem kUs = SectionUnitSystem::UsCustomary;
+constexpr UnitSystem kUs = UnitSystem::UsCustomary;
 
 // ---- Input texts -----------------------------------------------------------------------------
 
@@ -391,7 +391,7 @@ std::vector<PlottedCurve> PlottedCurves(const std::string& plot) {
   return curves;
 }
 
-TEST(SectionUnitSystems, ShaftInSiGivesTheUsCustomaryCurvesInSiUnits) {
+TEST(UnitSystems, ShaftInSiGivesTheUsCustomaryCurvesInSiUnits) {
   // The 36 in shaft (12 bars of 1 in^2, f'c 4000 psi, fy 60000 psi) at 0 and 500 kips, and the
   // same shaft converted exactly: 914.4 mm, 28.6512 mm bars of 645.16 mm^2, 76.2 mm cover,
   // stresses times 6.894757291 kPa/psi, 500 kips = 2224.11081 kN.
@@ -485,10 +485,10 @@ struct SectionRun {
 
 TEST(SectionElasticTables, ElasticAndElasticPlasticClosedForms) {
   SectionRun t;
-  PileSection& elastic = t.Add(kSectionElastic);
+  PileSection& elastic = t.Add(static_cast<int>(SectionKind::Elastic));
   elastic.elasticModulus = 29.0e6;  // psi
   elastic.inertiaTop = 1000.0;      // in^4
-  PileSection& plastic = t.Add(kSectionElasticPlastic);
+  PileSection& plastic = t.Add(static_cast<int>(SectionKind::ElasticPlastic));
   plastic.elasticModulus = 29.0e6;
   plastic.inertiaTop = 1000.0;
   plastic.plasticMomentTop = 1.0e7;  // lb-in
@@ -515,7 +515,7 @@ TEST(SectionElasticTables, ElasticAndElasticPlasticClosedForms) {
 
 TEST(SectionUserCurveTables, PointsSpreadByEqualSteps) {
   SectionRun t;
-  PileSection& s = t.Add(kSectionUserCurve);
+  PileSection& s = t.Add(static_cast<int>(SectionKind::UserCurve));
   s.axialThrustCount = 2;
   s.userCurve.resize(2);
   // Thrust 1: ten points from M = 1e6 lb-in (not zero): 11 working points, Z = 14, 141 stored.
@@ -557,7 +557,7 @@ TEST(SectionPileAnalysisThrusts, ThrustAboveTheSquashLoadEndsTheRun) {
   t.run->problem.options.i_Analysis_Type = kAnalysisPile;
   t.run->problem.axialThrustSet.values(2) = 2000.0;
   t.run->report.Open(t.platform.CreateTextFile("report"), '.');
-  PileSection& pipe = t.Add(kSectionSteelPipe);
+  PileSection& pipe = t.Add(static_cast<int>(SectionKind::SteelPipe));
   pipe.sectionDiameter = 24.0;
   pipe.steelWallThickness = 0.5;
   pipe.steelYieldStress = 36000.0;

@@ -49,7 +49,7 @@ struct AreaCase {
 
 SectionInput ShaftWithCasing() {
   SectionInput in = DrilledShaft(36.0, 10, 1.0, 0.79, 3.0);
-  in.sectionKind = kSectionShaftWithCasing;
+  in.sectionKind = static_cast<int>(SectionKind::ShaftWithCasing);
   in.steelWallThickness = 0.5;
   in.steelYieldStress = 36.0;
   in.steelModulus = 29000.0;
@@ -58,7 +58,7 @@ SectionInput ShaftWithCasing() {
 
 SectionInput ShaftWithCore(bool filled) {
   SectionInput in = ShaftWithCasing();
-  in.sectionKind = kSectionShaftWithCasingAndCore;
+  in.sectionKind = static_cast<int>(SectionKind::ShaftWithCasingAndCore);
   in.coreOuterDiameter = 12.0;
   in.coreWallThickness = 0.75;
   in.coreYieldStress = 50.0;
@@ -69,7 +69,7 @@ SectionInput ShaftWithCore(bool filled) {
 
 SectionInput HollowOctagon() {
   SectionInput in = SquarePrestressed(24.0, 16, 0.0, kStrandPatternCircle);
-  in.sectionKind = kSectionOctagonalPrestressedWithVoid;
+  in.sectionKind = static_cast<int>(SectionKind::OctagonalPrestressedWithVoid);
   in.voidDiameter = 11.0;
   return in;
 }
@@ -112,7 +112,7 @@ TEST(SectionSliceTable, ComponentAreasAddUpForEveryShape) {
       {"hollow octagon", HollowOctagon, {octagon - Disc(11.0) - strands16, strands16, 0, 0, 0}},
   };
   for (const AreaCase& c : cases) {
-    const PreparedSection p = PrepareSection(c.make(), SectionUnitSystem::UsCustomary);
+    const PreparedSection p = PrepareSection(c.make(), UnitSystem::UsCustomary);
     ASSERT_TRUE(p.Ok()) << c.name;
     const Totals s = Sum(BuildSliceTable(p.geometry));
     const Totals& x = c.expected;
@@ -130,7 +130,7 @@ TEST(SectionSliceTable, ComponentAreasAddUpForEveryShape) {
 TEST(SectionSliceTable, CircleSlicesAreThinnestAtTheEdgesAndWidestAtMidDepth) {
   SectionInput in = DrilledShaft(36.0, 12, 1.0, 0.79);
   in.barCount = 0;
-  const SliceTable t = BuildSliceTable(PrepareSection(in, SectionUnitSystem::UsCustomary).geometry);
+  const SliceTable t = BuildSliceTable(PrepareSection(in, UnitSystem::UsCustomary).geometry);
   EXPECT_DOUBLE_EQ(t.sliceThickness, 0.36);
   EXPECT_DOUBLE_EQ(t.sliceTopY[0], 18.0);
   EXPECT_NEAR(t.sliceTopY[100], -18.0, 1e-12);
@@ -152,7 +152,7 @@ TEST(SectionSliceTable, BarWithinOneSliceTakesItsWholeArea) {
   SectionInput in = RectangleWithBars(20.0, 12.0);
   // Slices are 0.2 thick; a bar of diameter 0.1 centred at y = 5.1 spans 5.05 .. 5.15.
   AddBar(in, 0.1, 0.5, 0.0, 5.1);
-  const SliceTable t = BuildSliceTable(PrepareSection(in, SectionUnitSystem::UsCustomary).geometry);
+  const SliceTable t = BuildSliceTable(PrepareSection(in, UnitSystem::UsCustomary).geometry);
   const int k = FindSliceY(t, 5.1);
   EXPECT_EQ(k, 25);  // 10 - 5.1 = 4.9 below the top: slice 25 spans 4.8 .. 5.0
   EXPECT_DOUBLE_EQ(t.barSliceArea(k), 0.5);
@@ -165,7 +165,7 @@ TEST(SectionSliceTable, BarSmallerThanItsNominalDiameterKeepsItsArea) {
   SectionInput in = RectangleWithBars(20.0, 12.0);
   const double A = kPi * 0.25 / 4.0;
   AddBar(in, 2.0, A, 0.0, 0.0);
-  const SliceTable t = BuildSliceTable(PrepareSection(in, SectionUnitSystem::UsCustomary).geometry);
+  const SliceTable t = BuildSliceTable(PrepareSection(in, UnitSystem::UsCustomary).geometry);
   double sum = 0.0;
   for (int i = 1; i <= 100; ++i) sum += t.barSliceArea(i);
   EXPECT_NEAR(sum, A, 1e-15);
@@ -194,8 +194,7 @@ TEST(SectionSliceTable, BarAreaStaysCentredOnTheBar) {
   for (const Case& c : cases) {
     SectionInput in = RectangleWithBars(20.0, 12.0);
     AddBar(in, c.d, c.A, 0.0, 5.1);
-    const SliceTable t =
-        BuildSliceTable(PrepareSection(in, SectionUnitSystem::UsCustomary).geometry);
+    const SliceTable t = BuildSliceTable(PrepareSection(in, UnitSystem::UsCustomary).geometry);
     double area = 0.0, moment = 0.0;
     for (int i = 1; i <= kSliceCount; ++i) {
       area += t.barSliceArea(i);
@@ -208,7 +207,7 @@ TEST(SectionSliceTable, BarAreaStaysCentredOnTheBar) {
 
 TEST(SectionSliceTable, LookupAndSegmentEdges) {
   SectionInput in = RectangleWithBars(10.0, 10.0);
-  const SliceTable t = BuildSliceTable(PrepareSection(in, SectionUnitSystem::UsCustomary).geometry);
+  const SliceTable t = BuildSliceTable(PrepareSection(in, UnitSystem::UsCustomary).geometry);
   struct Case {
     double y;
     int slice;
@@ -225,7 +224,7 @@ TEST(SectionSliceTable, LookupAndSegmentEdges) {
 }
 
 TEST(SectionSliceTable, HollowPileHasNoCoreSteelOrCoreConcrete) {
-  const PreparedSection p = PrepareSection(HollowOctagon(), SectionUnitSystem::UsCustomary);
+  const PreparedSection p = PrepareSection(HollowOctagon(), UnitSystem::UsCustomary);
   const Totals s = Sum(BuildSliceTable(p.geometry));
   EXPECT_EQ(s.coreSteel, 0.0);
   EXPECT_EQ(s.coreConcrete, 0.0);

@@ -59,7 +59,7 @@ TEST(SectionStiffnessTables, StoreCurvesAndNominalMomentInPoundInches) {
   }
   const std::vector<MomentCurvatureCurve> curves = {a, b};
   SectionStiffnessTables us;
-  StoreSectionTables(curves, 2, SectionUnitSystem::UsCustomary, &us);
+  StoreSectionTables(curves, 2, UnitSystem::UsCustomary, &us);
   EXPECT_EQ(us.thrustLevelCount, 2);
   EXPECT_EQ(us.thrustLevel(2), 100.0);
   EXPECT_EQ(us.tablePointCount(2, 2), 3);
@@ -69,7 +69,7 @@ TEST(SectionStiffnessTables, StoreCurvesAndNominalMomentInPoundInches) {
   EXPECT_EQ(us.tablePointCount(1, 1), 0);             // section 1 untouched
   EXPECT_DOUBLE_EQ(InterpolateEIAtMoment(us, 1, 2, 150.0), InterpolateEIAtMoment(a, 150.0));
   SectionStiffnessTables si;
-  StoreSectionTables(curves, 1, SectionUnitSystem::Si, &si);
+  StoreSectionTables(curves, 1, UnitSystem::Si, &si);
   EXPECT_EQ(si.nominalMomentCapacity(2, 1), 1150.0);
 }
 
@@ -84,12 +84,12 @@ TEST(SectionAxialCapacities, ClosedFormsByKind) {
   };
   SectionInput shaft = DrilledShaft(36.0, 12, 1.128, 1.0);
   SectionInput cased = shaft;
-  cased.sectionKind = kSectionShaftWithCasing;
+  cased.sectionKind = static_cast<int>(SectionKind::ShaftWithCasing);
   cased.steelWallThickness = 0.5;
   cased.steelYieldStress = 36.0;
   cased.steelModulus = 29000.0;
   SectionInput filled = cased;
-  filled.sectionKind = kSectionShaftWithCasingAndCore;
+  filled.sectionKind = static_cast<int>(SectionKind::ShaftWithCasingAndCore);
   filled.coreOuterDiameter = 12.0;
   filled.coreWallThickness = 0.75;
   filled.coreYieldStress = 50.0;
@@ -113,8 +113,8 @@ TEST(SectionAxialCapacities, ClosedFormsByKind) {
        -(720.0 + 36.0 * Acas + 50.0 * Ak), true},
   };
   for (const Case& c : cases) {
-    const SectionGeometry g = PrepareSection(c.in, SectionUnitSystem::UsCustomary).geometry;
-    const ConcreteLaw law = MakeConcreteLaw(4.0, true, SectionUnitSystem::UsCustomary);
+    const SectionGeometry g = PrepareSection(c.in, UnitSystem::UsCustomary).geometry;
+    const ConcreteLaw law = MakeConcreteLaw(4.0, true, UnitSystem::UsCustomary);
     const AxialCapacities cap = ComputeAxialCapacities(g, law);
     EXPECT_NEAR(cap.nominalCompression, c.Pn, 1e-9 * c.Pn) << c.name;
     EXPECT_NEAR(cap.nominalTension, c.Pt, 1e-9 * std::fabs(c.Pt)) << c.name;
@@ -124,9 +124,9 @@ TEST(SectionAxialCapacities, ClosedFormsByKind) {
   EXPECT_NEAR(cases[0].Pn, 4139.98, 0.01);
   EXPECT_NEAR(cases[1].Pn, 1328.9, 0.05);
   // Cracking of the round shaft: epsT (Es As + Ec Ac).
-  const ConcreteLaw law = MakeConcreteLaw(4.0, true, SectionUnitSystem::UsCustomary);
+  const ConcreteLaw law = MakeConcreteLaw(4.0, true, UnitSystem::UsCustomary);
   const AxialCapacities cap =
-      ComputeAxialCapacities(PrepareSection(shaft, SectionUnitSystem::UsCustomary).geometry, law);
+      ComputeAxialCapacities(PrepareSection(shaft, UnitSystem::UsCustomary).geometry, law);
   EXPECT_NEAR(cap.crackingLoad, law.epsT * (29000.0 * 12.0 + law.Ec * (Disc(36.0) - 12.0)), 1e-9);
 }
 

@@ -80,8 +80,15 @@ TEST(SolverSectionPropertiesAtDepth, TaperedElasticShapesFromDimensions) {
       {kElasticShapeHPileStrongAxis, 14.6, 0.0, 13.6, 0.0, 25.0, 600.0, 70.0},
   };
   for (const Case& c : kCases) {
-    const PileSectionGeometry g{kSectionKindElastic, c.shape,       600.0,      1200.0,       2.9e7,
-                                c.widthTop,          c.widthBottom, c.depthTop, c.depthBottom};
+    const PileSectionGeometry g{static_cast<int>(SectionKind::Elastic),
+                                c.shape,
+                                600.0,
+                                1200.0,
+                                2.9e7,
+                                c.widthTop,
+                                c.widthBottom,
+                                c.depthTop,
+                                c.depthBottom};
     const SectionProfile p = TwoSectionProfile(g, {600.0, 30.0, 0.0, 800.0, 2.9e7, 80.0},
                                                {1200.0, 20.0, 0.0, 400.0, 2.9e7, 60.0});
     const NodeSectionProperties mid = SectionPropertiesAtDepth(p, 900.0);
@@ -158,8 +165,15 @@ TEST(SolverNodeSections, ExtremeFibreLiesInThePlaneOfBending) {
       {kElasticShapeEmbeddedPole, 16.0, 0.0, 30.0, 16.0, 8.0},      // pole in a 30 in hole
   };
   for (const Case& c : kCases) {
-    const PileSectionGeometry g{kSectionKindElastic, c.shape,    600.0,      1200.0,    2.9e7,
-                                c.widthTop,          c.widthTop, c.depthTop, c.depthTop};
+    const PileSectionGeometry g{static_cast<int>(SectionKind::Elastic),
+                                c.shape,
+                                600.0,
+                                1200.0,
+                                2.9e7,
+                                c.widthTop,
+                                c.widthTop,
+                                c.depthTop,
+                                c.depthTop};
     const SectionProfile p =
         TwoSectionProfile(g, {600.0, c.profileWidth, c.secondDimension, 800.0, 2.9e7, 80.0},
                           {1200.0, c.profileWidth, c.secondDimension, 800.0, 2.9e7, 80.0});

@@ -1,0 +1,71 @@
+// The pile-section kinds in one table: for every kind of the data model the shape it is sliced
+// as, the materials and parts it has, and the rules its capacities and stiffness follow. Code
+// that tells kinds apart reads a row here instead of switching on the kind.
+#pragma once
+
+#include "input/problem_state.h"
+
+namespace quorv {
+
+// Shapes of the analysis geometry of a cross-section.
+enum class SectionShape : int {
+  None = 0,
+  RectangularSolid,
+  RectangularWithVoid,
+  RoundSolid,
+  RoundWithVoid,
+  RoundWithCasing,
+  RoundWithCasingAndCore,
+  SteelPipe,
+  PolygonSolid,
+  PolygonWithVoid,
+};
+const char* ToString(SectionShape shape);
+
+// How the polygon outline of a shape is built.
+enum class OutlineRule : int { None, ChamferedSquare, Octagon };
+
+// Which formulas give the axial structural capacities (squash, cracking and tension loads).
+enum class AxialCapacityRule : int { None, Rectangle, Shaft, CasedShaft, CasedShaftWithCore, Pipe };
+
+// Which closed form gives the gross stiffness of the section before its tables exist.
+enum class GrossStiffnessRule : int { Round, Rectangle, Square, Octagon, CasedShaft, UserCurve };
+
+// Where the bending-stiffness tables of the kind come from.
+enum class BendingTables : int {
+  MomentCurvature,  // computed from the cross-section at every thrust
+  Elastic,          // EI = E I at every curvature
+  ElasticPlastic,   // elastic up to the plastic moment, then flat
+  UserCurve,        // the user's moment-EI curves
+};
+
+struct SectionKindRow {
+  SectionKind kind;
+  const char* name;             // for tests and traces
+  SectionShape shape;           // as sliced; None: nothing to slice
+  SectionShape chamferedShape;  // the shape when the corners are chamfered
+  OutlineRule outline;
+  bool separateWidth;      // a width of its own; other shapes are as wide as deep
+  bool concrete;           // concrete in the cross-section
+  bool bars;               // reinforcing bars
+  bool roundBars;          // bars that may be laid out on a circle (spacing checks)
+  bool strands;            // prestressing strands
+  bool strandsAlongFaces;  // strands may follow the faces of a square or octagon
+  bool casing;             // a steel casing, or the pipe itself
+  bool core;               // a steel core inside the casing
+  bool pipe;               // the bare steel pipe
+  bool hollow;             // a void inside the section
+  bool elasticBending;     // bending taken from elastic (or elastic-plastic) properties
+  AxialCapacityRule axialCapacity;
+  GrossStiffnessRule grossStiffness;
+  BendingTables tables;
+  double mnPciFactor;  // k of the PCI estimate Mn = k h As fpu (prestressed kinds)
+};
+
+// The row of a kind code; a row with nothing to analyse for a code outside the table (the reader
+// refuses such codes before any computation).
+const SectionKindRow& KindRow(int kind);
+inline const SectionKindRow& KindRow(SectionKind kind) { return KindRow(static_cast<int>(kind)); }
+inline bool IsKind(int code, SectionKind kind) { return code == static_cast<int>(kind); }
+
+}  // namespace quorv
