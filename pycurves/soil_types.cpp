@@ -2,6 +2,7 @@
 // node's curve, and the framework turns the curve into a secant modulus or a printed table.
 #include <cassert>
 #include <cmath>
+#include <iterator>
 
 #include "pycurves/criteria.h"
 #include "pycurves/pycurves.h"
@@ -40,6 +41,8 @@ constexpr SoilTypeRow kSoilTypes[] = {
      false, true, RockRule::Follows, kReadsFriction, &BuildApiSand, &ApiSandResistance,
      &ApiSandPrintedPoints, &ApiSandLayering},
     // TODO(pycurves): liquefied sands, rocks, Piedmont, loess and cemented silt plug in here.
+    // Until a row carries its functions, layers of its type are refused with Input Data Error
+    // No. 58 before any computation (CriterionMissing).
     {kSoilLiquefiedSand, "Liq Sand", SoilClass::Cohesionless, "Liquefied Sand", "by Rollins",
      "Liquefied Sand", true, false, false, RockRule::Follows, 0, nullptr, nullptr, nullptr,
      nullptr},
@@ -74,6 +77,20 @@ constexpr SoilTypeRow kSoilTypes[] = {
     {20, "Undefined", SoilClass::None, "", "", "", false, false, false, RockRule::Follows, 0,
      nullptr, nullptr, nullptr, nullptr},
 };
+
+// A row holds all the functions of its criterion or none of them, and a row without a criterion
+// label holds none: a half-built row would pass the input checks and fail in the solver.
+constexpr bool RowsComplete() {
+  for (const SoilTypeRow& row : kSoilTypes) {
+    const bool none =
+        row.build == nullptr && row.resistance == nullptr && row.printedPoints == nullptr;
+    if (!HasCurveFunctions(row) && !none) return false;
+    if (!row.criterion && !none) return false;
+  }
+  return true;
+}
+static_assert(RowsComplete(), "a soil-type row with part of its criterion's functions");
+static_assert(std::size(kSoilTypes) == kSoilTypeTableSize, "one soil-type row per code 1 .. 20");
 
 }  // namespace
 
