@@ -24,6 +24,8 @@ constexpr double kMm4ToM4 = 1.0e-12;
 // Strand diameters and areas are tabulated in inches; SI runs hold them in metres.
 constexpr double kInchToM = 0.0254;
 
+// A pile width or diameter of zero in the diameter profile p-y curves read.
+constexpr int kErrZeroPileDiameter = 27;
 // A casing or pipe wall of zero or negative thickness (the section analysis would count the
 // whole disc as steel).
 constexpr int kErrCasingWall = 45;
@@ -119,6 +121,7 @@ enum class Need {
   Any,
   Positive,     // greater than zero
   NotNegative,  // zero means "none" (aggregate size, corner chamfer, prestressing force)
+  PileWidth,    // a width of the pile diameter profile: zero is Input Data Error No. 27
   CasingWall,   // the wall of a casing or steel pipe: positive, else Runtime Error No. 45
 };
 
@@ -142,8 +145,7 @@ struct SectionReader {
 
   // Notes a value just read (before any unit conversion) that must meet `need`.
   void Require(double value, Need need, std::string_view quantity) {
-    const bool bad = (need == Need::NotNegative && value < 0.0) ||
-                     ((need == Need::Positive || need == Need::CasingWall) && !(value > 0.0));
+    const bool bad = need == Need::NotNegative ? value < 0.0 : need != Need::Any && !(value > 0.0);
     if (bad && !firstBad) firstBad = BadValue{need, quantity, value, in.lineNumber()};
   }
   bool Value(double* v, Need need = Need::Any, std::string_view quantity = {}) {
@@ -666,8 +668,10 @@ bool ReadElasticShape(SectionReader& r, bool plastic) {
     }
   }
   if (hPile) {
-    if (!r.Length(&s.widthTop, kPositive, names.widthTop) ||
-        !r.Length(&s.depthTop, kPositive, names.depthTop) ||
+    // The flange width of a strong-axis H-pile faces the soil, the depth of a weak-axis one.
+    const bool strong = shape == ElasticShape::StrongAxisHPile;
+    if (!r.Length(&s.widthTop, strong ? Need::PileWidth : kPositive, names.widthTop) ||
+        !r.Length(&s.depthTop, strong ? kPositive : Need::PileWidth, names.depthTop) ||
         !r.Length(&s.flangeThickness, kPositive, "flange thickness") ||
         !r.Length(&s.webThickness, kPositive, "web thickness") || !r.Area(&s.areaTop, "area") ||
         !r.Inertia(&s.inertiaTop, "moment of inertia")) {
@@ -680,8 +684,10 @@ bool ReadElasticShape(SectionReader& r, bool plastic) {
     s.inertiaBottom = s.inertiaTop;
     return true;
   }
-  if (!r.Length(&s.widthTop, kPositive, names.widthTop) ||
-      !r.Length(&s.widthBottom, kPositive, names.widthBottom)) {
+  // The widths face the soil, except the pole's own diameter inside its drilled hole.
+  const Need width = shape == ElasticShape::EmbeddedPole ? kPositive : Need::PileWidth;
+  if (!r.Length(&s.widthTop, width, names.widthTop) ||
+      !r.Length(&s.widthBottom, width, names.widthBottom)) {
     return false;
   }
   if (shape == ElasticShape::Rectangular || shape == ElasticShape::CircularPipe) {
@@ -696,7 +702,7 @@ bool ReadElasticShape(SectionReader& r, bool plastic) {
     return false;
   }
   if (shape == ElasticShape::EmbeddedPole &&
-      !r.Length(&s.sectionDiameter, kPositive, "diameter of the drilled hole")) {
+      !r.Length(&s.sectionDiameter, Need::PileWidth, "diameter of the drilled hole")) {
     return false;
   }
   s.taperedSection = s.inertiaTop != s.inertiaBottom;
@@ -787,10 +793,11 @@ bool ReportMicropile(SectionReader& r) {
 bool ReadSectionLines(SectionReader& r) {
   PileSection& s = r.s;
   constexpr Need kPositive = Need::Positive;
+  constexpr Need kWidth = Need::PileWidth;  // the width p-y curves use
   if (!r.Value(&s.sectionLength, kPositive, "section length")) return false;
   // The casing of kinds 2 and 3 and the pipe of kind 4.
-  const auto steelShell = [&r, &s](std::string_view diameter) {
-    return r.Length(&s.sectionDiameter, kPositive, diameter) &&
+  const auto steelShell = [&r, &s, kWidth](std::string_view diameter) {
+    return r.Length(&s.sectionDiameter, kWidth, diameter) &&
            r.Length(&s.steelWallThickness, Need::CasingWall, "wall thickness") &&
            r.Value(&s.steelYieldStress, kPositive, "yield stress of the steel") &&
            r.Value(&s.steelModulus, kPositive, "elastic modulus of the steel");
@@ -798,10 +805,10 @@ bool ReadSectionLines(SectionReader& r) {
   switch (static_cast<SectionKind>(s.sectionKind)) {
     case SectionKind::RectangularConcrete:
       return ReadShear(r) && r.Length(&s.sectionDiameter, kPositive, "section depth") &&
-             r.Length(&s.sectionWidth, kPositive, "section width") && ReadConcreteData(r) &&
+             r.Length(&s.sectionWidth, kWidth, "section width") && ReadConcreteData(r) &&
              ReadRebarData(r);
     case SectionKind::DrilledShaft:
-      return ReadShear(r) && r.Length(&s.sectionDiameter, kPositive, "diameter") &&
+      return ReadShear(r) && r.Length(&s.sectionDiameter, kWidth, "diameter") &&
              ReadConcreteData(r) && ReadRebarData(r);
     case SectionKind::ShaftWithCasing:
       return ReadShear(r) && steelShell("casing outside diameter") && ReadConcreteData(r) &&
@@ -816,26 +823,26 @@ bool ReadSectionLines(SectionReader& r) {
     case SectionKind::SteelPipe:
       return ReadShear(r) && steelShell("outside diameter");
     case SectionKind::RoundPrestressed:
-      return ReadShear(r) && r.Length(&s.sectionDiameter, kPositive, "diameter") &&
+      return ReadShear(r) && r.Length(&s.sectionDiameter, kWidth, "diameter") &&
              ReadConcreteData(r) && ReadStrandData(r);
     case SectionKind::OctagonalPrestressed:
-      return ReadShear(r) && r.Length(&s.sectionDiameter, kPositive, "width") &&
-             ReadConcreteData(r) && ReadStrandData(r);
+      return ReadShear(r) && r.Length(&s.sectionDiameter, kWidth, "width") && ReadConcreteData(r) &&
+             ReadStrandData(r);
     case SectionKind::RoundPrestressedWithVoid:
     case SectionKind::OctagonalPrestressedWithVoid:
       return ReadShear(r) &&
-             r.Length(&s.sectionDiameter, kPositive,
+             r.Length(&s.sectionDiameter, kWidth,
                       s.sectionKind == static_cast<int>(SectionKind::RoundPrestressedWithVoid)
                           ? "diameter"
                           : "width") &&
              r.Length(&s.voidDiameter, kPositive, "void diameter") && ReadConcreteData(r) &&
              ReadStrandData(r);
     case SectionKind::SquarePrestressed:
-      return ReadShear(r) && r.Length(&s.sectionDiameter, kPositive, "width") &&
+      return ReadShear(r) && r.Length(&s.sectionDiameter, kWidth, "width") &&
              r.Length(&s.cornerChamfer, Need::NotNegative, "corner chamfer") &&
              ReadConcreteData(r) && ReadStrandData(r);
     case SectionKind::SquarePrestressedWithVoid:
-      return ReadShear(r) && r.Length(&s.sectionDiameter, kPositive, "width") &&
+      return ReadShear(r) && r.Length(&s.sectionDiameter, kWidth, "width") &&
              r.Length(&s.voidDiameter, kPositive, "void diameter") &&
              r.Length(&s.cornerChamfer, Need::NotNegative, "corner chamfer") &&
              ReadConcreteData(r) && ReadStrandData(r);
@@ -849,8 +856,7 @@ bool ReadSectionLines(SectionReader& r) {
       r.Progress("Reading elastic-plastic section properties for Section ");
       return ReadElasticShape(r, true);
     case SectionKind::UserCurve:
-      return ReadShear(r) && r.Length(&s.sectionDiameter, kPositive, "diameter") &&
-             ReadUserCurve(r);
+      return ReadShear(r) && r.Length(&s.sectionDiameter, kWidth, "diameter") && ReadUserCurve(r);
     case SectionKind::Micropile:
       if (!ReadShear(r)) return false;
       return ReportMicropile(r);
@@ -881,14 +887,25 @@ bool CheckSectionValues(SectionReader& r) {
     RecordRuntimeError(r.run, kErrCasingWall);
     return false;
   }
+  const std::string problem = "The " + std::string(bad.quantity) + " of section " +
+                              std::to_string(r.n) + " is " + ValueText(bad.value) + " (line " +
+                              std::to_string(bad.lineNumber) + " of the input data file)";
+  if (bad.need == Need::PileWidth && bad.value == 0.0) {
+    // A zero width in the pile diameter profile has its own number and text.
+    WriteBlock(r.run, ErrorTarget::ReportThenMessages,
+               {"", InputErrorBanner(kErrZeroPileDiameter),
+                "Problem:  Zero values for one of the following values were entered for ",
+                "          one or more values of pile diameter.", "          " + problem + ".",
+                "Solution: NONE of these values may be zero. Correct the pile property ",
+                "          data in your input data."});
+    RecordInputError(r.run, kErrZeroPileDiameter);
+    return false;
+  }
   const std::string must =
       bad.need == Need::NotNegative ? "cannot be negative" : "must be greater than zero";
   return ReportInputError(
       r.run, kErrNotPositive,
-      {"Problem:  The " + std::string(bad.quantity) + " of section " + std::to_string(r.n) +
-           " is " + ValueText(bad.value) + " (line " + std::to_string(bad.lineNumber) +
-           " of the input data file);",
-       "          it " + must + ".",
+      {"Problem:  " + problem + ";", "          it " + must + ".",
        "Solution: Correct the pile geometry and material data of the section."});
 }
 

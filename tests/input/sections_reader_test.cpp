@@ -99,8 +99,9 @@ TEST(SectionsBlock, ErrorsEndTheReadingWithTheirTexts) {
 
 // Every length, width, thickness, modulus and strength a section's kind needs is checked where
 // it is read, and the first one that is zero or negative is named with its section and value
-// (as the file gives it: millimetres in SI input). A casing or pipe wall keeps Runtime Error
-// No. 45; the bar-circle checks (Runtime Errors No. 39 to 44) keep theirs.
+// (as the file gives it: millimetres in SI input) by Input Data Error No. 64. The checks with
+// numbers of their own keep them: a zero pile width No. 27, a casing or pipe wall Runtime Error
+// No. 45, the bar circle Runtime Errors No. 39 to 44.
 TEST(SectionsBlock, ZeroOrNegativeDimensionsAreNamed) {
   const std::string noRebar = "No rebar\n";
   const std::string elastic =
@@ -127,8 +128,18 @@ TEST(SectionsBlock, ZeroOrNegativeDimensionsAreNamed) {
        "The section length of section 1 is 0 (line 8 of the input data file);"},
       {"USCS", "2\n" + Shaft(1, "10", "36", noRebar) + Shaft(2, "10", "-36", noRebar), 164,
        "The diameter of section 2 is -36 (line 20 of the input data file);"},
-      {"USCS", "1\n1\n0\n10\n0\n24\n0\n" + kConcrete + noRebar, 164,
-       "The section width of section 1 is 0 (line 11 of the input data file);"},
+      // A zero width of the pile diameter profile keeps the number and text it has of old.
+      {"USCS", "1\n1\n0\n10\n0\n24\n0\n" + kConcrete + noRebar, 127,
+       "**** Input Data Error No. 27 ****\nProblem:  Zero values for one of the following "
+       "values were entered for \n          one or more values of pile diameter.\n"
+       "          The section width of section 1 is 0 (line 11 of the input data file).\n"
+       "Solution: NONE of these values may be zero. Correct the pile property \n"},
+      {"USCS", "1\n1\n0\n10\n0\n24\n-24\n" + kConcrete + noRebar, 164,
+       "The section width of section 1 is -24 (line 11 of the input data file);"},
+      {"USCS", "1\n1\n0\n10\n0\n0\n24\n" + kConcrete + noRebar, 164,
+       "The section depth of section 1 is 0 (line 10 of the input data file);"},
+      {"SI", Replaced(elastic, "914\n914\n19", "914\n0\n19"), 127,
+       "          The outside diameter at the bottom of section 1 is 0 (line 12 of the input"},
       {"USCS", "1\n1\n4\n10\n0\n24\n0\n36000\n29000000\n", 245,
        "**** Runtime Error No. 45 ****\n\nProblem:  The wall thickness of the steel casing or "
        "pipe of section 1 is zero or negative\n          (0 on line 11 of the input data file)."},
