@@ -521,9 +521,10 @@ bool ReadOptionsBlock(RunContext& run, InputCursor& in) {
       o.ComputeInteraction = false;
     } else if (line == "END OPTIONS") {
       return true;
-    } else {
+    } else if (!line.empty()) {
       // Reading goes on past a line that is no option, but a misspelt option must not pass
-      // unseen: a "Units Si" would leave the run without a unit system.
+      // unseen: a "Units Si" would leave the run without a unit system. A blank line says
+      // nothing and passes quietly.
       WarnIgnoredOptionLine(run, in.lineNumber(), raw);
     }
   }

@@ -54,6 +54,7 @@ TEST(OptionsBlock, ValueChecksAtTheirBoundaries) {
        "INPUT ERROR - Unrecognized command for interaction code option\n\n\n"
        "***** Input Error No. 99 *****"},
       // Read past with warning 580, which quotes the line.
+      {"USCS", "\n   \n", 0, ""},  // blank lines say nothing: no warning
       {"USCS", "An option this version does not know\n", -580,
        "(OPTIONS block) matches no option and was ignored:\n"
        "          An option this version does not know\n"},
