@@ -78,18 +78,6 @@ constexpr SoilTypeRow kSoilTypes[] = {
      nullptr, nullptr, nullptr, nullptr},
 };
 
-// A row holds all the functions of its criterion or none of them, and a row without a criterion
-// label holds none: a half-built row would pass the input checks and fail in the solver.
-constexpr bool RowsComplete() {
-  for (const SoilTypeRow& row : kSoilTypes) {
-    const bool none =
-        row.build == nullptr && row.resistance == nullptr && row.printedPoints == nullptr;
-    if (!HasCurveFunctions(row) && !none) return false;
-    if (!row.criterion && !none) return false;
-  }
-  return true;
-}
-static_assert(RowsComplete(), "a soil-type row with part of its criterion's functions");
 static_assert(std::size(kSoilTypes) == kSoilTypeTableSize, "one soil-type row per code 1 .. 20");
 
 }  // namespace

@@ -121,6 +121,15 @@ TEST(PySoilTypes, EveryRowHasItsCriterionOrIsRefusedBeforeTheAnalysis) {
     }
   }
   EXPECT_GE(refusedCount, 1);
+  // A row holds all the curve functions of its criterion or none, and a row without a criterion
+  // label holds none: a half-built row would pass the input checks and fail in the solver.
+  for (int code = 1; code <= kSoilTypeTableSize; ++code) {
+    const SoilTypeRow& row = *FindSoilType(code);
+    const bool none =
+        row.build == nullptr && row.resistance == nullptr && row.printedPoints == nullptr;
+    EXPECT_TRUE(HasCurveFunctions(row) || none) << row.label;
+    EXPECT_TRUE(row.criterion || none) << row.label;
+  }
   // A weak-rock layer under soft clay is named by its own number.
   const testing::RunFiles below = testing::RunInputText(
       PileOnLayers("2\n" + LayerLines(kSoilSoftClay, 0, 5) + LayerLines(kSoilWeakRock, 5, 35)));
