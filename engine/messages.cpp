@@ -55,6 +55,10 @@ constexpr WarningTextRow kWarningTexts[] = {
     {570,
      "The input asks for an analysis that this version of Quorv does not perform (see the\n"
      "warning in the report); no results of it are reported."},
+    {580,
+     "One or more lines of the OPTIONS block match no option and were ignored (each is quoted\n"
+     "in the report). Options are compared exactly, case and blanks included; an option left\n"
+     "out keeps its default. Check the spelling of the OPTIONS block."},
     // Pile solution: the equilibrium check of a converged case, and a section past the last
     // point of its moment-curvature curve.
     {550,
@@ -185,7 +189,14 @@ void RecordWarning(RunContext& run, int code) {
   w.warningRaised = true;
 }
 
-void ClearWarningTallies(RunContext& run) { run.status.warnings.tally.Fill(0); }
+void ClearWarningTallies(RunContext& run) {
+  // An option line the reader ignored affects every load case, so its warning stays in the
+  // summary and the result of the run however many cases follow.
+  Table1<int, kMaxWarningKind>& tally = run.status.warnings.tally;
+  const int inputWarnings = tally(kWarnUnrecognisedOption);
+  tally.Fill(0);
+  tally(kWarnUnrecognisedOption) = inputWarnings;
+}
 
 void WriteBlock(RunContext& run, ErrorTarget target,
                 std::initializer_list<std::string_view> lines) {

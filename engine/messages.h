@@ -23,7 +23,8 @@ std::string RuntimeErrorCodeName(int n);
 
 // Tallies a warning (a negative code); never stops the run.
 void RecordWarning(RunContext& run, int code);
-// Clears the per-kind tallies (start of a load case); the raised indicator stays.
+// Clears the per-kind tallies (start of a load case), except those of warnings about the input;
+// the raised indicator stays.
 void ClearWarningTallies(RunContext& run);
 
 // Where an error block goes, in which order.
@@ -38,6 +39,9 @@ std::string RuntimeErrorBanner(int n);
 
 // Warning kind of an analysis the input asks for that this version does not perform.
 constexpr int kWarnAnalysisNotAvailable = 570;
+// Warning kind of an OPTIONS line that matches no option (the line is ignored). A warning about
+// the input holds for every load case: the per-case clearing of the tallies keeps it.
+constexpr int kWarnUnrecognisedOption = 580;
 // Says in the report and the runtime message file that the requested `analysis` is not computed,
 // and tallies the warning, so that the run does not end as a clean success without it.
 void ReportAnalysisNotAvailable(RunContext& run, std::string_view analysis);

@@ -157,7 +157,9 @@ bool ReadInput(RunContext& run) {
   InputCursor in(run.inputText);
   // The signature is the first item of line 1, read as a 7-character text.
   std::string signature;
-  if (in.ReadValues({&signature}) != ReadResult::Ok) signature = "3";
+  const ReadResult first = in.ReadValues({&signature});
+  if (first == ReadResult::LineTooLong) return ReportLineTooLong(run, in, "");
+  if (first != ReadResult::Ok) signature = "3";
   signature.resize(kInputSignature.size(), ' ');
   if (signature != kInputSignature) {
     const std::string problem = "Problem:  The input data file does not begin with the signature " +

@@ -13,23 +13,25 @@
 namespace quorv {
 
 // Input data errors of the reader itself (numbers the block checks do not use).
-constexpr int kErrInputEndedEarly = 90;   // the file ends before END or inside a block
-constexpr int kErrUnreadableNumber = 91;  // text where a number belongs
-constexpr int kErrTableCapacity = 92;
-constexpr int kErrMissingBlock = 52;
+constexpr int kErrInputEndedEarly = 90;     // the file ends before END or inside a block
+constexpr int kErrUnreadableNumber = 91;    // text where a number belongs
+constexpr int kErrTableCapacity = 92;       // more entries than a table holds
+constexpr int kErrMissingBlock = 52;        // a block the analysis needs is not in the file
 constexpr int kErrNegativeUnitWeight = 54;  // a soil layer with a negative effective unit weight
-constexpr int kErrValueOutOfRange =
-    57;  // a number beyond 1.0E+20 in magnitude  // a block the analysis needs is not in the file
-         // // more entries than a table holds
-constexpr int kErrSectionKind = 32;     // a section kind code the program does not know
-constexpr int kErrMicropile = 33;       // a micropile section (no analysis exists for it)
-constexpr int kErrElasticShape = 34;    // an elastic shape code outside 1 to 6
-constexpr int kErrStrandTable = 35;     // a strand type, size or pattern not in the table
-constexpr int kErrSoilType = 36;        // a soil type code outside 1 to 18
-constexpr int kErrLrfdCategory = 37;    // an LRFD load category outside 1 to 13
-constexpr int kErrLoadType = 38;        // a pile-head load type outside 1 to 5
-constexpr int kErrUserCurvePoint = 47;  // a user bending curve point with zero EI/curvature
-constexpr int kErrEntryNumber = 51;     // an entry number outside the table being read
+constexpr int kErrValueOutOfRange = 57;     // a number beyond 1.0E+20 in magnitude
+constexpr int kErrNoPyCriterion = 58;       // a layer whose soil type has no p-y criterion yet
+constexpr int kErrNoUnitSystem = 59;        // sections or load cases with no unit system selected
+constexpr int kErrNotPositive = 64;         // a section dimension or strength of zero or less
+constexpr int kErrLineTooLong = 69;         // text beyond column 256 of a line
+constexpr int kErrSectionKind = 32;         // a section kind code the program does not know
+constexpr int kErrMicropile = 33;           // a micropile section (no analysis exists for it)
+constexpr int kErrElasticShape = 34;        // an elastic shape code outside 1 to 6
+constexpr int kErrStrandTable = 35;         // a strand type, size or pattern not in the table
+constexpr int kErrSoilType = 36;            // a soil type code outside 1 to 18
+constexpr int kErrLrfdCategory = 37;        // an LRFD load category outside 1 to 13
+constexpr int kErrLoadType = 38;            // a pile-head load type outside 1 to 5
+constexpr int kErrUserCurvePoint = 47;      // a user bending curve point with zero EI/curvature
+constexpr int kErrEntryNumber = 51;         // an entry number outside the table being read
 
 // Before the analysis: a pile analysis with load cases must have its options, a section and
 // soil; a bending-properties run a section. Records the error and returns false otherwise.
@@ -47,6 +49,9 @@ constexpr int kErrEntryNumber = 51;     // an entry number outside the table bei
                                  std::initializer_list<ValueTarget> targets);
 [[nodiscard]] bool ReadValueLine(RunContext& run, InputCursor& in, std::string_view blockName,
                                  const std::vector<ValueTarget>& targets);
+// Input Data Error No. 69 for the line just read (text beyond column 256): names the line, its
+// length and the block (none before the first block). Returns false.
+bool ReportLineTooLong(RunContext& run, const InputCursor& in, std::string_view blockName);
 // One text read; at the end of the file writes Input Data Error No. 90 and returns false.
 [[nodiscard]] bool ReadTextLine(RunContext& run, InputCursor& in, std::string_view blockName,
                                 std::string* line);

@@ -60,6 +60,8 @@ bool InputCursor::NextRawLine(std::string* line) {
   std::string_view raw(text_.data() + pos_, end - pos_);
   pos_ = end + 1;
   if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+  const std::size_t significant = raw.find_last_not_of(" \t");
+  lineLength_ = significant == std::string_view::npos ? 0 : static_cast<int>(significant + 1);
   if (raw.size() > static_cast<std::size_t>(kMaxInputLineLength)) {
     raw = raw.substr(0, kMaxInputLineLength);
   }
@@ -82,6 +84,7 @@ ReadResult InputCursor::ReadValues(const std::vector<ValueTarget>& targets) {
   for (const ValueTarget& target : targets) {
     while (next >= tokens.size()) {
       if (!NextRawLine(&line)) return ReadResult::EndOfFile;
+      if (lineTooLong()) return ReadResult::LineTooLong;
       Tokenise(line, &tokens);
       next = 0;
     }

@@ -19,9 +19,10 @@ using ValueTarget = std::variant<int*, double*, std::string*>;
 
 enum class ReadResult {
   Ok,
-  EndOfFile,   // the file ended before all values (or the line) could be read
-  BadNumber,   // a token where a number belongs cannot be read as one
-  OutOfRange,  // a number larger in magnitude than any quantity of a pile problem
+  EndOfFile,    // the file ended before all values (or the line) could be read
+  BadNumber,    // a token where a number belongs cannot be read as one
+  OutOfRange,   // a number larger in magnitude than any quantity of a pile problem
+  LineTooLong,  // a line holds text beyond column 256 (see InputCursor::lineLength)
 };
 
 // No quantity of a pile problem comes near this magnitude in any unit system (bending
@@ -34,7 +35,7 @@ class InputCursor {
   explicit InputCursor(std::string text);
 
   // Text read: the next whole line, without its line terminator, cut to 256 characters.
-  // Returns false at the end of the file.
+  // Returns false at the end of the file. Whether text was cut off tells lineTooLong().
   bool ReadText(std::string* line);
 
   // Value read: starts on the next unread line and fills the targets in order, continuing on
@@ -48,6 +49,10 @@ class InputCursor {
   const std::string& currentLine() const { return currentLine_; }
   // The token that failed after a BadNumber result.
   const std::string& badToken() const { return badToken_; }
+  // The length of the last line consumed without its trailing blanks, before any cut; the line
+  // is too long when text stands beyond column 256 (trailing blanks there lose nothing).
+  int lineLength() const { return lineLength_; }
+  bool lineTooLong() const { return lineLength_ > kMaxInputLineLength; }
 
  private:
   bool NextRawLine(std::string* line);
@@ -55,6 +60,7 @@ class InputCursor {
   std::string text_;
   std::size_t pos_ = 0;
   int lineNumber_ = 0;
+  int lineLength_ = 0;
   std::string currentLine_;
   std::string badToken_;
 };

@@ -118,6 +118,8 @@ constexpr int kMinIterationsLimit = 30;
 constexpr int kMaxIterationsLimit = 1000;
 
 constexpr int kTitleLines = 5;
+// OPTIONS lines that match no option are ignored with a warning; the report quotes this many.
+constexpr int kMaxQuotedOptionLines = 20;
 
 // ---- Records --------------------------------------------------------------------------------
 
@@ -153,6 +155,12 @@ struct ProgramOptions {
   bool ComputeShearCapacity = false;
   bool ComputeInteraction = false;
   int InteractionMethod = 0;  // 1 AASHTO, 2 ACI318, 3 Eurocode2
+};
+
+// An OPTIONS line that matched no option line, as read.
+struct IgnoredOptionLine {
+  int lineNumber = 0;
+  std::string text;
 };
 
 // One point of the section-property profile: two per section (its top and its bottom), in
@@ -427,6 +435,9 @@ struct AxialThrustSet {
 struct ProblemState {
   ProblemTitle title;
   ProgramOptions options;
+  // OPTIONS lines that matched no option: all are counted, the first kMaxQuotedOptionLines kept.
+  int ignoredOptionLineCount = 0;
+  Table1<IgnoredOptionLine, kMaxQuotedOptionLines> ignoredOptionLines;
 
   // Switches that OPTIONS sets alongside its flags and that the control blocks refine.
   int pyOutputSwitch = 0;        // 1: print p-y curves at the specified depths

@@ -1,5 +1,6 @@
 // The block dispatcher of the input reader, the helpers the block readers share, and the TITLE
 // and OPTIONS blocks.
+#include <algorithm>
 #include <string>
 
 #include "engine/messages.h"
@@ -53,6 +54,18 @@ void ReportEndedEarly(RunContext& run, const InputCursor& in, std::string_view b
 
 }  // namespace
 
+bool ReportLineTooLong(RunContext& run, const InputCursor& in, std::string_view blockName) {
+  const std::string where =
+      blockName.empty() ? std::string() : " (" + std::string(blockName) + " block)";
+  return ReportInputError(
+      run, kErrLineTooLong,
+      {"Problem:  Line " + LineNumberText(in) + " of the input data file" + where + " is " +
+           std::to_string(in.lineLength()) + " characters long;",
+       "          a line holds at most " + std::to_string(kMaxInputLineLength) +
+           " characters, and the text beyond them would be lost.",
+       "Solution: Shorten the line. The values of a value line may go on over further lines."});
+}
+
 bool ReadValueLine(RunContext& run, InputCursor& in, std::string_view blockName,
                    std::initializer_list<ValueTarget> targets) {
   return ReadValueLine(run, in, blockName, std::vector<ValueTarget>(targets));
@@ -68,6 +81,8 @@ bool ReadValueLine(RunContext& run, InputCursor& in, std::string_view blockName,
       return false;
     case ReadResult::BadNumber:
       break;
+    case ReadResult::LineTooLong:
+      return ReportLineTooLong(run, in, blockName);
     case ReadResult::OutOfRange:
       return ReportInputError(
           run, kErrValueOutOfRange,
@@ -90,9 +105,12 @@ bool ReadValueLine(RunContext& run, InputCursor& in, std::string_view blockName,
 }
 
 bool ReadTextLine(RunContext& run, InputCursor& in, std::string_view blockName, std::string* line) {
-  if (in.ReadText(line)) return true;
-  ReportEndedEarly(run, in, blockName);
-  return false;
+  if (!in.ReadText(line)) {
+    ReportEndedEarly(run, in, blockName);
+    return false;
+  }
+  if (in.lineTooLong()) return ReportLineTooLong(run, in, blockName);
+  return true;
 }
 
 bool CheckCount(RunContext& run, InputCursor& in, std::string_view blockName, std::string_view what,
@@ -148,15 +166,68 @@ bool ReportMissingBlock(RunContext& run, std::string_view keyword, std::string_v
                           {problem, "Solution: Add the block to the input data file."});
 }
 
+void WriteIgnoredOptionWarning(RunContext& run, ErrorTarget target, const IgnoredOptionLine& l);
+
+// Every number of the sections, the soil and the loads is read in the units `IUNITS` selects;
+// without them an SI file would be analysed as if it were US customary.
+bool CheckUnitSystem(RunContext& run) {
+  const int iunits = run.problem.options.IUNITS;
+  if (iunits == kUnitsUsCustomary || iunits == kUnitsSi) return true;
+  return ReportInputError(
+      run, kErrNoUnitSystem,
+      {"Problem:  No unit system is selected: the OPTIONS block holds neither the line",
+       "          Units USCS nor the line Units SI, so the input cannot be read in any units.",
+       "Solution: Add the line Units USCS (US customary units) or Units SI (SI units) to the",
+       "          OPTIONS block, spelled exactly so, before the other option lines."});
+}
+
+// Each layer's soil type must have a p-y criterion in this version; a layer without one would
+// keep its nodes' starting soil moduli and the case would end as if the layer were not there.
+// The soil-type table says which types have one.
+bool CheckSoilTypesHaveCriteria(RunContext& run) {
+  const ProblemState& p = run.problem;
+  for (int n = 1; n <= p.layerCount; ++n) {
+    const SoilTypeRow* row = FindSoilType(p.soilLayers(n).soilType);
+    if (row == nullptr || !CriterionMissing(*row)) continue;
+    return ReportInputError(
+        run, kErrNoPyCriterion,
+        {"Problem:  Soil layer " + std::to_string(n) + " is of soil type " +
+             std::to_string(row->code) + ", " + std::string(row->label) + " (" +
+             std::string(row->longName) + "),",
+         "          for which this version of Quorv has no p-y criterion.",
+         "Solution: Describe the layer with a soil type this version computes, for example",
+         "          user-input p-y curves (17) or an elastic subgrade (16) for the layer."});
+  }
+  return true;
+}
+
+// The OPTIONS lines that matched no option, again in the report: the copy written while reading
+// went with the rest of the report's reading output when the report proper began.
+void QuoteIgnoredOptionLines(RunContext& run) {
+  const ProblemState& p = run.problem;
+  const int quoted = std::min(p.ignoredOptionLineCount, kMaxQuotedOptionLines);
+  for (int k = 1; k <= quoted; ++k) {
+    WriteIgnoredOptionWarning(run, ErrorTarget::ReportOnly, p.ignoredOptionLines(k));
+  }
+  if (p.ignoredOptionLineCount > quoted) {
+    run.report.Put("... and " + std::to_string(p.ignoredOptionLineCount - quoted) +
+                   " more OPTIONS lines that match no option (see the runtime message file).");
+    run.report.Blank();
+  }
+}
+
 }  // namespace
 
-// A pile analysis with loads to solve needs its options, a pile and soil. The option checks run
-// where a value is read; an option the file leaves out keeps its zero, which the same checks
-// refuse here, and a pile without a section or without soil cannot be solved.
+// A pile analysis with loads to solve needs its options, a unit system, a pile and soil whose
+// criteria exist. The option checks run where a value is read; an option the file leaves out
+// keeps its zero, which the same checks refuse here, and a pile without a section or without
+// soil cannot be solved. Sections are analysed in a unit system too.
 bool CheckAnalysisInput(RunContext& run) {
   const ProblemState& p = run.problem;
   const ProgramOptions& o = p.options;
+  QuoteIgnoredOptionLines(run);
   const int caseCount = o.UseLRFD ? p.lrfdCombinationCount : p.loadCaseCount;
+  if ((p.sectionCount >= 1 || caseCount >= 1) && !CheckUnitSystem(run)) return false;
   if (o.i_Analysis_Type == kAnalysisEIOnly) {
     if (p.sectionCount < 1) return ReportMissingBlock(run, "SECTIONS", "the pile has no section");
     return true;
@@ -169,10 +240,8 @@ bool CheckAnalysisInput(RunContext& run) {
   }
   if (p.sectionCount < 1) return ReportMissingBlock(run, "SECTIONS", "the pile has no section");
   if (p.layerCount < 1) return ReportMissingBlock(run, "SOIL LAYERS", "the pile has no soil");
-  return true;
+  return CheckSoilTypesHaveCriteria(run);
 }
-
-namespace {}  // namespace
 
 bool ReadInputFile(RunContext& run, InputCursor& in) {
   run.messages.Put("Input of data begun");
@@ -302,6 +371,30 @@ bool CheckConvergenceTolerance(RunContext& run, double tol) {
   return true;
 }
 
+// The warning block of an OPTIONS line that matches no option, quoting the line.
+void WriteIgnoredOptionWarning(RunContext& run, ErrorTarget target, const IgnoredOptionLine& l) {
+  const std::string where = "Line " + std::to_string(l.lineNumber) +
+                            " of the input data file (OPTIONS block) matches no option and was "
+                            "ignored:";
+  WriteBlock(run, target,
+             {"", "**** Warning - Possible Input Data Error ****", "", where,
+              "          " + TrimRight(l.text),
+              "Options are compared exactly, case and blanks included; an option left out keeps "
+              "its default.",
+              ""});
+}
+
+void WarnIgnoredOptionLine(RunContext& run, int lineNumber, const std::string& line) {
+  ProblemState& p = run.problem;
+  const IgnoredOptionLine ignored{lineNumber, line};
+  WriteIgnoredOptionWarning(run, ErrorTarget::ReportThenMessages, ignored);
+  if (p.ignoredOptionLineCount < kMaxQuotedOptionLines) {
+    p.ignoredOptionLines(p.ignoredOptionLineCount + 1) = ignored;
+  }
+  ++p.ignoredOptionLineCount;
+  RecordWarning(run, -kWarnUnrecognisedOption);
+}
+
 bool ReadInteractionMethod(RunContext& run, InputCursor& in, const std::string& optionLine) {
   std::string method;
   if (!ReadValueLine(run, in, "OPTIONS", {&method})) return false;
@@ -428,8 +521,12 @@ bool ReadOptionsBlock(RunContext& run, InputCursor& in) {
       o.ComputeInteraction = false;
     } else if (line == "END OPTIONS") {
       return true;
+    } else if (!line.empty()) {
+      // Reading goes on past a line that is no option, but a misspelt option must not pass
+      // unseen: a "Units Si" would leave the run without a unit system. A blank line says
+      // nothing and passes quietly.
+      WarnIgnoredOptionLine(run, in.lineNumber(), raw);
     }
-    // Any other line inside OPTIONS is ignored.
   }
 }
 

@@ -2,8 +2,10 @@
 // bars, strands, elastic shapes and user bending curves, with the pile diameter profile) and the
 // AXIAL THRUST LOADS block of runs that compute bending properties only.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "engine/messages.h"
@@ -21,6 +23,12 @@ constexpr double kMm2ToM2 = 1.0e-6;
 constexpr double kMm4ToM4 = 1.0e-12;
 // Strand diameters and areas are tabulated in inches; SI runs hold them in metres.
 constexpr double kInchToM = 0.0254;
+
+// A pile width or diameter of zero in the diameter profile p-y curves read.
+constexpr int kErrZeroPileDiameter = 27;
+// A casing or pipe wall of zero or negative thickness (the section analysis would count the
+// whole disc as steel).
+constexpr int kErrCasingWall = 45;
 
 // A bar diameter beyond this (in the length unit) is taken as a slip of the input and set to 0
 // before the bar circle is laid out.
@@ -106,27 +114,59 @@ const StrandSize* FindStrand(int type, int size) {
 
 // ---- Reading context --------------------------------------------------------------------------
 
+// What a dimension or strength must be for the section's kind. A zero or negative length,
+// modulus or strength gives a section of no stiffness or no strength, or a pile of no length,
+// and the analysis would fail far from the cause or end with a meaningless result.
+enum class Need {
+  Any,
+  Positive,     // greater than zero
+  NotNegative,  // zero means "none" (aggregate size, corner chamfer, prestressing force)
+  PileWidth,    // a width of the pile diameter profile: zero is Input Data Error No. 27
+  CasingWall,   // the wall of a casing or steel pipe: positive, else Runtime Error No. 45
+};
+
+// The first value of a section that fails its need, as the input file gives it.
+struct BadValue {
+  Need need = Need::Any;
+  std::string_view quantity;
+  double value = 0.0;
+  int lineNumber = 0;
+};
+
 struct SectionReader {
   RunContext& run;
   InputCursor& in;
   bool si;
   int n;  // section number
   PileSection& s;
+  // Checked once the section is read, so that the bar and strand checks with numbers of their
+  // own (Runtime Errors No. 39 to 44) keep them.
+  std::optional<BadValue> firstBad;
 
-  bool Value(double* v) { return ReadValueLine(run, in, kBlock, {v}); }
+  // Notes a value just read (before any unit conversion) that must meet `need`.
+  void Require(double value, Need need, std::string_view quantity) {
+    const bool bad = need == Need::NotNegative ? value < 0.0 : need != Need::Any && !(value > 0.0);
+    if (bad && !firstBad) firstBad = BadValue{need, quantity, value, in.lineNumber()};
+  }
+  bool Value(double* v, Need need = Need::Any, std::string_view quantity = {}) {
+    if (!ReadValueLine(run, in, kBlock, {v})) return false;
+    Require(*v, need, quantity);
+    return true;
+  }
   bool Value(int* v) { return ReadValueLine(run, in, kBlock, {v}); }
-  bool Length(double* v) {  // a cross-section length: millimetres in SI input
-    if (!Value(v)) return false;
+  // A cross-section length: millimetres in SI input.
+  bool Length(double* v, Need need = Need::Any, std::string_view quantity = {}) {
+    if (!Value(v, need, quantity)) return false;
     if (si) *v *= kMmToM;
     return true;
   }
-  bool Area(double* v) {
-    if (!Value(v)) return false;
+  bool Area(double* v, std::string_view quantity) {
+    if (!Value(v, Need::Positive, quantity)) return false;
     if (si) *v *= kMm2ToM2;
     return true;
   }
-  bool Inertia(double* v) {
-    if (!Value(v)) return false;
+  bool Inertia(double* v, std::string_view quantity) {
+    if (!Value(v, Need::Positive, quantity)) return false;
     if (si) *v *= kMm4ToM4;
     return true;
   }
@@ -254,7 +294,10 @@ bool LayOutCircle(RunContext& run, InputCursor& in, const CircleLayout& c,
 bool ReadConcreteData(SectionReader& r) {
   r.Progress("Reading concrete property data for Section ");
   PileSection& s = r.s;
-  if (!r.Value(&s.concreteStrength) || !r.Length(&s.aggregateSize)) return false;
+  if (!r.Value(&s.concreteStrength, Need::Positive, "concrete compressive strength f'c") ||
+      !r.Length(&s.aggregateSize, Need::NotNegative, "maximum aggregate size")) {
+    return false;
+  }
   std::string raw;
   if (!r.Text(&raw)) return false;
   std::string line = TrimRight(raw);
@@ -262,7 +305,7 @@ bool ReadConcreteData(SectionReader& r) {
     s.defaultTensileStrength = true;
   } else if (line == "Override concrete tensile strength") {
     s.defaultTensileStrength = false;
-    if (!r.Value(&s.tensileStrength)) return false;
+    if (!r.Value(&s.tensileStrength, Need::Positive, "concrete tensile strength")) return false;
   } else {
     r.run.report.Blank();
     r.run.report.Put("INPUT ERROR - Unrecognized command for concrete tensile strength option");
@@ -349,9 +392,12 @@ bool ReadRebarData(SectionReader& r) {
   line = TrimRight(raw);
   if (line == "Rebar in circle") {
     s.rebarInCircle = true;
-    if (!r.Value(&s.rebarYieldStress) || !r.Value(&s.rebarModulus) || !r.Value(&s.bundleCount) ||
-        !r.Value(&s.barsPerBundle) || !r.Length(&s.barDiameter) || !r.Area(&s.barArea) ||
-        !r.Length(&s.coverThickness) || !r.Length(&s.cageOffset)) {
+    if (!r.Value(&s.rebarYieldStress, Need::Positive, "yield stress of the bars") ||
+        !r.Value(&s.rebarModulus, Need::Positive, "elastic modulus of the bars") ||
+        !r.Value(&s.bundleCount) || !r.Value(&s.barsPerBundle) ||
+        !r.Length(&s.barDiameter, Need::Positive, "bar diameter") ||
+        !r.Area(&s.barArea, "bar area") || !r.Length(&s.coverThickness) ||
+        !r.Length(&s.cageOffset)) {
       return false;
     }
     const CircleLayout layout{CageCircleDiameter(s), s.barDiameter, s.coverThickness, s.bundleCount,
@@ -367,7 +413,9 @@ bool ReadRebarData(SectionReader& r) {
   } else if (line == "Rebar in noncircular pattern") {
     s.rebarInCircle = false;
     int count = 0;
-    if (!r.Value(&s.rebarYieldStress) || !r.Value(&s.rebarModulus) || !r.Value(&count)) {
+    if (!r.Value(&s.rebarYieldStress, Need::Positive, "yield stress of the bars") ||
+        !r.Value(&s.rebarModulus, Need::Positive, "elastic modulus of the bars") ||
+        !r.Value(&count)) {
       return false;
     }
     if (!CheckCount(r.run, r.in, kBlock, "bars in a section", count, kMaxBars)) return false;
@@ -379,6 +427,8 @@ bool ReadRebarData(SectionReader& r) {
                           &s.barX(i), &s.barY(i)})) {
         return false;
       }
+      r.Require(s.barDiameters(i), Need::Positive, "bar diameter");
+      r.Require(s.barAreas(i), Need::Positive, "bar area");
       if (r.si) {
         s.barDiameters(i) *= kMmToM;
         s.barAreas(i) *= kMm2ToM2;
@@ -497,7 +547,8 @@ bool ReadStrandData(SectionReader& r) {
   if (line == "Autoposition strands") {
     s.strandsAutoPositioned = true;
     if (!r.Value(&s.strandType) || !r.Value(&s.strandSize) || !r.Value(&s.strandCount) ||
-        !r.Value(&s.initialPrestressForce) || !r.Value(&s.prestressLossFraction) ||
+        !r.Value(&s.initialPrestressForce, Need::NotNegative, "initial prestressing force") ||
+        !r.Value(&s.prestressLossFraction, Need::NotNegative, "prestress loss fraction") ||
         !r.Length(&s.strandCover) || !r.Value(&s.strandPattern)) {
       return false;
     }
@@ -525,8 +576,9 @@ bool ReadStrandData(SectionReader& r) {
   }
   if (line == "Manually-positioned strands") {
     s.strandsAutoPositioned = false;
-    if (!r.Value(&s.strandType) || !r.Value(&s.strandCount) || !r.Value(&s.initialPrestressForce) ||
-        !r.Value(&s.prestressLossFraction)) {
+    if (!r.Value(&s.strandType) || !r.Value(&s.strandCount) ||
+        !r.Value(&s.initialPrestressForce, Need::NotNegative, "initial prestressing force") ||
+        !r.Value(&s.prestressLossFraction, Need::NotNegative, "prestress loss fraction")) {
       return false;
     }
     if (FindStrand(s.strandType, 0) == nullptr) {
@@ -571,25 +623,58 @@ bool ReportElasticShape(SectionReader& r) {
        "          5 weak-axis H-pile or 6 embedded pole."});
 }
 
+// What the width and depth lines of an elastic shape hold, at the top and at the bottom.
+struct ShapeDimensionNames {
+  std::string_view widthTop, widthBottom, depthTop, depthBottom;
+};
+
+ShapeDimensionNames DimensionNames(ElasticShape shape) {
+  switch (shape) {
+    case ElasticShape::Rectangular:
+      return {"width at the top", "width at the bottom", "depth at the top", "depth at the bottom"};
+    case ElasticShape::CircularPipe:
+      return {"outside diameter at the top", "outside diameter at the bottom",
+              "wall thickness at the top", "wall thickness at the bottom"};
+    case ElasticShape::EmbeddedPole:
+      return {"pole diameter at the top", "pole diameter at the bottom", "", ""};
+    case ElasticShape::StrongAxisHPile:
+    case ElasticShape::WeakAxisHPile:
+      return {"flange width", "", "section depth", ""};
+    default:
+      return {"diameter at the top", "diameter at the bottom", "", ""};
+  }
+}
+
 // The shape lines of kinds 11 (plastic = false) and 12 (plastic = true).
 bool ReadElasticShape(SectionReader& r, bool plastic) {
   PileSection& s = r.s;
   if (!r.Value(&s.elasticShape)) return false;
   const auto shape = static_cast<ElasticShape>(s.elasticShape);
   if (s.elasticShape < 1 || s.elasticShape > 6) return ReportElasticShape(r);
-  if (!r.Value(&s.elasticModulus)) return false;
+  const ShapeDimensionNames names = DimensionNames(shape);
+  constexpr Need kPositive = Need::Positive;
+  if (!r.Value(&s.elasticModulus, kPositive, "elastic modulus")) return false;
   const bool hPile = shape == ElasticShape::StrongAxisHPile || shape == ElasticShape::WeakAxisHPile;
   if (plastic) {
-    if (!r.Value(&s.plasticMomentTop)) return false;
+    if (!r.Value(&s.plasticMomentTop, kPositive,
+                 hPile ? "plastic moment capacity" : "plastic moment capacity at the top")) {
+      return false;
+    }
     if (hPile) {
       s.plasticMomentBottom = s.plasticMomentTop;
-    } else if (!r.Value(&s.plasticMomentBottom)) {
+    } else if (!r.Value(&s.plasticMomentBottom, kPositive,
+                        "plastic moment capacity at the bottom")) {
       return false;
     }
   }
   if (hPile) {
-    if (!r.Length(&s.widthTop) || !r.Length(&s.depthTop) || !r.Length(&s.flangeThickness) ||
-        !r.Length(&s.webThickness) || !r.Area(&s.areaTop) || !r.Inertia(&s.inertiaTop)) {
+    // The flange width of a strong-axis H-pile faces the soil, the depth of a weak-axis one.
+    const bool strong = shape == ElasticShape::StrongAxisHPile;
+    if (!r.Length(&s.widthTop, strong ? Need::PileWidth : kPositive, names.widthTop) ||
+        !r.Length(&s.depthTop, strong ? kPositive : Need::PileWidth, names.depthTop) ||
+        !r.Length(&s.flangeThickness, kPositive, "flange thickness") ||
+        !r.Length(&s.webThickness, kPositive, "web thickness") || !r.Area(&s.areaTop, "area") ||
+        !r.Inertia(&s.inertiaTop, "moment of inertia")) {
       return false;
     }
     // An H-pile is prismatic: the bottom takes the top's values.
@@ -599,15 +684,27 @@ bool ReadElasticShape(SectionReader& r, bool plastic) {
     s.inertiaBottom = s.inertiaTop;
     return true;
   }
-  if (!r.Length(&s.widthTop) || !r.Length(&s.widthBottom)) return false;
-  if (shape == ElasticShape::Rectangular || shape == ElasticShape::CircularPipe) {
-    if (!r.Length(&s.depthTop) || !r.Length(&s.depthBottom)) return false;
-  }
-  if (!r.Area(&s.areaTop) || !r.Area(&s.areaBottom) || !r.Inertia(&s.inertiaTop) ||
-      !r.Inertia(&s.inertiaBottom)) {
+  // The widths face the soil, except the pole's own diameter inside its drilled hole.
+  const Need width = shape == ElasticShape::EmbeddedPole ? kPositive : Need::PileWidth;
+  if (!r.Length(&s.widthTop, width, names.widthTop) ||
+      !r.Length(&s.widthBottom, width, names.widthBottom)) {
     return false;
   }
-  if (shape == ElasticShape::EmbeddedPole && !r.Length(&s.sectionDiameter)) return false;
+  if (shape == ElasticShape::Rectangular || shape == ElasticShape::CircularPipe) {
+    if (!r.Length(&s.depthTop, kPositive, names.depthTop) ||
+        !r.Length(&s.depthBottom, kPositive, names.depthBottom)) {
+      return false;
+    }
+  }
+  if (!r.Area(&s.areaTop, "area at the top") || !r.Area(&s.areaBottom, "area at the bottom") ||
+      !r.Inertia(&s.inertiaTop, "moment of inertia at the top") ||
+      !r.Inertia(&s.inertiaBottom, "moment of inertia at the bottom")) {
+    return false;
+  }
+  if (shape == ElasticShape::EmbeddedPole &&
+      !r.Length(&s.sectionDiameter, Need::PileWidth, "diameter of the drilled hole")) {
+    return false;
+  }
   s.taperedSection = s.inertiaTop != s.inertiaBottom;
   return true;
 }
@@ -695,41 +792,60 @@ bool ReportMicropile(SectionReader& r) {
 
 bool ReadSectionLines(SectionReader& r) {
   PileSection& s = r.s;
-  if (!r.Value(&s.sectionLength)) return false;
+  constexpr Need kPositive = Need::Positive;
+  constexpr Need kWidth = Need::PileWidth;  // the width p-y curves use
+  if (!r.Value(&s.sectionLength, kPositive, "section length")) return false;
+  // The casing of kinds 2 and 3 and the pipe of kind 4.
+  const auto steelShell = [&r, &s, kWidth](std::string_view diameter) {
+    return r.Length(&s.sectionDiameter, kWidth, diameter) &&
+           r.Length(&s.steelWallThickness, Need::CasingWall, "wall thickness") &&
+           r.Value(&s.steelYieldStress, kPositive, "yield stress of the steel") &&
+           r.Value(&s.steelModulus, kPositive, "elastic modulus of the steel");
+  };
   switch (static_cast<SectionKind>(s.sectionKind)) {
     case SectionKind::RectangularConcrete:
-      return ReadShear(r) && r.Length(&s.sectionDiameter) && r.Length(&s.sectionWidth) &&
-             ReadConcreteData(r) && ReadRebarData(r);
-    case SectionKind::DrilledShaft:
-      return ReadShear(r) && r.Length(&s.sectionDiameter) && ReadConcreteData(r) &&
+      return ReadShear(r) && r.Length(&s.sectionDiameter, kPositive, "section depth") &&
+             r.Length(&s.sectionWidth, kWidth, "section width") && ReadConcreteData(r) &&
              ReadRebarData(r);
+    case SectionKind::DrilledShaft:
+      return ReadShear(r) && r.Length(&s.sectionDiameter, kWidth, "diameter") &&
+             ReadConcreteData(r) && ReadRebarData(r);
     case SectionKind::ShaftWithCasing:
-      return ReadShear(r) && r.Length(&s.sectionDiameter) && r.Length(&s.steelWallThickness) &&
-             r.Value(&s.steelYieldStress) && r.Value(&s.steelModulus) && ReadConcreteData(r) &&
+      return ReadShear(r) && steelShell("casing outside diameter") && ReadConcreteData(r) &&
              ReadRebarData(r);
     case SectionKind::ShaftWithCasingAndCore:
-      return ReadShear(r) && r.Length(&s.sectionDiameter) && r.Length(&s.steelWallThickness) &&
-             r.Value(&s.steelYieldStress) && r.Value(&s.steelModulus) &&
-             r.Length(&s.coreOuterDiameter) && r.Length(&s.coreWallThickness) &&
-             r.Value(&s.coreYieldStress) && r.Value(&s.coreModulus) && ReadConcreteData(r) &&
-             ReadRebarData(r);
+      return ReadShear(r) && steelShell("casing outside diameter") &&
+             r.Length(&s.coreOuterDiameter, kPositive, "core outside diameter") &&
+             r.Length(&s.coreWallThickness, kPositive, "core wall thickness") &&
+             r.Value(&s.coreYieldStress, kPositive, "yield stress of the core") &&
+             r.Value(&s.coreModulus, kPositive, "elastic modulus of the core") &&
+             ReadConcreteData(r) && ReadRebarData(r);
     case SectionKind::SteelPipe:
-      return ReadShear(r) && r.Length(&s.sectionDiameter) && r.Length(&s.steelWallThickness) &&
-             r.Value(&s.steelYieldStress) && r.Value(&s.steelModulus);
+      return ReadShear(r) && steelShell("outside diameter");
     case SectionKind::RoundPrestressed:
+      return ReadShear(r) && r.Length(&s.sectionDiameter, kWidth, "diameter") &&
+             ReadConcreteData(r) && ReadStrandData(r);
     case SectionKind::OctagonalPrestressed:
-      return ReadShear(r) && r.Length(&s.sectionDiameter) && ReadConcreteData(r) &&
+      return ReadShear(r) && r.Length(&s.sectionDiameter, kWidth, "width") && ReadConcreteData(r) &&
              ReadStrandData(r);
     case SectionKind::RoundPrestressedWithVoid:
     case SectionKind::OctagonalPrestressedWithVoid:
-      return ReadShear(r) && r.Length(&s.sectionDiameter) && r.Length(&s.voidDiameter) &&
-             ReadConcreteData(r) && ReadStrandData(r);
+      return ReadShear(r) &&
+             r.Length(&s.sectionDiameter, kWidth,
+                      s.sectionKind == static_cast<int>(SectionKind::RoundPrestressedWithVoid)
+                          ? "diameter"
+                          : "width") &&
+             r.Length(&s.voidDiameter, kPositive, "void diameter") && ReadConcreteData(r) &&
+             ReadStrandData(r);
     case SectionKind::SquarePrestressed:
-      return ReadShear(r) && r.Length(&s.sectionDiameter) && r.Length(&s.cornerChamfer) &&
+      return ReadShear(r) && r.Length(&s.sectionDiameter, kWidth, "width") &&
+             r.Length(&s.cornerChamfer, Need::NotNegative, "corner chamfer") &&
              ReadConcreteData(r) && ReadStrandData(r);
     case SectionKind::SquarePrestressedWithVoid:
-      return ReadShear(r) && r.Length(&s.sectionDiameter) && r.Length(&s.voidDiameter) &&
-             r.Length(&s.cornerChamfer) && ReadConcreteData(r) && ReadStrandData(r);
+      return ReadShear(r) && r.Length(&s.sectionDiameter, kWidth, "width") &&
+             r.Length(&s.voidDiameter, kPositive, "void diameter") &&
+             r.Length(&s.cornerChamfer, Need::NotNegative, "corner chamfer") &&
+             ReadConcreteData(r) && ReadStrandData(r);
     case SectionKind::Elastic:
       r.Progress("Reading elastic section properties for Section ");
       return ReadElasticShape(r, false);
@@ -740,12 +856,57 @@ bool ReadSectionLines(SectionReader& r) {
       r.Progress("Reading elastic-plastic section properties for Section ");
       return ReadElasticShape(r, true);
     case SectionKind::UserCurve:
-      return ReadShear(r) && r.Length(&s.sectionDiameter) && ReadUserCurve(r);
+      return ReadShear(r) && r.Length(&s.sectionDiameter, kWidth, "diameter") && ReadUserCurve(r);
     case SectionKind::Micropile:
       if (!ReadShear(r)) return false;
       return ReportMicropile(r);
   }
   return ReportSectionKind(r, s.sectionKind);
+}
+
+// The value as the input file gives it, in the shortest text that reads back to it.
+std::string ValueText(double value) {
+  char buffer[32];
+  const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, end.ptr);
+}
+
+// The first value of the section that fails its need: a casing or pipe wall keeps Runtime Error
+// No. 45 (the number the section analysis gave it), every other value Input Data Error No. 64.
+bool CheckSectionValues(SectionReader& r) {
+  if (!r.firstBad) return true;
+  const BadValue& bad = *r.firstBad;
+  const std::string where = "(" + ValueText(bad.value) + " on line " +
+                            std::to_string(bad.lineNumber) + " of the input data file).";
+  if (bad.need == Need::CasingWall) {
+    WriteBlock(r.run, ErrorTarget::ReportThenMessages,
+               {"", "", RuntimeErrorBanner(kErrCasingWall), "",
+                "Problem:  The wall thickness of the steel casing or pipe of section " +
+                    std::to_string(r.n) + " is zero or negative",
+                "          " + where, "Solution: Correct the pile geometry data."});
+    RecordRuntimeError(r.run, kErrCasingWall);
+    return false;
+  }
+  const std::string problem = "The " + std::string(bad.quantity) + " of section " +
+                              std::to_string(r.n) + " is " + ValueText(bad.value) + " (line " +
+                              std::to_string(bad.lineNumber) + " of the input data file)";
+  if (bad.need == Need::PileWidth && bad.value == 0.0) {
+    // A zero width in the pile diameter profile has its own number and text.
+    WriteBlock(r.run, ErrorTarget::ReportThenMessages,
+               {"", InputErrorBanner(kErrZeroPileDiameter),
+                "Problem:  Zero values for one of the following values were entered for ",
+                "          one or more values of pile diameter.", "          " + problem + ".",
+                "Solution: NONE of these values may be zero. Correct the pile property ",
+                "          data in your input data."});
+    RecordInputError(r.run, kErrZeroPileDiameter);
+    return false;
+  }
+  const std::string must =
+      bad.need == Need::NotNegative ? "cannot be negative" : "must be greater than zero";
+  return ReportInputError(
+      r.run, kErrNotPositive,
+      {"Problem:  " + problem + ";", "          it " + must + ".",
+       "Solution: Correct the pile geometry and material data of the section."});
 }
 
 // The width p-y curves use at the top (top = true) or the bottom of the section.
@@ -829,7 +990,7 @@ bool ReadSectionsBlock(RunContext& run, InputCursor& in) {
     run.messages.Put(Line().A("Reading section properties for Section ").I0(n));
     PileSection& s = p.sections(n);
     s = PileSection{};
-    SectionReader r{run, in, si, n, s};
+    SectionReader r{run, in, si, n, s, std::nullopt};
     int number = 0;
     if (!r.Value(&number)) return false;
     if (number != n) return ReportSectionOutOfOrder(run, n, number);
@@ -853,7 +1014,7 @@ bool ReadSectionsBlock(RunContext& run, InputCursor& in) {
     if (s.sectionKind < 0 || s.sectionKind > static_cast<int>(SectionKind::Micropile)) {
       return ReportSectionKind(r, code);
     }
-    if (!ReadSectionLines(r)) return false;
+    if (!ReadSectionLines(r) || !CheckSectionValues(r)) return false;
     AddToPile(p, n);
   }
   return true;

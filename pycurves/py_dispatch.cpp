@@ -141,8 +141,15 @@ PyPassResult Compute_py_Curves_For_Layers(const SoilProfile& profile,
       continue;
     }
     if (row == nullptr || !row->criterion) continue;  // no p-y curve for this label
-    // TODO(pycurves): a criterion without its curve yet leaves its nodes' moduli unchanged.
-    for (int i = first; row->build != nullptr && i <= last; ++i) {
+    if (CriterionMissing(*row)) {
+      // The input checks refuse such layers (Input Data Error No. 58); keeping the nodes'
+      // starting moduli would end the case with a result that ignores the layer.
+      result.runErrorCode = kErrInternal;
+      result.errorStage = PyErrorStage::Layers;
+      result.errorLayer = n;
+      return result;
+    }
+    for (int i = first; i <= last; ++i) {
       PyNodePlace place;
       place.layer = n;
       place.node = i;

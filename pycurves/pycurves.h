@@ -363,6 +363,18 @@ struct SoilTypeRow {
   LayeringResistanceFn layering;  // nullptr: contributes nothing to the F integrals
 };
 
+// The row carries the functions of its criterion: the curve, its resistance and its printed
+// points (the layering resistance is optional: elastic subgrade has none).
+constexpr bool HasCurveFunctions(const SoilTypeRow& row) {
+  return row.build != nullptr && row.resistance != nullptr && row.printedPoints != nullptr;
+}
+// A row whose label names a criterion that this version does not compute yet. Layers of its type
+// are refused by the input checks before any computation, so the row never reaches the p-y
+// dispatcher; frozen soil (no criterion by definition) is not one of them.
+constexpr bool CriterionMissing(const SoilTypeRow& row) {
+  return row.criterion && !HasCurveFunctions(row);
+}
+
 // The row of a soil-type code (1 .. 20); nullptr outside the table.
 const SoilTypeRow* FindSoilType(int code);
 // The soil class of a layer; cemented silt is cohesive where its strength is positive.

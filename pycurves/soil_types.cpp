@@ -2,6 +2,7 @@
 // node's curve, and the framework turns the curve into a secant modulus or a printed table.
 #include <cassert>
 #include <cmath>
+#include <iterator>
 
 #include "pycurves/criteria.h"
 #include "pycurves/pycurves.h"
@@ -124,6 +125,8 @@ constexpr SoilTypeRow kSoilTypes[] = {
      .rockRule = RockRule::Follows, .reads = 0, .build = nullptr,
      .resistance = nullptr, .printedPoints = nullptr, .layering = nullptr},
 };
+
+static_assert(std::size(kSoilTypes) == kSoilTypeTableSize, "one soil-type row per code 1 .. 20");
 
 }  // namespace
 

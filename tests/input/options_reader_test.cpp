@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/messages.h"
 #include "support/memory_platform.h"
 
 namespace quorv {
@@ -52,14 +53,18 @@ TEST(OptionsBlock, ValueChecksAtTheirBoundaries) {
       {"USCS", "ComputeInteraction YES\nACI 318\n", 199,
        "INPUT ERROR - Unrecognized command for interaction code option\n\n\n"
        "***** Input Error No. 99 *****"},
-      {"USCS", "An option this version does not know\n", 0, ""},
+      // Read past with warning 580, which quotes the line.
+      {"USCS", "\n   \n", 0, ""},  // blank lines say nothing: no warning
+      {"USCS", "An option this version does not know\n", -580,
+       "(OPTIONS block) matches no option and was ignored:\n"
+       "          An option this version does not know\n"},
       {"USCS", "NumberPileIncrements\nforty\n", 191, "holds \"forty\" where a number is expected"},
   };
   for (const OptionCase& c : cases) {
     const testing::RunFiles files = RunInputText(WithOptions(c.units, c.lines));
     EXPECT_EQ(c.result, files.result) << c.lines;
     EXPECT_NE(std::string::npos, files.report.find(c.expected)) << c.lines << files.report;
-    if (c.result != 0) {
+    if (c.result > 0) {
       // The banner of the error reaches the runtime message file too (No. 81: report only).
       const bool reportOnly = c.result == 181;
       EXPECT_EQ(!reportOnly,
@@ -166,11 +171,108 @@ TEST(AnalysisInput, APileAnalysisNeedsItsOptionsSectionAndSoil) {
        "gives a negative effective unit weight for soil layer 1."},
       {Replaced(kElasticPile, "1 1 300 150 500 1", "1 1 3E+21 150 500 1"), 157,
        "holds the value 3E+21, larger in magnitude than 1.0E+20:"},
+      // A section of no length or a negative length is named as such where it is read, not
+      // found later as a soil error or a pile-top deflection that is not a number.
+      {Replaced(kElasticPile, "11\n30\n3\n", "11\n-30\n3\n"), 164,
+       "Problem:  The section length of section 1 is -30 (line 17 of the input data file);"},
+      {Replaced(kElasticPile, "11\n30\n3\n", "11\n0\n3\n"), 164,
+       "Problem:  The section length of section 1 is 0 (line 17 of the input data file);"},
   };
   for (const Case& c : cases) {
     const testing::RunFiles files = RunInputText(c.input);
     EXPECT_EQ(c.result, files.result) << c.expected;
     EXPECT_NE(std::string::npos, files.report.find(c.expected)) << files.report;
+  }
+}
+
+}  // namespace
+}  // namespace quorv
+
+namespace quorv {
+namespace {
+
+// A misspelt unit option is read past with warning 580, which quotes it; the analysis then stops
+// on Input Data Error No. 59 before anything is computed in no units at all.
+TEST(AnalysisInput, MisspeltUnitsAreWarnedThenRefused) {
+  for (const char* units : {"Units Si", "Units Uscs", "Units  SI"}) {
+    const testing::RunFiles files =
+        RunInputText(Replaced(kElasticPile, "Units SI\n", std::string(units) + "\n"));
+    EXPECT_EQ(159, files.result) << units;
+    const std::string quoted =
+        "**** Warning - Possible Input Data Error ****\n\n"
+        "Line 3 of the input data file (OPTIONS block) matches no option "
+        "and was ignored:\n          " +
+        std::string(units) + "\n";
+    EXPECT_NE(std::string::npos, files.report.find(quoted)) << units << files.report;
+    EXPECT_NE(std::string::npos, files.messages.find(quoted)) << units;
+    EXPECT_NE(std::string::npos,
+              files.report.find("**** Input Data Error No. 59 ****\n\n"
+                                "Problem:  No unit system is selected: the OPTIONS block holds "
+                                "neither the line\n"
+                                "          Units USCS nor the line Units SI, so the input cannot "
+                                "be read in any units.\n"))
+        << units;
+    // Nothing was computed: no section or load case was reached.
+    EXPECT_EQ(std::string::npos, files.messages.find("Computing lateral response")) << units;
+    EXPECT_NE(std::string::npos, files.report.find("The following warning was reported 1 times"));
+  }
+  // A run of sections alone needs its units as much.
+  const testing::RunFiles eiOnly = RunInputText(
+      Replaced(Replaced(kElasticPile, "Units SI\n", ""), "ComputeEIOnly NO", "ComputeEIOnly YES"));
+  EXPECT_EQ(159, eiOnly.result);
+  // Without sections or load cases nothing depends on the units.
+  EXPECT_EQ(0, RunInputText("QUORVP9\nOPTIONS\nEND OPTIONS\nEND\n").result);
+}
+
+// The warning of an ignored option line covers the whole run: it is not cleared with the
+// tallies of each load case, so a run that ends normally still reports it and returns -580.
+TEST(OptionsBlock, IgnoredOptionLineIsSummarisedAfterTheLoadCases) {
+  const testing::RunFiles files = RunInputText(
+      Replaced(kElasticPile, "PrintSummaryOnly YES\n", "PrintSummaryOnly YES\nUseTipShear Yes\n"));
+  EXPECT_EQ(-kWarnUnrecognisedOption, files.result);
+  EXPECT_NE(std::string::npos, files.report.find("The analysis ended normally."));
+  const std::size_t quote = files.report.find("          UseTipShear Yes\n");
+  const std::size_t summary = files.report.find("Summary of Warning Messages");
+  const std::size_t text = files.report.find("One or more lines of the OPTIONS block match no");
+  ASSERT_NE(std::string::npos, quote) << files.report;
+  ASSERT_NE(std::string::npos, summary);
+  EXPECT_LT(quote, summary);
+  EXPECT_GT(text, summary);
+  EXPECT_NE(std::string::npos, files.report.find("The following warning was reported 1 times"));
+}
+
+// A line holds 256 characters. A longer one is named with its number and length instead of
+// being cut, which would leave a later line to take the blame (or lose a value silently).
+TEST(InputLines, LineBeyond256CharactersIsNamed) {
+  const std::string longTitle(300, 'x');
+  const std::string padded = "1 1 300 150 500 1" + std::string(250, ' ');  // 267, trailing blanks
+  const std::string spread = "1 1 300" + std::string(250, ' ') + "150 500 1";
+  struct Case {
+    std::string input;
+    int result;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"QUORVP9\nTITLE\n" + longTitle + "\n2\n3\n4\n5\nEND\n", 169,
+       "**** Input Data Error No. 69 ****\n\nProblem:  Line 3 of the input data file (TITLE "
+       "block) is 300 characters long;\n          a line holds at most 256 characters, and the "
+       "text beyond them would be lost.\n"},
+      {Replaced(kElasticPile, "1 1 300 150 500 1", spread), 169,
+       "Problem:  Line 35 of the input data file (LOADING block) is 266 characters long;"},
+      {Replaced(kElasticPile, "SOIL LAYERS", "SOIL LAYERS" + std::string(250, '-')), 169,
+       "Problem:  Line 28 of the input data file is 261 characters long;"},
+      {"QUORVP9" + std::string(250, ' ') + "x\nEND\n", 169,
+       "Problem:  Line 1 of the input data file is 258 characters long;"},
+      // Blanks beyond column 256 lose nothing.
+      {Replaced(kElasticPile, "1 1 300 150 500 1", padded), 0, "The analysis ended normally."},
+  };
+  for (const Case& c : cases) {
+    const testing::RunFiles files = RunInputText(c.input);
+    EXPECT_EQ(c.result, files.result) << c.text;
+    EXPECT_NE(std::string::npos, files.report.find(c.text)) << c.text << "\n" << files.report;
+    if (c.result != 0) {
+      EXPECT_NE(std::string::npos, files.messages.find(c.text)) << c.text;
+    }
   }
 }
 

@@ -14,6 +14,10 @@ namespace {
 using testing::Options;
 using testing::ReadInput;
 
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  return text.replace(text.find(from), from.size(), to);
+}
+
 std::string Num(double v) {
   std::string s = std::to_string(v);
   return s;
@@ -91,6 +95,105 @@ TEST(SectionsBlock, ErrorsEndTheReadingWithTheirTexts) {
     EXPECT_EQ(c.code, r.code()) << c.body;
     EXPECT_NE(std::string::npos, r.both().find(c.text)) << c.body << "\n" << r.both();
   }
+}
+
+// Every length, width, thickness, modulus and strength a section's kind needs is checked where
+// it is read, and the first one that is zero or negative is named with its section and value
+// (as the file gives it: millimetres in SI input) by Input Data Error No. 64. The checks with
+// numbers of their own keep them: a zero pile width No. 27, a casing or pipe wall Runtime Error
+// No. 45, the bar circle Runtime Errors No. 39 to 44.
+TEST(SectionsBlock, ZeroOrNegativeDimensionsAreNamed) {
+  const std::string noRebar = "No rebar\n";
+  const std::string elastic =
+      "1\n1\n11\n30\n3\n200000000\n914\n914\n19\n19\n53423\n53423\n"
+      "5.3515E9\n5.3515E9\n";
+  const std::string plastic =
+      "1\n1\n12\n30\n0\n0\n2\n200000000\n1000\n900\n914\n914\n"
+      "656000\n656000\n3.4E10\n3.4E10\n";
+  const auto voided = [](const std::string& voidDiameter) {
+    return "1\n1\n6\n40\n0\n24\n" + voidDiameter + "\n" + kConcrete +
+           "Autoposition strands\n1\n3\n8\n300000\n0.2\n3\n0\n";
+  };
+  struct Case {
+    const char* units;
+    std::string body;
+    int code;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"USCS", "1\n" + Shaft(1, "-10", "36", noRebar), 164,
+       "**** Input Data Error No. 64 ****\n\nProblem:  The section length of section 1 is -10 "
+       "(line 8 of the input data file);\n          it must be greater than zero.\n"},
+      {"USCS", "1\n" + Shaft(1, "0", "36", noRebar), 164,
+       "The section length of section 1 is 0 (line 8 of the input data file);"},
+      {"USCS", "2\n" + Shaft(1, "10", "36", noRebar) + Shaft(2, "10", "-36", noRebar), 164,
+       "The diameter of section 2 is -36 (line 20 of the input data file);"},
+      // A zero width of the pile diameter profile keeps the number and text it has of old.
+      {"USCS", "1\n1\n0\n10\n0\n24\n0\n" + kConcrete + noRebar, 127,
+       "**** Input Data Error No. 27 ****\nProblem:  Zero values for one of the following "
+       "values were entered for \n          one or more values of pile diameter.\n"
+       "          The section width of section 1 is 0 (line 11 of the input data file).\n"
+       "Solution: NONE of these values may be zero. Correct the pile property \n"},
+      {"USCS", "1\n1\n0\n10\n0\n24\n-24\n" + kConcrete + noRebar, 164,
+       "The section width of section 1 is -24 (line 11 of the input data file);"},
+      {"USCS", "1\n1\n0\n10\n0\n0\n24\n" + kConcrete + noRebar, 164,
+       "The section depth of section 1 is 0 (line 10 of the input data file);"},
+      {"SI", Replaced(elastic, "914\n914\n19", "914\n0\n19"), 127,
+       "          The outside diameter at the bottom of section 1 is 0 (line 12 of the input"},
+      {"USCS", "1\n1\n4\n10\n0\n24\n0\n36000\n29000000\n", 245,
+       "**** Runtime Error No. 45 ****\n\nProblem:  The wall thickness of the steel casing or "
+       "pipe of section 1 is zero or negative\n          (0 on line 11 of the input data file)."},
+      {"USCS", "1\n1\n2\n10\n0\n48\n-0.5\n36000\n29000000\n" + kConcrete + noRebar, 245,
+       "(-0.5 on line 11 of the input data file)."},
+      {"USCS", "1\n1\n4\n10\n0\n24\n0.5\n-36000\n29000000\n", 164,
+       "The yield stress of the steel of section 1 is -36000 (line 12"},
+      {"USCS", "1\n1\n4\n10\n0\n24\n0.5\n36000\n0\n", 164,
+       "The elastic modulus of the steel of section 1 is 0 (line 13"},
+      {"USCS",
+       "1\n1\n3\n10\n0\n48\n0.5\n36000\n29000000\n12\n0\n36000\n29000000\n" + kConcrete + noRebar,
+       164, "The core wall thickness of section 1 is 0 (line 15"},
+      {"USCS",
+       "1\n1\n1\n10\n0\n36\n0\n0.75\nUse default concrete tensile strength\n"
+       "Use internal stress-strain curve for concrete\n" +
+           noRebar,
+       164, "The concrete compressive strength f'c of section 1 is 0 (line 11"},
+      {"USCS",
+       "1\n1\n1\n10\n0\n36\n4000\n-0.75\nUse default concrete tensile strength\n"
+       "Use internal stress-strain curve for concrete\n" +
+           noRebar,
+       164,
+       "The maximum aggregate size of section 1 is -0.75 (line 12 of the input data file);\n"
+       "          it cannot be negative."},
+      {"USCS", "1\n" + Shaft(1, "10", "36", CircleBars(8, 1, -1.0)), 164,
+       "The bar diameter of section 1 is -1 (line 21"},
+      {"USCS",
+       "1\n" + Shaft(1, "10", "36",
+                     "Rebar Arrangement Not Same As Section Above\n"
+                     "Rebar in noncircular pattern\n60000\n29000000\n"
+                     "2\n1 9 1.128 1 0 10\n2 9 1.128 0 0 -10\n"),
+       164, "The bar area of section 1 is 0 (line 21"},
+      {"USCS", voided("0"), 164, "The void diameter of section 1 is 0 (line 11"},
+      {"SI", Replaced(elastic, "200000000", "0"), 164,
+       "The elastic modulus of section 1 is 0 (line 10"},
+      // SI section dimensions are named in millimetres, as the file gives them.
+      {"SI", Replaced(elastic, "914\n914\n19\n19", "914\n914\n-19\n19"), 164,
+       "The wall thickness at the top of section 1 is -19 (line 13"},
+      {"SI", Replaced(elastic, "5.3515E9\n5.3515E9", "5.3515E9\n0"), 164,
+       "The moment of inertia at the bottom of section 1 is 0 (line 18"},
+      {"SI", Replaced(plastic, "1000\n900", "1000\n-900"), 164,
+       "The plastic moment capacity at the bottom of section 1 is -900 (line 14"},
+  };
+  for (const Case& c : cases) {
+    ReadInput r = Sections(c.units, c.body);
+    EXPECT_FALSE(r.ok) << c.text;
+    EXPECT_EQ(c.code, r.code()) << c.text;
+    EXPECT_NE(std::string::npos, r.report().find(c.text)) << c.text << "\n" << r.report();
+    EXPECT_NE(std::string::npos, r.messages().find(c.text)) << c.text;
+  }
+  // The same sections with their values in order are read.
+  EXPECT_TRUE(Sections("SI", elastic).ok);
+  EXPECT_TRUE(Sections("SI", plastic).ok);
+  EXPECT_TRUE(Sections("USCS", voided("12")).ok);
 }
 
 TEST(SectionsBlock, KindCodesFoldIntoKindsWithTheirVariant) {

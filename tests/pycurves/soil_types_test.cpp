@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "input/input.h"
 #include "pycurves/py_test_support.h"
 #include "report/py_report.h"
 
@@ -72,6 +73,71 @@ TEST(PySoilTypes, EveryCriterionRowHasTheSharedProperties) {
     ++checked;
   }
   EXPECT_GE(checked, 9);
+}
+
+// A whole elastic pile in SI units on one soil layer of the given type (properties as the
+// type's lines take them; values a type does not read are left over on the line).
+std::string PileOnLayers(const std::string& layers) {
+  return "QUORVP9\nOPTIONS\nUnits SI\nComputeEIOnly NO\nNumberPileIncrements\n100\n"
+         "IterationsLimit\n100\nMaxDeflectionLimit\n2.5\nPrintSummaryOnly YES\nEND OPTIONS\n"
+         "SECTIONS\n1\n1\n11\n30\n3\n200000000\n914\n914\n19\n19\n53423\n53423\n5.3515E9\n"
+         "5.3515E9\nSOIL LAYERS\n" +
+         layers + "LOADING\n1\n1 1 300 150 500 1\nEND\n";
+}
+
+std::string LayerLines(int code, double top, double bottom) {
+  std::string text =
+      std::to_string(code) + " " + std::to_string(top) + " " + std::to_string(bottom) + "\n";
+  if (code == SoilCode(SoilType::FrzSoil)) return text;  // no property lines
+  std::string side = "10 50 0.01 0.5 3 35 1\n";
+  if (code == SoilCode(SoilType::UserPy)) side = "10 2\n0 0\n0.01 100\n";            // a count, then the points
+  if (code == SoilCode(SoilType::MassRock)) side = "10 5000 2 0.3 50 1E6 5E5\n";  // its third is an integer
+  return text + side + side;
+}
+
+// Through the table: a layer of every soil type either has the functions of its criterion and
+// is analysed, or is refused with Input Data Error No. 58 before anything is computed (frozen
+// soil alone has no curve by definition). A row gains its criterion by carrying its functions.
+TEST(PySoilTypes, EveryRowHasItsCriterionOrIsRefusedBeforeTheAnalysis) {
+  int refusedCount = 0;
+  for (int code = 1; code <= kSoilTypeCount; ++code) {
+    const SoilTypeRow* row = FindSoilType(code);
+    ASSERT_NE(row, nullptr) << code;
+    const testing::RunFiles files =
+        testing::RunInputText(PileOnLayers("1\n" + LayerLines(code, 0, 35)));
+    const bool refused = files.result == 100 + kErrNoPyCriterion;
+    EXPECT_EQ(CriterionMissing(*row), refused) << row->label << " " << files.result;
+    if (refused) {
+      ++refusedCount;
+      const std::string problem =
+          "**** Input Data Error No. 58 ****\n\nProblem:  Soil layer 1 is of soil type " +
+          std::to_string(code) + ", " + std::string(row->label) + " (" +
+          std::string(row->longName) + "),\n";
+      EXPECT_NE(std::string::npos, files.report.find(problem)) << files.report;
+      EXPECT_NE(std::string::npos, files.messages.find(problem));
+      EXPECT_EQ(std::string::npos, files.messages.find("Computing lateral response"));
+    } else {
+      EXPECT_TRUE(HasCurveFunctions(*row) || !row->criterion) << row->label;
+      EXPECT_EQ(std::string::npos, files.report.find("Input Data Error No. 58")) << row->label;
+    }
+  }
+  EXPECT_GE(refusedCount, 1);
+  // A row holds all the curve functions of its criterion or none, and a row without a criterion
+  // label holds none: a half-built row would pass the input checks and fail in the solver.
+  for (int code = 1; code <= kSoilTypeTableSize; ++code) {
+    const SoilTypeRow& row = *FindSoilType(code);
+    const bool none =
+        row.build == nullptr && row.resistance == nullptr && row.printedPoints == nullptr;
+    EXPECT_TRUE(HasCurveFunctions(row) || none) << row.label;
+    EXPECT_TRUE(row.criterion || none) << row.label;
+  }
+  // A weak-rock layer under soft clay is named by its own number.
+  const testing::RunFiles below = testing::RunInputText(
+      PileOnLayers("2\n" + LayerLines(SoilCode(SoilType::SoftClay), 0, 5) + LayerLines(SoilCode(SoilType::WeakRock), 5, 35)));
+  EXPECT_EQ(158, below.result);
+  EXPECT_NE(std::string::npos,
+            below.report.find("Problem:  Soil layer 2 is of soil type 10, WeakRock (Weak Rock),\n"
+                              "          for which this version of Quorv has no p-y criterion."));
 }
 
 TEST(PySoilTypes, TableLabelsAndClasses) {
@@ -344,13 +410,30 @@ TEST(PyDispatch, SetsModuliAndStopsAtThinLayerUnlessBelowRock) {
   r = Compute_py_Curves_For_Layers(above, layering, g.nodes, 1, &g.belowRock, &g.es, nullptr);
   EXPECT_EQ(r.runErrorCode, 0);
 
-  s.layers(1).soilType =
-      SoilCode(SoilType::WeakRock);  // no criterion yet, but a rock above layer 2
-  s.layers(1).cohesion = {0.0, 0.0};
+  // An elastic subgrade counts as rock for the layers below it: layer 2 is no error then.
+  s.layers(1).soilType = SoilCode(SoilType::ElastSg);
+  s.layers(1).elasticSubgrade = {50.0, 50.0};
   f.belowRock.Fill(false);
   f.es.Fill(-1.0);
   r = Compute_py_Curves_For_Layers(s, layering, f.nodes, 1, &f.belowRock, &f.es, nullptr);
-  EXPECT_NE(r.runErrorCode, kErrLayerWithoutNode);
+  EXPECT_EQ(r.runErrorCode, 0);
+  EXPECT_TRUE(f.belowRock(2));
+}
+
+// A layer whose criterion this version lacks never gets here (the input checks refuse it); if
+// one did, the pass stops rather than leave the layer's nodes at their starting moduli.
+TEST(PyDispatch, CriterionWithoutItsFunctionsStopsThePass) {
+  SoilProfile s;
+  s.layerCount = 1;
+  s.layers(1) = Layer(SoilCode(SoilType::WeakRock), 0.0, 240.0);
+  s.pileLength = 240.0;
+  PassFixture f;
+  f.first(1) = 1;
+  f.last(1) = 21;
+  const PyPassResult r = Compute_py_Curves_For_Layers(s, LayeringCorrection{}, f.nodes, 1,
+                                                      &f.belowRock, &f.es, nullptr);
+  EXPECT_EQ(r.runErrorCode, kErrInternal);
+  EXPECT_EQ(r.errorLayer, 1);
 }
 
 TEST(PyDispatch, FrozenSoilLayerKeepsItsModuli) {
