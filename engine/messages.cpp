@@ -1,15 +1,12 @@
 // Error and warning recording, the banner forms and the warning summary.
 #include "engine/messages.h"
 
-#include <cstdio>
-
 namespace quorv {
 namespace {
 
+// "INP" or "RUN" and the number in five digits: INP00025.
 std::string CodeName(const char* prefix, int n) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%s%05d", prefix, n);
-  return buffer;
+  return std::string(prefix) + FormatI(n, 5, 5);
 }
 
 struct WarningTextRow {
