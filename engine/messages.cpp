@@ -1,13 +1,14 @@
 // Error and warning recording, the banner forms and the warning summary.
 #include "engine/messages.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace quorv {
 namespace {
 
 // "INP" or "RUN" and the number in five digits: INP00025.
-std::string CodeName(const char* prefix, int n) {
-  return std::string(prefix) + FormatI(n, 5, 5);
-}
+std::string CodeName(const char* prefix, int n) { return std::string(prefix) + FormatI(n, 5, 5); }
 
 struct WarningTextRow {
   int kind;
@@ -181,7 +182,15 @@ void RecordWarning(RunContext& run, int code) {
   w.warningRaised = true;
 }
 
-void ClearWarningTallies(RunContext& run) { run.status.warnings.tally.Fill(0); }
+void ClearWarningTallies(RunContext& run) {
+  WarningRecord& w = run.status.warnings;
+  for (int k = 1; k <= kMaxWarningKind; ++k) {
+    if (std::find(std::begin(kRunWideWarningKinds), std::end(kRunWideWarningKinds), k) ==
+        std::end(kRunWideWarningKinds)) {
+      w.tally(k) = 0;
+    }
+  }
+}
 
 void WriteBlock(RunContext& run, ErrorTarget target,
                 std::initializer_list<std::string_view> lines) {
@@ -230,10 +239,11 @@ int WarningResult(const RunContext& run) {
   }
   if (kinds == 0) return 0;
   if (kinds > 1) return -300;
-  // The signed code of the kind's most recent occurrence.
+  // The signed code of the kind's most recent occurrence. A run-wide kind kept from an earlier
+  // load case may share its occurrence number with a kind raised since; then its own code.
   const int last = std::min(w.tally(onlyKind), kMaxWarningOccurrences);
   const int code = w.lastCodeByOccurrence(last);
-  return code != 0 ? code : -onlyKind;
+  return (code == onlyKind || code == -onlyKind) ? code : -onlyKind;
 }
 
 int WriteWarningSummary(RunContext& run) {

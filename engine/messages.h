@@ -23,8 +23,16 @@ std::string RuntimeErrorCodeName(int n);
 
 // Tallies a warning (a negative code); never stops the run.
 void RecordWarning(RunContext& run, int code);
-// Clears the per-kind tallies (start of a load case); the raised indicator stays.
+// Clears the per-kind tallies (start of a load case); the raised indicator stays, and so do the
+// tallies of the kinds that say a reported result is not to be trusted (kRunWideWarningKinds).
 void ClearWarningTallies(RunContext& run);
+
+// Warning kind of a load case whose solution does not balance its forces and moments
+// ("POSSIBLE Solution ERROR 550").
+constexpr int kWarnSolutionImbalance = 550;
+// Kinds whose tallies outlive the start of the next load case: a case reported with one of them
+// keeps the run from ending as a clean success even when the later cases are clean.
+constexpr int kRunWideWarningKinds[] = {kWarnSolutionImbalance};
 
 // Where an error block goes, in which order.
 enum class ErrorTarget { ReportThenMessages, MessagesThenReport, ReportOnly, MessagesOnly };
