@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
 namespace quorv {
 namespace {
@@ -158,6 +159,21 @@ std::string FitNumber(bool negative, std::string digits, int w) {
     text = (negative ? "-" : "") + digits.substr(1);
   }
   return RightJustify(text, w);
+}
+
+// 10^n for the cut-offs of the real fields: a table over the range where the nearest double of
+// 10^n is what std::pow gives (|n| <= 22), std::pow beyond.
+constexpr int kLowestPowerOfTen = -22;
+constexpr double kPowersOfTen[] = {1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14,
+                                   1e-13, 1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,
+                                   1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,
+                                   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,
+                                   1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22};
+
+double PowerOfTen(int n) {
+  const int k = n - kLowestPowerOfTen;
+  if (k < 0 || k >= static_cast<int>(std::size(kPowersOfTen))) return std::pow(10.0, n);
+  return kPowersOfTen[k];
 }
 
 std::string WithSeparator(std::string text, char sep) {
@@ -345,13 +361,13 @@ std::string RealField(double value, int width) {
     return w >= 14 ? Line().A("  Not-a-Number", w).text() : Line().A("Not-a-Number", w).text();
   } else if (a < 1.0e-12) {
     number = FormatF(0.0, w - 1, w - 8, kDecimalMark);
-  } else if (a > std::pow(10.0, w - 3) - 1.0) {
+  } else if (a > PowerOfTen(w - 3) - 1.0) {
     number = FormatE(value, w - 1, w - 8, kDecimalMark);
   } else if (a > 1000.0) {
     number = FormatF(value, w - 1, 0, kDecimalMark);
-  } else if (a > std::pow(10.0, 9 - w)) {
+  } else if (a > PowerOfTen(9 - w)) {
     number = FormatF(value, w - 1, w - 6, kDecimalMark);
-  } else if (a >= std::pow(10.0, 7 - w)) {
+  } else if (a >= PowerOfTen(7 - w)) {
     number = FormatF(value, w - 1, w - 5, kDecimalMark);
   } else {
     number = FormatE(value, w - 1, w - 8, kDecimalMark);
