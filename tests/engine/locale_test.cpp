@@ -113,6 +113,7 @@ std::string WithoutClockLines(const std::string& text) {
 
 // Every file an analysis of `example` writes in a fresh folder, run in `locale`.
 struct Outputs {
+  std::string failure;  // why the analysis could not run; empty when it ran
   int32_t result = 0;
   std::map<std::string, std::string> files;
 };
@@ -129,8 +130,7 @@ Outputs AnalyseIn(const std::string& example, const char* locale, int32_t decima
   names.close();
   const ChildRun run = RunQgoInChild(dir, locale, decimalFlag);
   Outputs out;
-  // A locale that cannot be set is a failure of the machine, stated, never a silent skip.
-  EXPECT_EQ("", run.failure) << example;
+  out.failure = run.failure;
   out.result = run.result;
   for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
     const std::string name = entry.path().filename().string();
@@ -159,6 +159,9 @@ TEST(CommaLocale, WholeRunsThroughQgoAreByteIdenticalToTheCLocale) {
     const std::string what = std::string(c.example) + (c.decimalFlag != 0 ? ", decimal comma" : "");
     const Outputs plain = AnalyseIn(c.example, nullptr, c.decimalFlag);
     const Outputs comma = AnalyseIn(c.example, kCommaLocale, c.decimalFlag);
+    // A locale that cannot be set fails the test with the reason, never a silent skip.
+    ASSERT_EQ("", plain.failure) << what;
+    ASSERT_EQ("", comma.failure) << what;
     ASSERT_TRUE(plain.files.count("case.rpt") == 1 && plain.files.count("case.plt") == 1) << what;
     EXPECT_NE(std::string::npos, plain.files.at("case.rpt").find("The analysis ended normally."))
         << what;
