@@ -22,6 +22,9 @@ std::string FormatE(double value, int w, int d, char sep = '.');
 std::string FormatI(long long value, int w, int m = 0);
 std::string FormatI0(long long value);
 
+// 10^n as the nearest double (exact table over |n| <= 22): cut-offs between field forms.
+double PowerOfTen(int n);
+
 // Builds one output line field by field, each field starting where the previous one ended.
 class Line {
  public:

@@ -2,16 +2,14 @@
 #include "report/writers.h"
 #include "engine/messages.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <iterator>
 
 namespace quorv {
 namespace {
 
-std::string CodeName(const char* prefix, int n) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%s%05d", prefix, n);
-  return buffer;
-}
+// "INP" or "RUN" and the number in five digits: INP00025.
+std::string CodeName(const char* prefix, int n) { return std::string(prefix) + FormatI(n, 5, 5); }
 
 struct WarningTextRow {
   int kind;
@@ -190,12 +188,13 @@ void RecordWarning(RunContext& run, int code) {
 }
 
 void ClearWarningTallies(RunContext& run) {
-  // An option line the reader ignored affects every load case, so its warning stays in the
-  // summary and the result of the run however many cases follow.
-  Table1<int, kMaxWarningKind>& tally = run.status.warnings.tally;
-  const int inputWarnings = tally(kWarnUnrecognisedOption);
-  tally.Fill(0);
-  tally(kWarnUnrecognisedOption) = inputWarnings;
+  WarningRecord& w = run.status.warnings;
+  for (int k = 1; k <= kMaxWarningKind; ++k) {
+    if (std::find(std::begin(kRunWideWarningKinds), std::end(kRunWideWarningKinds), k) ==
+        std::end(kRunWideWarningKinds)) {
+      w.tally(k) = 0;
+    }
+  }
 }
 
 void WriteBlock(RunContext& run, ErrorTarget target,
@@ -245,10 +244,11 @@ int WarningResult(const RunContext& run) {
   }
   if (kinds == 0) return 0;
   if (kinds > 1) return -300;
-  // The signed code of the kind's most recent occurrence.
+  // The signed code of the kind's most recent occurrence. A run-wide kind kept from an earlier
+  // load case may share its occurrence number with a kind raised since; then its own code.
   const int last = std::min(w.tally(onlyKind), kMaxWarningOccurrences);
   const int code = w.lastCodeByOccurrence(last);
-  return code != 0 ? code : -onlyKind;
+  return (code == onlyKind || code == -onlyKind) ? code : -onlyKind;
 }
 
 int WriteWarningSummary(RunContext& run) {

@@ -23,9 +23,20 @@ std::string RuntimeErrorCodeName(int n);
 
 // Tallies a warning (a negative code); never stops the run.
 void RecordWarning(RunContext& run, int code);
-// Clears the per-kind tallies (start of a load case), except those of warnings about the input;
-// the raised indicator stays.
+// Clears the per-kind tallies (start of a load case); the raised indicator stays, and so do the
+// tallies of the kinds that say a reported result is not to be trusted (kRunWideWarningKinds).
 void ClearWarningTallies(RunContext& run);
+
+// Warning kind of a load case whose solution does not balance its forces and moments
+// ("POSSIBLE Solution ERROR 550").
+constexpr int kWarnSolutionImbalance = 550;
+// Warning kind of an OPTIONS line that matches no option (the line is ignored). A warning about
+// the input holds for every load case: the per-case clearing of the tallies keeps it.
+constexpr int kWarnUnrecognisedOption = 580;
+// Kinds whose tallies outlive the start of the next load case: a case reported with one of them
+// (or an input line the reader ignored) keeps the run from ending as a clean success even when
+// the later cases are clean.
+constexpr int kRunWideWarningKinds[] = {kWarnSolutionImbalance, kWarnUnrecognisedOption};
 
 // Where an error block goes, in which order.
 enum class ErrorTarget { ReportThenMessages, MessagesThenReport, ReportOnly, MessagesOnly };
@@ -39,9 +50,6 @@ std::string RuntimeErrorBanner(int n);
 
 // Warning kind of an analysis the input asks for that this version does not perform.
 constexpr int kWarnAnalysisNotAvailable = 570;
-// Warning kind of an OPTIONS line that matches no option (the line is ignored). A warning about
-// the input holds for every load case: the per-case clearing of the tallies keeps it.
-constexpr int kWarnUnrecognisedOption = 580;
 // Says in the report and the runtime message file that the requested `analysis` is not computed,
 // and tallies the warning, so that the run does not end as a clean success without it.
 void ReportAnalysisNotAvailable(RunContext& run, std::string_view analysis);

@@ -1,10 +1,8 @@
 // Line layer of the input reader: whole-line text reads and free-format value reads.
 #include "input/input_file.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 namespace quorv {
@@ -109,24 +107,44 @@ ReadResult InputCursor::ReadValues(const std::vector<ValueTarget>& targets) {
   return ReadResult::Ok;
 }
 
+// Free-format reals: an optional sign, digits with an optional point (".5" and "5." too), an
+// optional exponent written with E, e, D or d (Fortran's double-precision exponent). Read with
+// std::from_chars, which follows no locale: a front end that runs in a comma locale still reads
+// "0.5" as one half. Values too small for a double read as zero, as strtod gave them; values too
+// large for one are not numbers.
 bool ParseReal(std::string_view token, double* value) {
-  if (token.empty() || token.size() > 64) return false;
-  // Free-format input also writes exponents with D (double precision) as E.
-  std::string text(token);
+  constexpr std::size_t kMaxRealLength = 64;
+  if (token.empty() || token.size() > kMaxRealLength) return false;
+  char text[kMaxRealLength];
   bool sawDigit = false;
-  for (char& c : text) {
+  bool negativeExponent = false;
+  for (std::size_t i = 0; i < token.size(); ++i) {
+    char c = token[i];
     if (c == 'd' || c == 'D') c = 'E';
     if (c >= '0' && c <= '9') sawDigit = true;
     const bool allowed =
         (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E';
     if (!allowed) return false;
+    if (c == '-' && i > 0 && (text[i - 1] == 'e' || text[i - 1] == 'E')) negativeExponent = true;
+    text[i] = c;
   }
   if (!sawDigit) return false;
-  const char* begin = text.c_str();
-  char* end = nullptr;
-  errno = 0;
-  const double v = std::strtod(begin, &end);
-  if (end != begin + text.size()) return false;
+  const char* begin = text;
+  const char* end = text + token.size();
+  // from_chars takes a leading minus but no plus.
+  if (*begin == '+') {
+    ++begin;
+    if (begin == end || *begin == '+' || *begin == '-') return false;
+  }
+  double v = 0.0;
+  const auto [stop, ec] = std::from_chars(begin, end, v, std::chars_format::general);
+  if (stop != end) return false;
+  if (ec == std::errc::result_out_of_range) {
+    if (!negativeExponent) return false;  // beyond the largest double
+    v = *begin == '-' ? -0.0 : 0.0;       // below the smallest: zero, as strtod reads it
+  } else if (ec != std::errc()) {
+    return false;
+  }
   if (!std::isfinite(v)) return false;
   *value = v;
   return true;
@@ -134,7 +152,10 @@ bool ParseReal(std::string_view token, double* value) {
 
 bool ParseInteger(std::string_view token, int* value) {
   std::string_view digits = token;
-  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  if (!digits.empty() && digits.front() == '+') {
+    digits.remove_prefix(1);  // from_chars takes a leading minus but no plus, nor a plus-minus
+    if (!digits.empty() && digits.front() == '-') return false;
+  }
   int v = 0;
   const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
   if (ec == std::errc() && ptr == digits.data() + digits.size() && !digits.empty()) {

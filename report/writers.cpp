@@ -42,13 +42,13 @@ std::string RealField(double value, int width) {
     return w >= 14 ? Line().A("  Not-a-Number", w).text() : Line().A("Not-a-Number", w).text();
   } else if (a < 1.0e-12) {
     number = FormatF(0.0, w - 1, w - 8, kDecimalMark);
-  } else if (a > std::pow(10.0, w - 3) - 1.0) {
+  } else if (a > PowerOfTen(w - 3) - 1.0) {
     number = FormatE(value, w - 1, w - 8, kDecimalMark);
   } else if (a > 1000.0) {
     number = FormatF(value, w - 1, 0, kDecimalMark);
-  } else if (a > std::pow(10.0, 9 - w)) {
+  } else if (a > PowerOfTen(9 - w)) {
     number = FormatF(value, w - 1, w - 6, kDecimalMark);
-  } else if (a >= std::pow(10.0, 7 - w)) {
+  } else if (a >= PowerOfTen(7 - w)) {
     number = FormatF(value, w - 1, w - 5, kDecimalMark);
   } else {
     number = FormatE(value, w - 1, w - 8, kDecimalMark);

@@ -171,9 +171,21 @@ EquilibriumCheck CheckEquilibrium(const PileNodes& nodes, const CaseConditions& 
   return check;
 }
 
-bool EquilibriumWithinLimit(const EquilibriumCheck& check, int unitSystem) {
-  const double limit = unitSystem == kUnitsSi ? kMomentImbalanceLimitSi : kMomentImbalanceLimitUs;
-  return std::fabs(check.maxMomentImbalance) <= limit;
+EquilibriumLimits EquilibriumLimitsOf(const CaseMaxima& maxima, int unitSystem) {
+  const bool si = unitSystem == kUnitsSi;
+  EquilibriumLimits limits;
+  limits.moment = std::fmax(si ? kMomentImbalanceFloorSi : kMomentImbalanceFloorUs,
+                            kMomentImbalanceFraction * std::fabs(maxima.maxMoment));
+  limits.force = std::fmax(si ? kForceImbalanceFloorSi : kForceImbalanceFloorUs,
+                           kForceImbalanceFraction * std::fabs(maxima.maxShear));
+  return limits;
+}
+
+bool EquilibriumWithinLimit(const EquilibriumCheck& check, const CaseMaxima& maxima,
+                            int unitSystem) {
+  const EquilibriumLimits limits = EquilibriumLimitsOf(maxima, unitSystem);
+  return std::fabs(check.maxMomentImbalance) <= limits.moment &&
+         std::fabs(check.maxForceImbalance) <= limits.force;
 }
 
 }  // namespace quorv

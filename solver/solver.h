@@ -574,10 +574,35 @@ void RecoverPileResponse(PileNodes& nodes, const CaseConditions& conditions,
 EquilibriumCheck CheckEquilibrium(const PileNodes& nodes, const CaseConditions& conditions,
                                   const PileSolution& solution, const PileResponse& response);
 
-// Largest moment imbalance accepted by the verdict.
-constexpr double kMomentImbalanceLimitUs = 1.0;         // [lb-in]
-constexpr double kMomentImbalanceLimitSi = 0.00011298;  // [kN-m]
-bool EquilibriumWithinLimit(const EquilibriumCheck& check, int unitSystem);
+// Limits of the equilibrium verdict. The finite-difference equations balance every segment
+// exactly, so what the check finds in a sound solution is the rounding of the solution: it grows
+// with the loads of the case and steeply with the number of increments and the stiffness of the
+// pile against the soil, concentrated at the head, where moments and shears are second and
+// third differences of nearly equal deflections. A fixed limit of 1 lb-in is a false alarm on a
+// short rigid shaft carrying hundreds of kN-m. Each limit is therefore the larger of an absolute
+// floor and a fraction of the case's largest moment or shear:
+//   moment imbalance <= max(1 lb-in | 0.00011298 kN-m, 1E-6 |M|max)
+//   force imbalance  <= max(1 lb    | 0.0044482 kN,   1E-4 |V|max)
+// The shear takes one difference of the deflections more than the moment, and the same rounding
+// shows in it some 30 to 100 times larger relative to its size; the two fractions flag the same
+// loss of accuracy. Measured: ordinary piles balance to 1E-11; a shaft 4 m long and 1.2 m wide
+// on an elastic subgrade with 400 increments to 3E-7 |M|max and 1E-5 |V|max; one 2.5 m wide in
+// soft soil with 500 increments misses by 2E-3 |M|max and 6E-2 |V|max, and its head shears are
+// visibly wrong.
+constexpr double kMomentImbalanceFloorUs = 1.0;         // [lb-in]
+constexpr double kMomentImbalanceFloorSi = 0.00011298;  // [kN-m]
+constexpr double kForceImbalanceFloorUs = 1.0;          // [lb]
+constexpr double kForceImbalanceFloorSi = 0.0044482;    // [kN]
+constexpr double kMomentImbalanceFraction = 1.0e-6;     // of the largest |moment| of the case
+constexpr double kForceImbalanceFraction = 1.0e-4;      // of the largest |shear| of the case
+struct EquilibriumLimits {
+  double moment = 0.0;  // [force·length]
+  double force = 0.0;   // [force]
+};
+EquilibriumLimits EquilibriumLimitsOf(const CaseMaxima& maxima, int unitSystem);
+// True when both imbalances are within their limits (an imbalance that is not a number is not).
+bool EquilibriumWithinLimit(const EquilibriumCheck& check, const CaseMaxima& maxima,
+                            int unitSystem);
 
 constexpr std::string_view kTextOutputVerified =
     "Output Verification: Computed forces and moments are within specified convergence limits.";

@@ -26,8 +26,6 @@ constexpr double kPi = std::numbers::pi;
 // Two soil-movement depths closer than this are one point: the movement there is their mean.
 constexpr double kSameSoilMovementDepth = 1e-5;  // [length]
 constexpr int kMinSoilMovementPoints = 2;
-// Warning kind of a solution whose segments do not balance ("POSSIBLE Solution ERROR 550").
-constexpr int kWarnSolutionImbalance = 550;
 // Warning kind of a case whose moments reached the end of a section's moment-curvature table.
 constexpr int kWarnUltimateMomentReached = 560;
 
@@ -688,7 +686,8 @@ void RecordCaseResults(RunContext& run, int c, int iterations) {
   out.zeroDeflectionPoints = ZeroDeflectionPoints(s.nodes, s.solution);
   out.sectionMaxima = r.sectionMaxima;
   out.equilibrium = r.equilibrium;
-  out.equilibriumWithinLimit = EquilibriumWithinLimit(r.equilibrium, run.problem.options.IUNITS);
+  out.equilibriumWithinLimit =
+      EquilibriumWithinLimit(r.equilibrium, r.caseMaxima, run.problem.options.IUNITS);
   // A solution that does not balance its own forces is reported with a warning, so that the
   // run does not end as a clean success.
   if (!out.equilibriumWithinLimit) RecordWarning(run, -kWarnSolutionImbalance);

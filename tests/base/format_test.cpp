@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace quorv {
 namespace {
@@ -65,6 +71,112 @@ TEST(FormatE, ZeroPointMantissaAndTwoDigitExponent) {
   };
   for (const FieldCase& c : cases) {
     EXPECT_EQ(c.text, FormatE(c.value, c.w, c.d)) << c.value << " E" << c.w << "." << c.d;
+  }
+}
+
+// Half away from zero on the exact binary value: exact ties round up in magnitude (where
+// round-half-even would not), and values just below a tie in binary round down.
+TEST(FormatRounding, HalfAwayFromZeroOnTheExactBinaryValue) {
+  const FieldCase fixed[] = {
+      {2.675, 6, 2, "  2.67"},  // 2.67499999999999982236431605997495353221893310546875
+      {1.005, 6, 2, "  1.00"},  // 1.00499999999999989341858963598497211933135986328125
+      {0.125, 6, 2, "  0.13"},      {0.375, 6, 2, "  0.38"},
+      {-0.125, 6, 2, " -0.13"},     {2.5, 4, 0, "  3."},
+      {0.5, 4, 0, "  1."},          {-0.5, 4, 0, " -1."},
+      {9.5, 4, 0, " 10."},          {99.5, 4, 0, "100."},
+      {1000.5, 6, 0, " 1001."},     {0.0625, 7, 3, "  0.063"},
+      {1.0 / 3.0, 7, 3, "  0.333"}, {4503599627370495.5, 18, 0, " 4503599627370496."},
+  };
+  for (const FieldCase& c : fixed) {
+    EXPECT_EQ(c.text, FormatF(c.value, c.w, c.d)) << c.value << " F" << c.w << "." << c.d;
+  }
+  const FieldCase scientific[] = {
+      {8.5, 9, 1, "  0.9E+01"},         {9.5, 9, 1, "  0.1E+02"},
+      {0.25, 9, 1, "  0.3E+00"},        {125.0, 10, 2, "  0.13E+03"},
+      {12345.0, 12, 4, "  0.1235E+05"}, {-12345.0, 12, 4, " -0.1235E+05"},
+      {1250000.0, 10, 2, "  0.13E+07"}, {1.5e22, 9, 1, "  0.2E+23"},
+      {2.675, 10, 3, " 0.267E+01"},     {0.000244140625, 12, 5, " 0.24414E-03"},
+      {99995.0, 12, 4, "  0.1000E+06"}, {4.9406564584124654e-324, 12, 4, "  0.4941-323"},
+  };
+  for (const FieldCase& c : scientific) {
+    EXPECT_EQ(c.text, FormatE(c.value, c.w, c.d)) << c.value << " E" << c.w << "." << c.d;
+  }
+}
+
+// The same rule against an independent reference: every digit of the exact decimal expansion
+// (printf writes them all when asked for enough; tests run in the C locale), rounded by the
+// first dropped digit. Ordinary values of every size, and exact ties of both forms.
+std::string RoundedReference(std::string digits, char next) {
+  if (next < '5') return digits;
+  for (std::size_t i = digits.size(); i-- > 0;) {
+    if (digits[i] == '.') continue;
+    if (digits[i] < '9') {
+      ++digits[i];
+      return digits;
+    }
+    digits[i] = '0';
+  }
+  return "1" + digits;
+}
+
+std::string ReferenceF(double value, int d) {
+  std::vector<char> buffer(1500);
+  std::snprintf(buffer.data(), buffer.size(), "%.1100f", std::fabs(value));
+  std::string text(buffer.data());
+  const std::size_t keep = text.find('.') + 1 + static_cast<std::size_t>(d);
+  const std::string digits = RoundedReference(text.substr(0, keep), text[keep]);
+  return (std::signbit(value) ? "-" : "") + digits;
+}
+
+std::string ReferenceE(double value, int d) {
+  std::vector<char> buffer(1000);
+  std::snprintf(buffer.data(), buffer.size(), "%.800e", std::fabs(value));
+  const std::string text(buffer.data());
+  const std::string all = text.substr(0, 1) + text.substr(2, text.find('e') - 2);
+  int exponent = std::atoi(text.c_str() + text.find('e') + 1) + 1;
+  std::string digits = RoundedReference(all.substr(0, static_cast<std::size_t>(d)),
+                                        all[static_cast<std::size_t>(d)]);
+  if (digits.size() > static_cast<std::size_t>(d)) {
+    digits.pop_back();
+    ++exponent;
+  }
+  char exponentText[16];
+  std::snprintf(exponentText, sizeof exponentText, "E%c%02d", exponent < 0 ? '-' : '+',
+                std::abs(exponent));
+  return (std::signbit(value) ? "-" : "") + ("0." + digits) + exponentText;
+}
+
+std::string Trimmed(const std::string& text) {
+  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+
+TEST(FormatRounding, AgreesWithTheExactExpansion) {
+  std::mt19937_64 random(20240613);
+  std::uniform_real_distribution<double> unit(1.0, 10.0);
+  std::uniform_int_distribution<int> power(-12, 14);
+  std::uniform_int_distribution<int> decimals(0, 8);
+  std::uniform_int_distribution<std::int64_t> odd(0, std::int64_t{1} << 28);
+  std::uniform_int_distribution<std::int64_t> digits(0, 899999999);
+  for (int k = 0; k < 4000; ++k) {
+    const int d = decimals(random);
+    const int s = d + 1;  // significant digits of the E form
+    const double sign = (k % 2 == 0) ? 1.0 : -1.0;
+    // A of exactly s digits, and room for the zeros of an integer tie below 2^53.
+    const std::int64_t lowest = static_cast<std::int64_t>(std::pow(10.0, s - 1));
+    const std::int64_t A = lowest + digits(random) % (9 * lowest);
+    const int zeros = static_cast<int>(digits(random) % (15 - s));
+    const double values[] = {
+        sign * unit(random) * std::pow(10.0, power(random)),  // an ordinary value
+        // A tie at d decimals: an odd number over 2^(d + 1) ends in 5 at decimal d + 1.
+        sign * std::ldexp(static_cast<double>(2 * odd(random) + 1), -(d + 1)),
+        // Ties at s significant digits: A.5, and A5 followed by zeros.
+        sign * (static_cast<double>(A) + 0.5),
+        sign * static_cast<double>(10 * A + 5) * std::pow(10.0, zeros),
+    };
+    for (const double v : values) {
+      ASSERT_EQ(ReferenceF(v, d), FormatF0(v, d)) << v << " F0." << d;
+      ASSERT_EQ(ReferenceE(v, s), Trimmed(FormatE(v, 40, s))) << v << " E40." << s;
+    }
   }
 }
 

@@ -192,7 +192,7 @@ TEST(SolverResponse, EquilibriumHoldsForEverySegmentIncludingTheTip) {
     const double V = 1000.0;
     EXPECT_LT(std::fabs(e.maxMomentImbalance), 1e-9 * V * s.nodes->h) << c.head.loadType;
     EXPECT_LT(std::fabs(e.maxForceImbalance), 1e-9 * V) << c.head.loadType;
-    EXPECT_TRUE(EquilibriumWithinLimit(e, kUnitsUsCustomary));
+    EXPECT_TRUE(EquilibriumWithinLimit(e, s.response->caseMaxima, kUnitsUsCustomary));
 
     // A deflection disturbed by 1e-6 of the head deflection at node 40 is seen.
     s.solution->y(40) += 1e-6 * s.solution->y(1);
