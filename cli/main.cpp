@@ -271,10 +271,18 @@ int Qgo(const std::vector<std::string>& args) {
       return Usage("qgo takes one folder");
     }
   }
-  // The library sits beside the program in the build folder; QUORV_LIBRARY may name another.
+  // The library sits beside the program in the build folder, or in the library folder of an
+  // installation; QUORV_LIBRARY may name another.
   const char* override = std::getenv("QUORV_LIBRARY");
-  const std::string library =
-      override ? std::string(override) : ExecutableFolder() + "/libquorv.so";
+  std::string library = ExecutableFolder() + "/libquorv.so";
+  const std::string installed =
+      ExecutableFolder() + "/" + QUORV_LIBDIR_FROM_BINDIR + "/libquorv.so";
+  std::error_code error;
+  if (override) {
+    library = override;
+  } else if (!fs::exists(library, error) && fs::exists(installed, error)) {
+    library = installed;
+  }
   void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) {
     std::fprintf(stderr, "quorv: cannot load %s: %s\n", library.c_str(), dlerror());
