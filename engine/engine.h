@@ -26,8 +26,9 @@ constexpr int kErrTooManyReportNames = 19;  // the list names more files than th
 // An output file is the input data file or another output file (the same path or the same file
 // through a link): refused before any file is created, so nothing is written over.
 constexpr int kErrOutputFileShared = 21;
-// A run file could not be written completely (a full disk, a file-size limit).
-constexpr int kErrRunFileNotWritten = 34;
+// A run file could not be written completely (a full disk, a file-size limit). Numbered past the
+// runtime errors of the analysis itself (up to 48): 34 is the soft-clay modulus error.
+constexpr int kErrRunFileNotWritten = 49;
 // Input data error for an input file that does not start with the signature.
 constexpr int kErrWrongSignature = 93;
 

@@ -94,7 +94,7 @@ class RunFileGuard : public Platform {
 
   bool reportOpened = false;          // the report channel writes to its file
   bool runFilesOpened = false;        // all three run files were created
-  bool writeFailureReported = false;  // Runtime Error No. 34 has been written
+  bool writeFailureReported = false;  // Runtime Error No. 49 has been written
   bool refusalReported = false;       // Runtime Error No. 21 has been written
 
  private:
@@ -330,7 +330,7 @@ bool OpenRunFiles(RunContext& run, const RunRequest& request, RunFileGuard& guar
   return CheckCurveFilesDistinct(run);
 }
 
-// Runtime Error No. 34: `name` could not be written completely. The block goes where it still
+// Runtime Error No. 49: `name` could not be written completely. The block goes where it still
 // can: not to a report that failed, and to standard error in place of a failed message file.
 void ReportWriteFailure(RunContext& run, RunFileGuard& guard) {
   const std::string& name = guard.firstFailedFile();
@@ -351,7 +351,7 @@ void ReportWriteFailure(RunContext& run, RunFileGuard& guard) {
   guard.writeFailureReported = true;
 }
 
-// Between the steps of the run: a file that could not be written (Runtime Error No. 34), or one
+// Between the steps of the run: a file that could not be written (Runtime Error No. 49), or one
 // that would have been written over a run file (Runtime Error No. 21), ends the run.
 bool RunFilesSound(RunContext& run, RunFileGuard& guard) {
   if (guard.refusedFile() && !guard.refusalReported) {

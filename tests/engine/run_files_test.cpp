@@ -1,6 +1,6 @@
 // The run's files are never lost: an output file that is the input or another output file is
 // refused before anything is written (Runtime Error No. 21), and a file that cannot be written
-// completely ends the run with Runtime Error No. 34, in memory and on disk under a size limit.
+// completely ends the run with Runtime Error No. 49, in memory and on disk under a size limit.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -43,7 +43,7 @@ std::size_t Count(const std::string& text, const std::string& part) {
 }
 
 constexpr const char* kEnd21 = "The analysis ended due to runtime error No. 21.";
-constexpr const char* kEnd34 = "The analysis ended due to runtime error No. 34.";
+constexpr const char* kEnd49 = "The analysis ended due to runtime error No. 49.";
 
 // ---- An output file that is the input or another output file --------------------------------
 
@@ -237,7 +237,7 @@ struct ShaftRun {
   }
 };
 
-TEST(RunFiles, AFileThatCannotBeWrittenEndsTheRunWithError34) {
+TEST(RunFiles, AFileThatCannotBeWrittenEndsTheRunWithError49) {
   const ShaftRun full;
   ASSERT_EQ(0, full.result);
   for (const char* name : {"case.rpt", "case.plt", "case.msg", "case.mc-1-1.txt"}) {
@@ -247,17 +247,17 @@ TEST(RunFiles, AFileThatCannotBeWrittenEndsTheRunWithError34) {
     EXPECT_EQ(0, ShaftRun({{name, size}}).result) << name;
     for (const std::size_t limit : {size - 1, size / 2, std::size_t{100}}) {
       const ShaftRun cut({{name, limit}});
-      EXPECT_EQ(234, cut.result) << name << " cut at " << limit;
+      EXPECT_EQ(249, cut.result) << name << " cut at " << limit;
       const std::map<std::string, std::string>& files = cut.platform.files;
       EXPECT_LE(files.at(name).size(), limit);
       // The block goes to the message file, or to standard error when that is the file cut.
       const std::string where =
           std::string(name) == "case.msg" ? cut.platform.standardError : files.at("case.msg");
-      const std::string block = "**** Runtime Error No. 34 ****\n\nProblem:  The file " +
+      const std::string block = "**** Runtime Error No. 49 ****\n\nProblem:  The file " +
                                 std::string(name) + " could not be written completely.\n";
       EXPECT_NE(std::string::npos, where.find(block)) << name << " cut at " << limit << "\n"
                                                       << where;
-      EXPECT_EQ(1u, Count(where, kEnd34)) << name << " cut at " << limit;
+      EXPECT_EQ(1u, Count(where, kEnd49)) << name << " cut at " << limit;
       EXPECT_EQ(std::string::npos, where.find("The analysis ended normally."))
           << name << " cut at " << limit;
     }
@@ -266,7 +266,7 @@ TEST(RunFiles, AFileThatCannotBeWrittenEndsTheRunWithError34) {
 
 // The real platform under a file-size limit: a child process whose files may not grow past
 // 20000 bytes (the signal the limit raises is ignored, so the write itself fails).
-TEST(RunFilesOnDisk, FileSizeLimitEndsTheRunWithError34) {
+TEST(RunFilesOnDisk, FileSizeLimitEndsTheRunWithError49) {
   const fs::path dir = fs::temp_directory_path() / ("quorv_fsize_" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
@@ -287,10 +287,10 @@ TEST(RunFilesOnDisk, FileSizeLimitEndsTheRunWithError34) {
   int status = 0;
   ASSERT_EQ(child, waitpid(child, &status, 0));
   ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(234, WEXITSTATUS(status));
+  EXPECT_EQ(249, WEXITSTATUS(status));
   const std::string messages = FileText(dir / "case.msg");
-  EXPECT_NE(std::string::npos, messages.find("**** Runtime Error No. 34 ****")) << messages;
-  EXPECT_NE(std::string::npos, messages.find(kEnd34));
+  EXPECT_NE(std::string::npos, messages.find("**** Runtime Error No. 49 ****")) << messages;
+  EXPECT_NE(std::string::npos, messages.find(kEnd49));
   const bool reportNamed =
       messages.find("The file " + d + "case.rpt could not") != std::string::npos;
   const bool plotNamed = messages.find("The file " + d + "case.plt could not") != std::string::npos;
