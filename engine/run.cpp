@@ -18,7 +18,7 @@ namespace quorv {
 namespace {
 
 // Standard error as an output channel: where the report and the runtime message file write
-// before their files are open.
+// before their files are open, and the runtime messages once their file could not be written.
 class StandardErrorSink : public TextSink {
  public:
   explicit StandardErrorSink(Platform& platform) : platform_(platform) {}
@@ -333,7 +333,7 @@ bool OpenRunFiles(RunContext& run, const RunRequest& request, RunFileGuard& guar
 // Runtime Error No. 49: `name` could not be written completely. The block goes where it still
 // can: not to a report that failed, and to standard error in place of a failed message file.
 void ReportWriteFailure(RunContext& run, RunFileGuard& guard) {
-  const std::string& name = guard.firstFailedFile();
+  const std::string name = guard.firstFailedFile();
   const bool reportFailed = guard.HasFailed(run.files.report);
   if (guard.HasFailed(run.files.runtimeMessages)) {
     run.messages.Close();
