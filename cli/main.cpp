@@ -113,7 +113,9 @@ void PrintSummary(const quorv::RunResults& results) {
     std::vector<std::vector<std::string>> rows;
     for (const quorv::CaseHeadResult& c : results.cases) {
       if (!c.solved) {
-        rows.push_back({std::to_string(c.loadCase), "no", "-", "-", "-", "-", "-", "-", "-"});
+        // A case the run reached but did not solve, or one it never reached.
+        const std::string state = c.attempted ? "no" : "not run";
+        rows.push_back({std::to_string(c.loadCase), state, "-", "-", "-", "-", "-", "-", "-"});
         continue;
       }
       rows.push_back({std::to_string(c.loadCase), "yes", std::to_string(c.iterations),

@@ -54,6 +54,7 @@ RunRequest ReadExchangeFile(Platform& platform, const std::string& directory, in
 // The pile-head response of one load case (or LRFD combination), in computation units.
 struct CaseHeadResult {
   int loadCase = 0;
+  bool attempted = false;         // the run reached the case
   bool solved = false;            // the case converged and its results were reported
   int iterations = 0;             // iterations to convergence (solved cases)
   double deflection = 0.0;        // pile-head deflection [length]

@@ -557,6 +557,7 @@ void CollectResults(const RunContext& run, const RunFileGuard& guard, int32_t re
       const CaseResults& r = run.pile->cases(c);
       CaseHeadResult head;
       head.loadCase = c;
+      head.attempted = c <= run.status.currentLoadCase;
       head.solved = r.reported;
       if (r.reported) {
         head.iterations = r.iterations;

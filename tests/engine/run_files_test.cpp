@@ -225,6 +225,7 @@ TEST(RunFiles, UncreatableRunFileGivesOneErrorAndNoFiles) {
 struct ShaftRun {
   MemoryPlatform platform;
   int32_t result = 0;
+  RunResults results;
   explicit ShaftRun(const std::map<std::string, std::size_t>& limits = {}) {
     platform.files["case.inp"] = ExampleText("drilled_shaft_usc.inp");
     platform.sizeLimits = limits;
@@ -233,7 +234,7 @@ struct ShaftRun {
     request.curveFileName = [](int s, int k) {
       return "case.mc-" + std::to_string(s) + "-" + std::to_string(k) + ".txt";
     };
-    result = RunAnalysis(platform, request);
+    result = RunAnalysis(platform, request, &results);
   }
 };
 
@@ -262,6 +263,20 @@ TEST(RunFiles, AFileThatCannotBeWrittenEndsTheRunWithError49) {
           << name << " cut at " << limit;
     }
   }
+}
+
+// A run stopped by a failed write before its load cases tells its caller that it solved none of
+// them and reached none.
+TEST(RunFiles, CasesAfterAWriteFailureAreNotSolved) {
+  const ShaftRun cut({{"case.mc-1-1.txt", 100}});
+  EXPECT_EQ(249, cut.result);
+  ASSERT_EQ(3u, cut.results.cases.size());
+  for (const CaseHeadResult& c : cut.results.cases) {
+    EXPECT_FALSE(c.attempted) << c.loadCase;
+    EXPECT_FALSE(c.solved) << c.loadCase;
+  }
+  const ShaftRun full;
+  for (const CaseHeadResult& c : full.results.cases) EXPECT_TRUE(c.attempted && c.solved);
 }
 
 // The real platform under a file-size limit: a child process whose files may not grow past
