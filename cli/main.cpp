@@ -103,13 +103,16 @@ std::string Number(double value) {
 // The head values of every load case as a table, then the warnings.
 void PrintSummary(const quorv::RunResults& results) {
   if (!results.cases.empty()) {
-    const std::string& L = results.lengthUnit;
-    const std::vector<std::string> headers = {
-        "Case",           "Converged",
-        "Iterations",     "Deflection [" + L + "]",
-        "Rotation [rad]", "Max moment [" + results.momentUnit + "]",
-        "at [" + L + "]", "Max shear [" + results.forceUnit + "]",
-        "at [" + L + "]"};
+    const std::string& length = results.lengthUnit;
+    const std::vector<std::string> headers = {"Case",
+                                              "Converged",
+                                              "Iterations",
+                                              "Deflection [" + length + "]",
+                                              "Rotation [rad]",
+                                              "Max moment [" + results.momentUnit + "]",
+                                              "at [" + length + "]",
+                                              "Max shear [" + results.forceUnit + "]",
+                                              "at [" + length + "]"};
     std::vector<std::vector<std::string>> rows;
     for (const quorv::CaseHeadResult& c : results.cases) {
       if (!c.solved) {
