@@ -289,10 +289,19 @@ void OutputChannel::Open(std::unique_ptr<TextSink> sink, char decimalSeparator) 
   pending_.clear();
 }
 
-void OutputChannel::Close() {
-  if (sink_ && !pending_.empty()) EndLine();
+bool OutputChannel::Close() {
+  bool written = true;
+  if (sink_) {
+    if (!pending_.empty()) EndLine();
+    written = sink_->Close();
+  }
   sink_.reset();
   pending_.clear();
+  return written;
+}
+
+void OutputChannel::Flush() {
+  if (sink_) sink_->Flush();
 }
 
 std::string OutputChannel::Translate(std::string_view text) const {

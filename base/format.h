@@ -49,13 +49,21 @@ class Line {
   std::size_t pos_ = 0;
 };
 
-// Where a channel's text finally goes: a file, or memory in tests.
+// Where a channel's text finally goes: a file, or memory in tests. A sink that cannot write
+// (a full disk, a file-size limit) remembers it: failed() stays true from the first write, flush,
+// truncation or close that failed, and the sink drops what it is given from then on. Callers
+// look at the flag between steps, never per character.
 class TextSink {
  public:
   virtual ~TextSink() = default;
   virtual void Write(std::string_view text) = 0;
   // Back to the beginning, dropping everything written so far.
   virtual void Rewind() = 0;
+  // Hands buffered text to the file now, so that a failure to write it shows at once.
+  virtual void Flush() {}
+  // Writes out what is buffered and ends the file; false when the sink failed at any time.
+  virtual bool Close() { return !failed(); }
+  virtual bool failed() const { return false; }
 };
 
 // One output channel: the report, the plot file or the runtime message file. A channel with no
@@ -64,8 +72,13 @@ class OutputChannel {
  public:
   OutputChannel() = default;
   void Open(std::unique_ptr<TextSink> sink, char decimalSeparator);
-  void Close();
+  // Ends the pending line and closes the sink; false when the sink could not write everything.
+  bool Close();
+  // Hands buffered text to the file (see TextSink::Flush).
+  void Flush();
   bool isOpen() const { return sink_ != nullptr; }
+  // The sink failed to write, flush or truncate (see TextSink).
+  bool failed() const { return sink_ != nullptr && sink_->failed(); }
   char decimalSeparator() const { return separator_; }
 
   // Ends the pending line with this line (format notation: a whole record).

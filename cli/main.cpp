@@ -3,10 +3,14 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/engine.h"
@@ -24,19 +28,35 @@ constexpr const char* kHelp =
     "Quorv: lateral analysis of a single pile or drilled shaft by the p-y method.\n"
     "\n"
     "Usage:\n"
-    "  quorv run INPUT [--out-dir DIR] [--decimal-comma]\n"
-    "      Analyse the input data file INPUT. Writes, in DIR (default: the folder of INPUT),\n"
-    "      STEM.rpt (output report), STEM.plt (plot output file), STEM.msg (runtime messages)\n"
-    "      and STEM.mc-S-K.txt (moment-curvature curve of section S at thrust level K), where\n"
-    "      STEM is the file name of INPUT without its extension. --decimal-comma writes decimal\n"
-    "      commas in the report and the runtime message file.\n"
+    "  quorv run INPUT [--out-dir DIR | --out-dir=DIR] [--decimal-comma] [--quiet]\n"
+    "      Analyse the input data file INPUT (quorv run --help says more).\n"
     "  quorv qgo [DIR] [--decimal-comma]\n"
     "      Do what the front end does: load libquorv.so, and call QGO in DIR (default: the\n"
     "      working directory), which reads NAMES.DAT and M_vs_EI_report_names.txt there.\n"
+    "  quorv --version\n"
     "  quorv --help\n"
     "\n"
     "Exit status: 0 normal end (with or without warnings), 1 input data error, 2 runtime error,\n"
     "3 usage or file problem.\n";
+
+constexpr const char* kRunHelp =
+    "Usage: quorv run INPUT [--out-dir DIR | --out-dir=DIR] [--decimal-comma] [--quiet]\n"
+    "\n"
+    "Analyses the input data file INPUT and writes, in DIR (default: the folder of INPUT):\n"
+    "  STEM.rpt        the output report\n"
+    "  STEM.plt        the plot output file\n"
+    "  STEM.msg        the runtime message file\n"
+    "  STEM.mc-S-K.txt the moment-curvature curve of section S at axial thrust level K\n"
+    "where STEM is the file name of INPUT without its extension. An output file that would be\n"
+    "the input file itself is refused before anything is written.\n"
+    "\n"
+    "  --out-dir DIR    write the files in the folder DIR, which must exist\n"
+    "  --decimal-comma  decimal commas in the report and the runtime message file\n"
+    "  --quiet          no summary of the results on standard output\n"
+    "\n"
+    "After the run a summary goes to standard output: per load case the pile-head deflection\n"
+    "and rotation, the largest moment and shear with their depths below the pile head, the\n"
+    "iterations and whether the case converged; then the warnings and the engine's result.\n";
 
 std::string Describe(int32_t result) {
   if (result == 0) return "normal end";
@@ -48,14 +68,23 @@ std::string Describe(int32_t result) {
   return "internal error";
 }
 
+// Errors of the run files themselves (the exchange file, names, files that cannot be opened,
+// created, told apart or written) are file problems, not analysis failures.
+bool IsRunFileError(int32_t result) {
+  constexpr int32_t kFileErrors[] = {
+      217, 200 + quorv::kErrRunFileNotOpened, 200 + quorv::kErrTooManyReportNames,
+      200 + quorv::kErrOutputFileShared, 200 + quorv::kErrRunFileNotWritten};
+  if (result >= 202 && result <= 208) return true;
+  for (int32_t code : kFileErrors) {
+    if (result == code) return true;
+  }
+  return false;
+}
+
 int ExitCodeFor(int32_t result) {
   if (result <= 0) return kExitNormal;
   if (result >= 101 && result <= 199) return kExitInputError;
-  // Errors of the run files themselves are file problems, not analysis failures.
-  if ((result >= 202 && result <= 208) || result == 217 || result == 218 || result == 219 ||
-      result == 99) {
-    return kExitUsage;
-  }
+  if (IsRunFileError(result) || result == 99) return kExitUsage;
   return kExitRuntimeError;
 }
 
@@ -64,34 +93,133 @@ int Usage(const std::string& problem) {
   return kExitUsage;
 }
 
-int Run(const std::vector<std::string>& args) {
+// A number in six significant digits, free of the process locale.
+std::string Number(double value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
+  return std::string(text, end.ptr);
+}
+
+// The head values of every load case as a table, then the warnings.
+void PrintSummary(const quorv::RunResults& results) {
+  if (!results.cases.empty()) {
+    const std::string& length = results.lengthUnit;
+    const std::vector<std::string> headers = {"Case",
+                                              "Converged",
+                                              "Iterations",
+                                              "Deflection [" + length + "]",
+                                              "Rotation [rad]",
+                                              "Max moment [" + results.momentUnit + "]",
+                                              "at [" + length + "]",
+                                              "Max shear [" + results.forceUnit + "]",
+                                              "at [" + length + "]"};
+    std::vector<std::vector<std::string>> rows;
+    for (const quorv::CaseHeadResult& c : results.cases) {
+      if (!c.solved) {
+        // A case the run reached but did not solve, or one it never reached.
+        const std::string state = c.attempted ? "no" : "not run";
+        rows.push_back({std::to_string(c.loadCase), state, "-", "-", "-", "-", "-", "-", "-"});
+        continue;
+      }
+      rows.push_back({std::to_string(c.loadCase), "yes", std::to_string(c.iterations),
+                      Number(c.deflection), Number(c.rotation), Number(c.maxMoment),
+                      Number(c.depthOfMaxMoment), Number(c.maxShear), Number(c.depthOfMaxShear)});
+    }
+    // Each column as wide as its widest cell, numbers right-aligned.
+    std::vector<std::size_t> widths;
+    for (const std::string& h : headers) widths.push_back(h.size());
+    for (const std::vector<std::string>& row : rows) {
+      for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], row[i].size());
+    }
+    auto printRow = [&widths](const std::vector<std::string>& cells) {
+      std::string line;
+      for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0) line += "  ";
+        line += std::string(widths[i] - std::min(widths[i], cells[i].size()), ' ') + cells[i];
+      }
+      std::printf("%s\n", line.c_str());
+    };
+    std::printf("\nPile-head response by load case (depths below the pile head):\n");
+    printRow(headers);
+    for (const std::vector<std::string>& row : rows) printRow(row);
+    std::printf("\n");
+  }
+  if (results.warningCount > 0) {
+    std::printf("Warnings: %d (see the Summary of Warning Messages in the report)\n",
+                results.warningCount);
+  } else if (results.warningRaised) {
+    std::printf("Warnings: raised in an earlier load case (see the report)\n");
+  } else {
+    std::printf("Warnings: none\n");
+  }
+}
+
+struct RunOptions {
   std::string input;
   std::string outDir;
   int32_t decimalFlag = 0;
+  bool quiet = false;
+  bool help = false;
+};
+
+// Reads the arguments of `quorv run`; an empty text means they are sound, else it says why not.
+std::string ParseRunArguments(const std::vector<std::string>& args, RunOptions* options) {
+  constexpr std::string_view kOutDirEquals = "--out-dir=";
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--out-dir") {
-      if (i + 1 >= args.size()) return Usage("--out-dir needs a folder");
-      outDir = args[++i];
-    } else if (args[i] == "--decimal-comma") {
-      decimalFlag = quorv::kDecimalCommaFlag;
-    } else if (!args[i].empty() && args[i][0] == '-') {
-      return Usage("unknown option " + args[i]);
-    } else if (input.empty()) {
-      input = args[i];
+    const std::string& arg = args[i];
+    if (arg == "--out-dir") {
+      if (i + 1 >= args.size()) return "--out-dir needs a folder";
+      options->outDir = args[++i];
+    } else if (arg.rfind(kOutDirEquals, 0) == 0) {
+      options->outDir = arg.substr(kOutDirEquals.size());
+      if (options->outDir.empty()) return "--out-dir needs a folder";
+    } else if (arg == "--decimal-comma") {
+      options->decimalFlag = quorv::kDecimalCommaFlag;
+    } else if (arg == "--quiet") {
+      options->quiet = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options->help = true;
+    } else if (!arg.empty() && arg[0] == '-') {
+      return "unknown option " + arg;
+    } else if (options->input.empty()) {
+      options->input = arg;
     } else {
-      return Usage("only one input file can be analysed at a time");
+      return "only one input file can be analysed at a time";
     }
   }
-  if (input.empty()) return Usage("run needs an input file");
+  return options->help || !options->input.empty() ? "" : "run needs an input file";
+}
+
+int Run(const std::vector<std::string>& args) {
+  RunOptions options;
+  const std::string problem = ParseRunArguments(args, &options);
+  if (!problem.empty()) {
+    std::fprintf(stderr, "quorv: %s\n\n%s", problem.c_str(), kRunHelp);
+    return kExitUsage;
+  }
+  if (options.help) {
+    std::fputs(kRunHelp, stdout);
+    return kExitNormal;
+  }
+  const std::string& input = options.input;
   std::error_code error;
   if (!fs::is_regular_file(input, error)) {
     std::fprintf(stderr, "quorv: cannot read the input file %s\n", input.c_str());
     return kExitUsage;
   }
   const fs::path inputPath(input);
-  const fs::path dir = outDir.empty() ? inputPath.parent_path() : fs::path(outDir);
+  const fs::path dir = options.outDir.empty() ? inputPath.parent_path() : fs::path(options.outDir);
+  const std::string shownDir = dir.empty() ? std::string(".") : dir.string();
+  if (!dir.empty() && fs::exists(dir, error) && !fs::is_directory(dir, error)) {
+    std::fprintf(stderr, "quorv: the output folder %s is a file, not a folder\n", shownDir.c_str());
+    return kExitUsage;
+  }
   if (!dir.empty() && !fs::is_directory(dir, error)) {
-    std::fprintf(stderr, "quorv: the output folder %s does not exist\n", dir.string().c_str());
+    std::fprintf(stderr, "quorv: the output folder %s does not exist\n", shownDir.c_str());
+    return kExitUsage;
+  }
+  if (access(shownDir.c_str(), W_OK | X_OK) != 0) {
+    std::fprintf(stderr, "quorv: the output folder %s cannot be written\n", shownDir.c_str());
     return kExitUsage;
   }
   const std::string stem = inputPath.stem().string();
@@ -100,7 +228,7 @@ int Run(const std::vector<std::string>& args) {
   };
 
   quorv::RunRequest request;
-  request.decimalFlag = decimalFlag;
+  request.decimalFlag = options.decimalFlag;
   request.files.input = input;
   request.files.report = outputName(".rpt");
   request.files.plot = outputName(".plt");
@@ -109,13 +237,20 @@ int Run(const std::vector<std::string>& args) {
     return outputName(".mc-" + std::to_string(section) + "-" + std::to_string(thrust) + ".txt");
   };
   std::unique_ptr<quorv::Platform> platform = quorv::MakeOsPlatform();
-  const int32_t result = quorv::RunAnalysis(*platform, request);
+  quorv::RunResults results;
+  const int32_t result = quorv::RunAnalysis(*platform, request, &results);
 
-  std::printf("Quorv analysis of %s\n", input.c_str());
-  std::printf("  report:           %s\n", request.files.report.c_str());
-  std::printf("  plot file:        %s\n", request.files.plot.c_str());
-  std::printf("  runtime messages: %s\n", request.files.runtimeMessages.c_str());
-  std::printf("Result %d: %s\n", result, Describe(result).c_str());
+  if (!options.quiet) {
+    std::printf("Quorv analysis of %s\n", input.c_str());
+    // Names only of files the run created: a run stopped before them created none.
+    if (results.runFilesOpened) {
+      std::printf("  report:           %s\n", request.files.report.c_str());
+      std::printf("  plot file:        %s\n", request.files.plot.c_str());
+      std::printf("  runtime messages: %s\n", request.files.runtimeMessages.c_str());
+    }
+    PrintSummary(results);
+    std::printf("Result %d: %s\n", result, Describe(result).c_str());
+  }
   return ExitCodeFor(result);
 }
 
@@ -141,10 +276,18 @@ int Qgo(const std::vector<std::string>& args) {
       return Usage("qgo takes one folder");
     }
   }
-  // The library sits beside the program in the build folder; QUORV_LIBRARY may name another.
+  // The library sits beside the program in the build folder, or in the library folder of an
+  // installation; QUORV_LIBRARY may name another.
   const char* override = std::getenv("QUORV_LIBRARY");
-  const std::string library =
-      override ? std::string(override) : ExecutableFolder() + "/libquorv.so";
+  std::string library = ExecutableFolder() + "/libquorv.so";
+  const std::string installed =
+      ExecutableFolder() + "/" + QUORV_LIBDIR_FROM_BINDIR + "/libquorv.so";
+  std::error_code error;
+  if (override) {
+    library = override;
+  } else if (!fs::exists(library, error) && fs::exists(installed, error)) {
+    library = installed;
+  }
   void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) {
     std::fprintf(stderr, "quorv: cannot load %s: %s\n", library.c_str(), dlerror());
@@ -177,6 +320,10 @@ int main(int argc, char** argv) {
   args.erase(args.begin());
   if (command == "--help" || command == "-h" || command == "help") {
     std::fputs(kHelp, stdout);
+    return kExitNormal;
+  }
+  if (command == "--version") {
+    std::printf("quorv %s\n", quorv::EngineVersionText());
     return kExitNormal;
   }
   if (command == "run") return Run(args);

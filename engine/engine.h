@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/platform.h"
 #include "engine/run_context.h"
@@ -22,6 +23,12 @@ constexpr std::string_view kInputSignature = "QUORVP9";
 // Runtime errors of the run files that the exchange protocol leaves open.
 constexpr int kErrRunFileNotOpened = 18;    // a run file or the list file cannot be opened
 constexpr int kErrTooManyReportNames = 19;  // the list names more files than the table holds
+// An output file is the input data file or another output file (the same path or the same file
+// through a link): refused before any file is created, so nothing is written over.
+constexpr int kErrOutputFileShared = 21;
+// A run file could not be written completely (a full disk, a file-size limit). Numbered past the
+// runtime errors of the analysis itself (up to 48): 34 is the soft-clay modulus error.
+constexpr int kErrRunFileNotWritten = 49;
 // Input data error for an input file that does not start with the signature.
 constexpr int kErrWrongSignature = 93;
 
@@ -44,8 +51,34 @@ struct RunRequest {
 // Reads the exchange file NAMES.DAT of `directory` into a request, as the front end's call does.
 RunRequest ReadExchangeFile(Platform& platform, const std::string& directory, int32_t decimalFlag);
 
+// The pile-head response of one load case (or LRFD combination), in computation units.
+struct CaseHeadResult {
+  int loadCase = 0;
+  bool attempted = false;         // the run reached the case
+  bool solved = false;            // the case converged and its results were reported
+  int iterations = 0;             // iterations to convergence (solved cases)
+  double deflection = 0.0;        // pile-head deflection [length]
+  double rotation = 0.0;          // pile-head rotation [rad]
+  double maxMoment = 0.0;         // signed moment of largest magnitude [moment]
+  double depthOfMaxMoment = 0.0;  // distance below the pile head [length]
+  double maxShear = 0.0;          // [force]
+  double depthOfMaxShear = 0.0;   // [length]
+};
+
+// What a caller may show of a run besides its files: the result, the head values of every load
+// case with the unit labels of the run, and the warnings of the report's summary.
+struct RunResults {
+  int32_t result = 0;
+  bool runFilesOpened = false;  // the report, plot and runtime message files were created
+  std::string lengthUnit, forceUnit, momentUnit;  // trimmed labels ("in", "lbs", "in-lb")
+  std::vector<CaseHeadResult> cases;              // load cases 1 .. n of a pile analysis
+  int warningCount = 0;                           // warnings in the report's warning summary
+  bool warningRaised = false;                     // some warning was raised during the run
+};
+
 // Runs one analysis and returns the run's result: 0, 100 + n, 200 + n, a warning code or -300.
-int32_t RunAnalysis(Platform& platform, const RunRequest& request);
+// When `results` is given, it receives the result and the head values of the load cases.
+int32_t RunAnalysis(Platform& platform, const RunRequest& request, RunResults* results = nullptr);
 
 // The whole front-end call: the handshake, the exchange file of the working directory, the run.
 int32_t RunQgo(Platform& platform, int32_t callerKey, int32_t decimalFlag);

@@ -21,6 +21,12 @@ class Platform {
   virtual std::unique_ptr<TextSink> CreateTextFile(const std::string& path) = 0;
   // The full path of a file name (relative names are taken from the working directory).
   virtual std::string AbsolutePath(const std::string& path) = 0;
+  // True when the two names lead to one file: the same file where both exist (a hard or
+  // symbolic link to it counts), else the same path once links and "." / ".." are resolved.
+  // Platforms without links compare the full paths.
+  virtual bool SameFile(const std::string& a, const std::string& b) {
+    return AbsolutePath(a) == AbsolutePath(b);
+  }
   // Writes to the process's standard error stream.
   virtual void WriteStandardError(const std::string& text) = 0;
   virtual LocalDateTime Now() = 0;

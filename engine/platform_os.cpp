@@ -14,6 +14,9 @@
 namespace quorv {
 namespace {
 
+// A file written through a C stream. Every write, flush, truncation and the close are checked:
+// the first that fails marks the sink failed, and from then on it writes nothing more, so that a
+// cut-off file is never taken for a complete one.
 class FileSink : public TextSink {
  public:
   explicit FileSink(std::FILE* file) : file_(file) {}
@@ -23,18 +26,52 @@ class FileSink : public TextSink {
   FileSink(const FileSink&) = delete;
   FileSink& operator=(const FileSink&) = delete;
 
-  void Write(std::string_view text) override { std::fwrite(text.data(), 1, text.size(), file_); }
+  void Write(std::string_view text) override {
+    if (failed_ || !file_) return;
+    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
+  }
   void Rewind() override {
-    std::fflush(file_);
-    std::rewind(file_);
-    if (ftruncate(fileno(file_), 0) != 0) {
-      // The file stays as it is; later writes overwrite it from its beginning.
+    if (failed_ || !file_) return;
+    if (std::fflush(file_) != 0 || std::fseek(file_, 0, SEEK_SET) != 0 ||
+        ftruncate(fileno(file_), 0) != 0) {
+      failed_ = true;
     }
   }
+  void Flush() override {
+    if (failed_ || !file_) return;
+    if (std::fflush(file_) != 0) failed_ = true;
+  }
+  bool Close() override {
+    if (!file_) return !failed_;
+    if (!failed_ && (std::fflush(file_) != 0 || std::ferror(file_) != 0)) failed_ = true;
+    if (std::fclose(file_) != 0) failed_ = true;
+    file_ = nullptr;
+    return !failed_;
+  }
+  bool failed() const override { return failed_; }
 
  private:
   std::FILE* file_;
+  bool failed_ = false;
 };
+
+// The path a name leads to: absolute, with "." and ".." and every symbolic link resolved. A link
+// whose target does not exist yet still leads there (creating the link's name creates the
+// target), so links at the end of the path are followed by hand, a bounded number of times.
+std::filesystem::path ResolvedPath(const std::string& name) {
+  namespace fs = std::filesystem;
+  constexpr int kMaxLinkHops = 40;  // as the kernel's own limit on nested links
+  std::error_code error;
+  fs::path path = fs::absolute(name, error);
+  if (error) return fs::path(name).lexically_normal();
+  for (int hop = 0; hop < kMaxLinkHops && fs::is_symlink(path, error); ++hop) {
+    const fs::path target = fs::read_symlink(path, error);
+    if (error) break;
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  const fs::path resolved = fs::weakly_canonical(path, error);
+  return error ? path.lexically_normal() : resolved;
+}
 
 class OsPlatform : public Platform {
  public:
@@ -65,6 +102,16 @@ class OsPlatform : public Platform {
     std::error_code error;
     const std::filesystem::path full = std::filesystem::absolute(path, error);
     return error ? path : full.lexically_normal().string();
+  }
+
+  bool SameFile(const std::string& a, const std::string& b) override {
+    namespace fs = std::filesystem;
+    std::error_code errorA, errorB, error;
+    if (fs::exists(a, errorA) && fs::exists(b, errorB)) {
+      const bool same = fs::equivalent(a, b, error);
+      if (!error) return same;
+    }
+    return ResolvedPath(a) == ResolvedPath(b);
   }
 
   void WriteStandardError(const std::string& text) override {

@@ -1,6 +1,9 @@
 // The run sequence: one analysis from the run files to the closing lines, in a fixed order.
 #include <exception>
+#include <iterator>
 #include <new>
+#include <optional>
+#include <vector>
 
 #include "analyses/analyses.h"
 #include "engine/engine.h"
@@ -16,7 +19,7 @@ namespace quorv {
 namespace {
 
 // Standard error as an output channel: where the report and the runtime message file write
-// before their files are open.
+// before their files are open, and the runtime messages once their file could not be written.
 class StandardErrorSink : public TextSink {
  public:
   explicit StandardErrorSink(Platform& platform) : platform_(platform) {}
@@ -26,6 +29,134 @@ class StandardErrorSink : public TextSink {
  private:
   Platform& platform_;
 };
+
+// A file the run refused to create: it takes the text and keeps none of it.
+class DroppingSink : public TextSink {
+ public:
+  void Write(std::string_view) override {}
+  void Rewind() override {}
+};
+
+// What a run file is to the run, as messages name it.
+constexpr std::string_view kRoleInput = "input data file";
+constexpr std::string_view kRoleReport = "output report file";
+constexpr std::string_view kRolePlot = "plot output file";
+constexpr std::string_view kRoleMessages = "runtime message file";
+constexpr std::string_view kRoleCurve = "moment-curvature file";
+
+struct NamedFile {
+  std::string name;
+  std::string_view role;
+};
+
+// The run's view of the platform: it watches every file the run writes. The first write, flush,
+// truncation or close that fails is kept with the file's name, and a file the run is about to
+// create that is its input data file or one of its run files (a moment-curvature file named like
+// one of them) is not created at all. The run sequence reports either between its steps.
+class RunFileGuard : public Platform {
+ public:
+  explicit RunFileGuard(Platform& platform) : platform_(platform) {}
+
+  bool ReadTextFile(const std::string& path, std::string* text) override {
+    return platform_.ReadTextFile(path, text);
+  }
+  long long FileSize(const std::string& path) override { return platform_.FileSize(path); }
+  std::unique_ptr<TextSink> CreateTextFile(const std::string& path) override;
+  std::string AbsolutePath(const std::string& path) override {
+    return platform_.AbsolutePath(path);
+  }
+  bool SameFile(const std::string& a, const std::string& b) override {
+    return platform_.SameFile(a, b);
+  }
+  void WriteStandardError(const std::string& text) override { platform_.WriteStandardError(text); }
+  LocalDateTime Now() override { return platform_.Now(); }
+  double WallSeconds() override { return platform_.WallSeconds(); }
+
+  // The files no later file of the run may be: the input and the three run files, now open.
+  void ProtectRunFiles(std::vector<NamedFile> files) {
+    protected_ = std::move(files);
+    runFilesOpened = true;
+  }
+  // The first run file found to be one that a later file would have written over.
+  const NamedFile* refusedFile() const { return refused_ ? &*refused_ : nullptr; }
+  const NamedFile* refusedOver() const { return refused_ ? &refusedOver_ : nullptr; }
+
+  void NoteWriteFailure(const std::string& name) {
+    if (!HasFailed(name)) failedFiles_.push_back(name);
+  }
+  bool writeFailed() const { return !failedFiles_.empty(); }
+  const std::string& firstFailedFile() const { return failedFiles_.front(); }
+  bool HasFailed(const std::string& name) const {
+    for (const std::string& failed : failedFiles_) {
+      if (failed == name) return true;
+    }
+    return false;
+  }
+
+  bool reportOpened = false;          // the report channel writes to its file
+  bool runFilesOpened = false;        // all three run files were created
+  bool writeFailureReported = false;  // Runtime Error No. 49 has been written
+  bool refusalReported = false;       // Runtime Error No. 21 has been written
+
+ private:
+  Platform& platform_;
+  std::vector<NamedFile> protected_;
+  std::optional<NamedFile> refused_;
+  NamedFile refusedOver_;
+  std::vector<std::string> failedFiles_;
+};
+
+// A sink of the run that tells its guard when it first fails: one flag test per line written.
+class GuardedSink : public TextSink {
+ public:
+  GuardedSink(std::unique_ptr<TextSink> sink, std::string name, RunFileGuard& guard)
+      : sink_(std::move(sink)), name_(std::move(name)), guard_(guard) {}
+  void Write(std::string_view text) override {
+    sink_->Write(text);
+    Check();
+  }
+  void Rewind() override {
+    sink_->Rewind();
+    Check();
+  }
+  void Flush() override {
+    sink_->Flush();
+    Check();
+  }
+  bool Close() override {
+    const bool written = sink_->Close();
+    if (!written) Note();
+    return written;
+  }
+  bool failed() const override { return sink_->failed(); }
+
+ private:
+  void Check() {
+    if (!noted_ && sink_->failed()) Note();
+  }
+  void Note() {
+    noted_ = true;
+    guard_.NoteWriteFailure(name_);
+  }
+  std::unique_ptr<TextSink> sink_;
+  std::string name_;
+  RunFileGuard& guard_;
+  bool noted_ = false;
+};
+
+std::unique_ptr<TextSink> RunFileGuard::CreateTextFile(const std::string& path) {
+  for (const NamedFile& file : protected_) {
+    if (!platform_.SameFile(path, file.name)) continue;
+    if (!refused_) {
+      refused_ = NamedFile{path, kRoleCurve};
+      refusedOver_ = file;
+    }
+    return std::make_unique<DroppingSink>();
+  }
+  std::unique_ptr<TextSink> sink = platform_.CreateTextFile(path);
+  if (!sink) return nullptr;
+  return std::make_unique<GuardedSink>(std::move(sink), path, *this);
+}
 
 char DecimalSeparator(const RunContext& run) {
   return run.status.decimalMode == "COMMA" ? ',' : '.';
@@ -87,6 +218,56 @@ bool FileError(RunContext& run, int n, const std::string& problem, std::string_v
   return false;
 }
 
+// Runtime Error No. 21: `file` would be written over `other`, the input or a run file. An error
+// recorded before keeps its number; the block still says why the file was not written.
+bool ReportSharedFile(RunContext& run, const NamedFile& file, const NamedFile& other) {
+  const std::string problem = "Problem:  The " + std::string(file.role) + " " + file.name +
+                              " is the same file as the " + std::string(other.role) + " " +
+                              other.name + ".";
+  WriteBlock(run, ErrorTarget::MessagesOnly,
+             {"", "", RuntimeErrorBanner(kErrOutputFileShared), "", problem,
+              "          The run stopped before writing to it, so that nothing is written over.",
+              "Solution: Give each output file a name of its own, other than the input data "
+              "file."});
+  if (!run.failed()) RecordRuntimeError(run, kErrOutputFileShared);
+  return false;
+}
+
+// Before any file is created: no output file may be the input or another output file. Names
+// are compared as files, so a link to the input counts as the input.
+bool CheckRunFilesDistinct(RunContext& run) {
+  const NamedFile files[] = {{run.files.input, kRoleInput},
+                             {run.files.report, kRoleReport},
+                             {run.files.plot, kRolePlot},
+                             {run.files.runtimeMessages, kRoleMessages}};
+  for (std::size_t i = 1; i < std::size(files); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (run.platform.SameFile(files[i].name, files[j].name)) {
+        return ReportSharedFile(run, files[i], files[j]);
+      }
+    }
+  }
+  return true;
+}
+
+// The moment-curvature files of the list are checked as soon as the list is read, before the
+// section analysis creates any of them. Blank lines name no file.
+bool CheckCurveFilesDistinct(RunContext& run) {
+  const NamedFile files[] = {{run.files.input, kRoleInput},
+                             {run.files.report, kRoleReport},
+                             {run.files.plot, kRolePlot},
+                             {run.files.runtimeMessages, kRoleMessages}};
+  for (const std::string& name : run.reportNames) {
+    if (name.find_first_not_of(' ') == std::string::npos) continue;
+    for (const NamedFile& file : files) {
+      if (run.platform.SameFile(name, file.name)) {
+        return ReportSharedFile(run, {name, kRoleCurve}, file);
+      }
+    }
+  }
+  return true;
+}
+
 bool ReadReportNameList(RunContext& run, const std::string& path) {
   std::string text;
   if (!run.platform.ReadTextFile(path, &text)) {
@@ -110,7 +291,7 @@ bool ReadReportNameList(RunContext& run, const std::string& path) {
   return true;
 }
 
-bool OpenRunFiles(RunContext& run, const RunRequest& request) {
+bool OpenRunFiles(RunContext& run, const RunRequest& request, RunFileGuard& guard) {
   if (request.exchangeError != 0) {
     ReportExchangeError(run, request.exchangeError);
     return false;
@@ -121,6 +302,7 @@ bool OpenRunFiles(RunContext& run, const RunRequest& request) {
                      "Problem:  The input data file " + run.files.input + " cannot be opened.",
                      "Solution: Check the name and location of the input data file.");
   }
+  if (!CheckRunFilesDistinct(run)) return false;
   struct Output {
     const std::string* name;
     OutputChannel* channel;
@@ -137,11 +319,48 @@ bool OpenRunFiles(RunContext& run, const RunRequest& request) {
                        "Solution: Check that the folder exists and can be written.");
     }
     out.channel->Open(std::move(sink), out.separator);
+    if (out.channel == &run.report) guard.reportOpened = true;
   }
+  guard.ProtectRunFiles({{run.files.input, kRoleInput},
+                         {run.files.report, kRoleReport},
+                         {run.files.plot, kRolePlot},
+                         {run.files.runtimeMessages, kRoleMessages}});
   if (!request.reportNamesFile.empty() && !ReadReportNameList(run, request.reportNamesFile)) {
     return false;
   }
-  return true;
+  return CheckCurveFilesDistinct(run);
+}
+
+// Runtime Error No. 49: `name` could not be written completely. The block goes where it still
+// can: not to a report that failed, and to standard error in place of a failed message file.
+void ReportWriteFailure(RunContext& run, RunFileGuard& guard) {
+  const std::string name = guard.firstFailedFile();
+  const bool reportFailed = guard.HasFailed(run.files.report);
+  if (guard.HasFailed(run.files.runtimeMessages)) {
+    run.messages.Close();
+    run.messages.Open(std::make_unique<StandardErrorSink>(run.platform), DecimalSeparator(run));
+  }
+  if (reportFailed) run.report.Close();
+  const std::string problem = "Problem:  The file " + name + " could not be written completely.";
+  WriteBlock(run, reportFailed ? ErrorTarget::MessagesOnly : ErrorTarget::ReportThenMessages,
+             {"", "", RuntimeErrorBanner(kErrRunFileNotWritten), "", problem,
+              "          The disk may be full, or the file larger than the system allows.",
+              "Solution: Make room on the disk, or raise the limit on the file size, and run the",
+              "          analysis again."});
+  // An error found before keeps its number; the block says why the files are incomplete.
+  if (!run.failed()) RecordRuntimeError(run, kErrRunFileNotWritten);
+  guard.writeFailureReported = true;
+}
+
+// Between the steps of the run: a file that could not be written (Runtime Error No. 49), or one
+// that would have been written over a run file (Runtime Error No. 21), ends the run.
+bool RunFilesSound(RunContext& run, RunFileGuard& guard) {
+  if (guard.refusedFile() && !guard.refusalReported) {
+    guard.refusalReported = true;
+    ReportSharedFile(run, *guard.refusedFile(), *guard.refusedOver());
+  }
+  if (guard.writeFailed() && !guard.writeFailureReported) ReportWriteFailure(run, guard);
+  return !run.failed();
 }
 
 bool CheckInputFileSize(RunContext& run) {
@@ -212,27 +431,41 @@ std::string RunTimeText(double seconds) {
       field.find_first_not_of(' ') == std::string::npos ? 0 : field.find_first_not_of(' '));
 }
 
-int32_t CloseRun(RunContext& run) {
-  const int code = run.status.runErrorCode;
+// The closing line of a run that ended on an error; nothing for a sound run.
+void WriteErrorEndLine(OutputChannel& out, int code) {
+  Line line;
   if (code >= 100 && code <= 199) {
-    const Line line = Line().A("The analysis ended due to input error No. ").I0(code - 100).A(".");
-    for (OutputChannel* out : {&run.messages, &run.report}) {
-      out->Blank();
-      out->Put(line);
-      out->Blank();
-    }
+    line.A("The analysis ended due to input error No. ").I0(code - 100).A(".");
   } else if (code >= 200 && code <= 299) {
-    const Line line =
-        Line().A("The analysis ended due to runtime error No. ").I0(code - 200).A(".");
-    for (OutputChannel* out : {&run.messages, &run.report}) {
-      out->Blank();
-      out->Put(line);
-      out->Blank();
-    }
+    line.A("The analysis ended due to runtime error No. ").I0(code - 200).A(".");
+  } else {
+    return;
   }
-  int warningResult = 0;
+  out.Blank();
+  out.Put(line);
+  out.Blank();
+}
+
+void WriteNormalEndLine(OutputChannel& out) {
+  out.Blank();
+  out.Put("The analysis ended normally. ");
+  out.Blank();
+}
+
+// The report's closing lines; returns the warning result of the run.
+int WriteReportEnd(RunContext& run) {
+  const int code = run.status.runErrorCode;
+  WriteErrorEndLine(run.report, code);
+  const int warningResult = run.status.warnings.warningRaised ? WriteWarningSummary(run) : 0;
+  if (code == 0) WriteNormalEndLine(run.report);
+  return warningResult;
+}
+
+void WriteMessagesEnd(RunContext& run) {
+  const int code = run.status.runErrorCode;
+  OutputChannel& m = run.messages;
+  WriteErrorEndLine(m, code);
   if (run.status.warnings.warningRaised) {
-    OutputChannel& m = run.messages;
     m.Blank();
     m.Blank();
     m.Put(
@@ -240,26 +473,39 @@ int32_t CloseRun(RunContext& run) {
         "more details.");
     m.Blank();
     m.Blank();
-    warningResult = WriteWarningSummary(run);
   }
-  if (code == 0) {
-    for (OutputChannel* out : {&run.messages, &run.report}) {
-      out->Blank();
-      out->Put("The analysis ended normally. ");
-      out->Blank();
-    }
-  }
+  if (code == 0) WriteNormalEndLine(m);
   const double end = run.platform.WallSeconds();
   const double bending = run.status.bendingStiffnessEndTime > 0.0
                              ? run.status.bendingStiffnessEndTime - run.status.runStartTime
                              : 0.0;
-  run.messages.Put("Runtime in moment-curvature computations = " + RunTimeText(bending) +
-                   " seconds");
-  run.messages.Put("Total runtime for analysis               = " +
-                   RunTimeText(end - run.status.runStartTime) + " seconds");
-  run.report.Close();
+  m.Put("Runtime in moment-curvature computations = " + RunTimeText(bending) + " seconds");
+  m.Put("Total runtime for analysis               = " + RunTimeText(end - run.status.runStartTime) +
+        " seconds");
+}
+
+// The closing steps, the only way out of a run. Each file is made to show that it was written
+// in full before its closing lines say how the run ended: the plot file gets nothing more, so it
+// is closed first; the report's closing lines come before the message file's, which name the
+// error of a report that could not be closed.
+int32_t CloseRun(RunContext& run, RunFileGuard& guard) {
   run.plot.Close();
-  run.messages.Close();
+  run.report.Flush();
+  run.messages.Flush();
+  RunFilesSound(run, guard);
+  // Before the run files exist, the report and the message file both write to standard error:
+  // the closing line goes there once.
+  const int warningResult = guard.reportOpened ? WriteReportEnd(run) : 0;
+  run.report.Close();
+  RunFilesSound(run, guard);
+  WriteMessagesEnd(run);
+  if (!run.messages.Close()) {
+    // The message file failed at its very end: its error and closing line go to standard error.
+    RunFilesSound(run, guard);
+    WriteErrorEndLine(run.messages, run.status.runErrorCode);
+    run.messages.Close();
+  }
+  const int code = run.status.runErrorCode;
   return code > 0 ? code : warningResult;
 }
 
@@ -274,45 +520,84 @@ void AnalyseBendingPropertiesOnly(RunContext& run) {
   if (AnalyseSectionsOnly(run)) run.status.bendingStiffnessEndTime = run.platform.WallSeconds();
 }
 
-// The pile analysis: sections, load cases, summaries and the special analyses.
-void AnalysePile(RunContext& run) {
+// The pile analysis: sections, load cases, summaries and the special analyses. Each step that
+// writes is followed by the check of the files it wrote.
+void AnalysePile(RunContext& run, RunFileGuard& guard) {
   WritePlotLine2(run);
   if (!PreparePileNodes(run)) return;
   if (run.problem.options.i_Analysis_Type == kAnalysisPile) {
-    if (!ComputeNonlinearBendingStiffness(run)) return;
+    if (!ComputeNonlinearBendingStiffness(run) || !RunFilesSound(run, guard)) return;
     run.status.bendingStiffnessEndTime = run.platform.WallSeconds();
   }
-  if (!SolveLoadCases(run)) return;
+  if (!SolveLoadCases(run) || !RunFilesSound(run, guard)) return;
   WriteSummaryTables(run);
-  if (run.failed()) return;
+  if (!RunFilesSound(run, guard)) return;
   run.messages.Put("Completed Analysis of All Pile Loading Cases");
   if (run.problem.options.ib_ComputeKmatrix && !ComputePileHeadStiffnessMatrix(run)) return;
-  if (!RunPushoverAnalysis(run)) return;
-  if (!RunPileBucklingAnalysis(run)) return;
+  if (!RunFilesSound(run, guard) || !RunPushoverAnalysis(run)) return;
+  if (!RunFilesSound(run, guard) || !RunPileBucklingAnalysis(run)) return;
 }
 
 // The analysis proper; returns when it ends or stops on an error.
-void Analyse(RunContext& run, const RunRequest& request) {
-  if (!OpenRunFiles(run, request) || !CheckInputFileSize(run) || !ReadInput(run)) return;
+void Analyse(RunContext& run, const RunRequest& request, RunFileGuard& guard) {
+  if (!OpenRunFiles(run, request, guard) || !CheckInputFileSize(run) || !ReadInput(run)) return;
+  if (!RunFilesSound(run, guard)) return;
   if (!PrepareInputForComputation(run) || !CheckAnalysisInput(run)) return;
+  if (!RunFilesSound(run, guard)) return;
   ConvertInputUnits(run);
   if (run.problem.options.i_Analysis_Type == kAnalysisEIOnly) {
     AnalyseBendingPropertiesOnly(run);
   } else {
-    AnalysePile(run);
+    AnalysePile(run, guard);
   }
+}
+
+// The head values of the load cases and the warnings, for a caller that shows them.
+void CollectResults(const RunContext& run, const RunFileGuard& guard, int32_t result,
+                    RunResults* out) {
+  out->result = result;
+  out->runFilesOpened = guard.runFilesOpened;
+  out->lengthUnit = TrimRight(run.units.length);
+  out->forceUnit = TrimRight(run.units.force);
+  out->momentUnit = TrimRight(run.units.moment);
+  out->cases.clear();
+  if (run.pile) {
+    for (int c = 1; c <= run.pile->caseCount; ++c) {
+      const CaseResults& r = run.pile->cases(c);
+      CaseHeadResult head;
+      head.loadCase = c;
+      head.attempted = c <= run.status.currentLoadCase;
+      head.solved = r.reported;
+      if (r.reported) {
+        head.iterations = r.iterations;
+        head.deflection = r.topDeflection;
+        head.rotation = r.topRotation;
+        head.maxMoment = r.maxMoment;
+        head.depthOfMaxMoment = r.depthOfMaxMoment;
+        head.maxShear = r.maxShear;
+        head.depthOfMaxShear = r.depthOfMaxShear;
+      }
+      out->cases.push_back(head);
+    }
+  }
+  const WarningRecord& w = run.status.warnings;
+  out->warningCount = 0;
+  for (int k = 1; k <= kMaxWarningKind; ++k) out->warningCount += w.tally(k);
+  out->warningRaised = w.warningRaised;
 }
 
 }  // namespace
 
-int32_t RunAnalysis(Platform& platform, const RunRequest& request) {
+int32_t RunAnalysis(Platform& platform, const RunRequest& request, RunResults* results) {
+  // Every file of the run is created and written through the guard.
+  RunFileGuard guard(platform);
   // The run state is large (fixed tables for every block): it lives on the heap, not on the
   // caller's stack, which may be a front end's small thread stack.
-  auto context = std::make_unique<RunContext>(platform);
+  auto context = std::make_unique<RunContext>(guard);
   RunContext& run = *context;
   StartRun(run, request);
   try {
-    Analyse(run, request);
+    Analyse(run, request, guard);
   } catch (const std::bad_alloc&) {
     ReportInternalError(run, "out of memory");
   } catch (const std::exception& e) {
@@ -320,7 +605,9 @@ int32_t RunAnalysis(Platform& platform, const RunRequest& request) {
   } catch (...) {
     ReportInternalError(run, "unknown exception");
   }
-  return CloseRun(run);
+  const int32_t result = CloseRun(run, guard);
+  if (results) CollectResults(run, guard, result, results);
+  return result;
 }
 
 RunRequest ReadExchangeFile(Platform& platform, const std::string& directory, int32_t decimalFlag) {

@@ -1,11 +1,25 @@
 #!/usr/bin/env bash
-# Builds Quorv and analyses the example drilled shaft; the report lands in out/.
+# Builds the quorv program (without tests or benchmarks, in build-example/) and analyses an input
+# file, by default the example drilled shaft; the report and the other files land in out/.
+#   tools/example.sh [INPUT]
 set -euo pipefail
-cd "$(dirname "$0")/.."
-cmake -S . -B build >/dev/null
-cmake --build build -j2 --target quorv_cli quorv
-mkdir -p out
+root="$(cd "$(dirname "$0")/.." && pwd)"
+
 example=${1:-examples/drilled_shaft_usc.inp}
-[ -f "$example" ] || example=examples/options_only.inp
-./build/quorv run "$example" --out-dir out
-echo "Report: out/$(basename "${example%.*}").rpt"
+# A path is taken from where the script is called, else from the repository.
+if [ -f "$example" ]; then
+  input="$(cd "$(dirname "$example")" && pwd)/$(basename "$example")"
+elif [ -f "$root/$example" ]; then
+  input="$root/$example"
+else
+  echo "example.sh: there is no input file $example" >&2
+  exit 1
+fi
+
+"$root/tools/install_deps.sh"
+cmake -S "$root" -B "$root/build-example" -DQUORV_TESTS=OFF -DQUORV_BENCHMARKS=OFF >/dev/null
+cmake --build "$root/build-example" -j2 --target quorv_cli quorv
+mkdir -p "$root/out"
+"$root/build-example/quorv" run "$input" --out-dir "$root/out"
+stem="$(basename "${input%.*}")"
+echo "Report: $root/out/$stem.rpt"

@@ -4,9 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${QUORV_SANITIZE:-0}" = 1 ]; then
+  ./tools/install_deps.sh --tests
   dir=build-asan
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DQUORV_SANITIZE=ON -DQUORV_BENCHMARKS=OFF >/dev/null
 else
+  ./tools/install_deps.sh --tests --benchmarks
   dir=build
   cmake -S . -B "$dir" -DQUORV_BENCHMARKS=ON >/dev/null
 fi

@@ -2,6 +2,7 @@
 // and the closing lines; warnings and their result; identical repeated runs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -174,6 +175,33 @@ TEST(Run, TwoRunsInOneProcessGiveIdenticalFiles) {
           << name;
     }
   }
+}
+
+// The values a caller shows after a run: the head response of each case in the run's units.
+TEST(Run, ResultsCarryTheHeadResponseInTheUnitsOfTheRun) {
+  MemoryPlatform platform;
+  platform.files["case.inp"] = ExampleText("steel_pipe_si.inp");
+  RunRequest request;
+  request.files = {"case.inp", "case.rpt", "case.plt", "case.msg", "", ""};
+  RunResults results;
+  const int32_t result = RunAnalysis(platform, request, &results);
+  EXPECT_EQ(result, results.result);
+  EXPECT_TRUE(results.runFilesOpened);
+  EXPECT_EQ("m", results.lengthUnit);
+  EXPECT_EQ("kN", results.forceUnit);
+  EXPECT_EQ("kN-m", results.momentUnit);
+  ASSERT_FALSE(results.cases.empty());
+  double largest = 0.0;
+  for (const CaseHeadResult& c : results.cases) {
+    EXPECT_TRUE(c.solved) << c.loadCase;
+    EXPECT_GT(c.iterations, 0) << c.loadCase;
+    if (std::fabs(c.deflection) > std::fabs(largest)) largest = c.deflection;
+  }
+  // The report's run maximum (F15.10, left-adjusted) is the largest of the case values.
+  std::string text = FormatF(largest, 15, 10);
+  text.erase(0, text.find_first_not_of(' '));
+  EXPECT_NE(std::string::npos,
+            platform.files["case.rpt"].find("Maximum pile-head deflection = " + text + " meters"));
 }
 
 // Requested analyses this version does not compute are said so, and the plot file keeps the
