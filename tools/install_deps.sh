@@ -2,7 +2,7 @@
 # Installs, on a Debian machine, what building Quorv needs and the machine lacks; does nothing when
 # everything is there. Used by tools/example.sh, tools/test.sh and .ci/run.
 #   tools/install_deps.sh               the compiler and CMake (the program and the library)
-#   tools/install_deps.sh --tests       also GoogleTest and the locales the tests run under
+#   tools/install_deps.sh --tests       also GoogleTest, the locales the tests run under and Python
 #   tools/install_deps.sh --benchmarks  also Google Benchmark
 # Packages come from the machine's apt sources, as root or through sudo.
 set -euo pipefail
@@ -23,6 +23,8 @@ command -v g++ >/dev/null 2>&1 || need+=(g++)
 command -v make >/dev/null 2>&1 || need+=(make)
 if [ "$tests" = 1 ]; then
   [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
+  # The check of the folder walls (tools/check_walls.py) is a Python script.
+  command -v python3 >/dev/null 2>&1 || need+=(python3)
   # A whole run under a decimal-comma locale must write the same bytes.
   [ -d /usr/lib/locale/de_DE.utf8 ] || need+=(locales-all)
 fi
