@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "base/table.h"
+
 namespace quorv {
 
 enum class DiagnosticKind : int {
@@ -86,6 +88,18 @@ class Diagnostics {
     Report(d);
     return false;
   }
+};
+
+constexpr int kMaxWarningKind = 10000;
+constexpr int kMaxWarningTally = 10000;
+constexpr int kMaxWarningOccurrences = 4000;
+
+// Tallies of warnings by kind (the absolute value of the warning code).
+struct WarningRecord {
+  Table1<int, kMaxWarningKind> tally;
+  bool warningRaised = false;
+  // For occurrence number m, the signed code whose m-th occurrence was raised last.
+  Table1<int, kMaxWarningOccurrences> lastCodeByOccurrence;
 };
 
 }  // namespace quorv

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/run_context.h"
+#include "report/run_messages.h"
 
 namespace quorv {
 
@@ -17,9 +18,6 @@ void RecordError(RunContext& run, std::string_view codeName, int code);
 void RecordInputError(RunContext& run, int n);
 // Records a runtime error n (code 200 + n) with its code name RUNnnnnn.
 void RecordRuntimeError(RunContext& run, int n);
-// Code names: "INP00025", "RUN00017".
-std::string InputErrorCodeName(int n);
-std::string RuntimeErrorCodeName(int n);
 
 // Tallies a warning (a negative code); never stops the run.
 void RecordWarning(RunContext& run, int code);
@@ -38,15 +36,9 @@ constexpr int kWarnUnrecognisedOption = 580;
 // the later cases are clean.
 constexpr int kRunWideWarningKinds[] = {kWarnSolutionImbalance, kWarnUnrecognisedOption};
 
-// Where an error block goes, in which order.
-enum class ErrorTarget { ReportThenMessages, MessagesThenReport, ReportOnly, MessagesOnly };
-
 // Writes the same lines to the report and/or the runtime message file.
 void WriteBlock(RunContext& run, ErrorTarget target, std::initializer_list<std::string_view> lines);
 
-// "**** Input Data Error No. n ****" and "**** Runtime Error No. n ****".
-std::string InputErrorBanner(int n);
-std::string RuntimeErrorBanner(int n);
 
 // Warning kind of an analysis the input asks for that this version does not perform.
 constexpr int kWarnAnalysisNotAvailable = 570;
@@ -59,9 +51,5 @@ void ReportAnalysisNotAvailable(RunContext& run, std::string_view analysis);
 int WriteWarningSummary(RunContext& run);
 // The warning result without writing anything.
 int WarningResult(const RunContext& run);
-
-// The text printed in the summary for warning kind k ("" when the kind has no text). Criteria
-// that raise warnings register nothing: their texts live in this one table.
-std::string_view WarningText(int kind);
 
 }  // namespace quorv

@@ -424,64 +424,19 @@ void ReportInternalError(RunContext& run, std::string_view what) {
   RecordError(run, RuntimeErrorCodeName(kInternalErrorCode), kInternalErrorCode);
 }
 
-std::string RunTimeText(double seconds) {
-  // F15.3 with the point, left-adjusted and trimmed.
-  const std::string field = FormatF(seconds, 15, 3, '.');
-  return field.substr(
-      field.find_first_not_of(' ') == std::string::npos ? 0 : field.find_first_not_of(' '));
-}
-
-// The closing line of a run that ended on an error; nothing for a sound run.
-void WriteErrorEndLine(OutputChannel& out, int code) {
-  Line line;
-  if (code >= 100 && code <= 199) {
-    line.A("The analysis ended due to input error No. ").I0(code - 100).A(".");
-  } else if (code >= 200 && code <= 299) {
-    line.A("The analysis ended due to runtime error No. ").I0(code - 200).A(".");
-  } else {
-    return;
-  }
-  out.Blank();
-  out.Put(line);
-  out.Blank();
-}
-
-void WriteNormalEndLine(OutputChannel& out) {
-  out.Blank();
-  out.Put("The analysis ended normally. ");
-  out.Blank();
-}
-
 // The report's closing lines; returns the warning result of the run.
 int WriteReportEnd(RunContext& run) {
-  const int code = run.status.runErrorCode;
-  WriteErrorEndLine(run.report, code);
-  const int warningResult = run.status.warnings.warningRaised ? WriteWarningSummary(run) : 0;
-  if (code == 0) WriteNormalEndLine(run.report);
-  return warningResult;
+  WriteReportEnd(run.report, run.status.runErrorCode, run.status.warnings);
+  return run.status.warnings.warningRaised ? WarningResult(run) : 0;
 }
 
 void WriteMessagesEnd(RunContext& run) {
-  const int code = run.status.runErrorCode;
-  OutputChannel& m = run.messages;
-  WriteErrorEndLine(m, code);
-  if (run.status.warnings.warningRaised) {
-    m.Blank();
-    m.Blank();
-    m.Put(
-        "The analysis ended with one or more warning messages. See the output report file for "
-        "more details.");
-    m.Blank();
-    m.Blank();
-  }
-  if (code == 0) WriteNormalEndLine(m);
   const double end = run.platform.WallSeconds();
   const double bending = run.status.bendingStiffnessEndTime > 0.0
                              ? run.status.bendingStiffnessEndTime - run.status.runStartTime
                              : 0.0;
-  m.Put("Runtime in moment-curvature computations = " + RunTimeText(bending) + " seconds");
-  m.Put("Total runtime for analysis               = " + RunTimeText(end - run.status.runStartTime) +
-        " seconds");
+  WriteMessagesEnd(run.messages, run.status.runErrorCode, run.status.warnings.warningRaised,
+                   bending, end - run.status.runStartTime);
 }
 
 // The closing steps, the only way out of a run. Each file is made to show that it was written

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/diagnostics.h"
 #include "base/format.h"
 #include "base/table.h"
 #include "base/units.h"
@@ -20,19 +21,8 @@
 
 namespace quorv {
 
-constexpr int kMaxWarningKind = 10000;
-constexpr int kMaxWarningTally = 10000;
-constexpr int kMaxWarningOccurrences = 4000;
 constexpr int kMaxReportNames = 36;
 constexpr int kInternalErrorCode = 999;
-
-// Tallies of warnings by kind (the absolute value of the warning code).
-struct WarningRecord {
-  Table1<int, kMaxWarningKind> tally;
-  bool warningRaised = false;
-  // For occurrence number m, the signed code whose m-th occurrence was raised last.
-  Table1<int, kMaxWarningOccurrences> lastCodeByOccurrence;
-};
 
 struct RunStatus {
   int runErrorCode = 0;  // 0; 100 + n input error n; 200 + n runtime error n; 999 internal

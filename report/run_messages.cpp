@@ -1,0 +1,290 @@
+// The run's own lines: numbered blocks, banners and code names, the lines of a run that ended
+// early, the summary of warnings with their texts, and the closing lines and run times.
+#include "report/run_messages.h"
+
+#include <string>
+#include <vector>
+
+#include "report/writers.h"
+
+namespace quorv {
+namespace {
+
+// "INP" or "RUN" and the number in five digits: INP00025.
+std::string CodeName(const char* prefix, int n) { return std::string(prefix) + FormatI(n, 5, 5); }
+
+struct WarningTextRow {
+  int kind;
+  std::string_view text;  // lines separated by '\n'
+};
+
+// The summary texts of the warning kinds, by kind. Each criterion or check that raises a warning
+// adds its row here with the text it writes where it raises it.
+constexpr WarningTextRow kWarningTexts[] = {
+    // p-y criteria: friction angles outside 20 to 48 degrees, and shear strengths outside the
+    // range of the clay criteria.
+    {302,
+     "An unreasonable value for friction angle was input for a Reese sand layer. \n"
+     "The input value is either smaller than 20 degrees or higher than 48 degrees.\n"
+     "The input data should be checked for correctness.\n"
+     "The input value for friction angle was used in computations."},
+    {303,
+     "An unreasonable value for friction angle was input for an API sand layer. \n"
+     "The input value is either smaller than 20 degrees or higher than 48 degrees.\n"
+     "The input data should be checked for correctness.\n"
+     "The input value for friction angle was used in computations."},
+    // ---- Section analysis: moment-curvature warnings ----
+    {305,
+     "***** Warning *****\n"
+     "\n"
+     "Too many values were calculated for moment-curvature.\n"
+     "This may indicate that the pile is too weak or is under-reinforced, \n"
+     "where all reinforcing steel has yielded. Please examine your input \n"
+     "data and increase the amount of steel reinforcement if necessary."},
+    {355,
+     "\n"
+     "**** Warning - Possible Design Error ****\n"
+     "\n"
+     "Maximum moment capacity was reached at maximum compressive strains that are\n"
+     "smaller than 0.003. This usually indicates that the pile section is under-\n"
+     "reinforced. The user should carefully examine the moment-curve results to\n"
+     "determine if additional reinforcement or higher prestressing force is needed\n"
+     "to achieve the necessary moment capacity.\n"},
+    // ---- end of section analysis warnings ----
+    {318, "The pile deflection is less than 1.0E-14. Quorv used the limiting value "},
+    {570,
+     "The input asks for an analysis that this version of Quorv does not perform (see the\n"
+     "warning in the report); no results of it are reported."},
+    {580,
+     "One or more lines of the OPTIONS block match no option and were ignored (each is quoted\n"
+     "in the report). Options are compared exactly, case and blanks included; an option left\n"
+     "out keeps its default. Check the spelling of the OPTIONS block."},
+    // Pile solution: the equilibrium check of a converged case, and a section past the last
+    // point of its moment-curvature curve.
+    {550,
+     "The computed forces and moments of one or more pile segments do not balance within the\n"
+     "convergence limits. Check the results of the load case, and consider a smaller\n"
+     "convergence tolerance or more pile increments."},
+    {560,
+     "The curvature of the pile at one or more nodes passed the last point of the\n"
+     "moment-curvature curve of its section: a plastic hinge has formed and the computed\n"
+     "response is not reliable for design. Reduce the loading or increase the moment\n"
+     "capacity of the pile section."},
+    {3041,
+     "An unreasonable value for undrained shear strength was input for a soft clay layer.\n"
+     "The input value is greater than 1250 psf.\n"
+     "The input data should be checked for correctness."},
+    {3042,
+     "An unreasonable value for undrained shear strength was input for a soft clay layer.\n"
+     "The input value is greater than 59.85 kPa.\n"
+     "The input data should be checked for correctness."},
+    {3051,
+     "An unreasonable value for undrained shear strength was input for a stiff clay with free "
+     "water layer.\n"
+     "The input value is less than 500 psf.\n"
+     "The input data should be checked for correctness."},
+    {3052,
+     "An unreasonable value for undrained shear strength was input for a stiff clay with free "
+     "water layer.\n"
+     "The input value is greater than 8000 psf.\n"
+     "The input data should be checked for correctness."},
+    {3053,
+     "An unreasonable value for undrained shear strength was input for a stiff clay with free "
+     "water layer.\n"
+     "The input value is less than 23.94 kPa.\n"
+     "The input data should be checked for correctness."},
+    {3054,
+     "An unreasonable value for undrained shear strength was input for a stiff clay with free "
+     "water layer.\n"
+     "The input value is greater than 383.04 kPa.\n"
+     "The input data should be checked for correctness."},
+    {3061,
+     "An unreasonable value for undrained shear strength was input for a stiff clay without free "
+     "water layer.\n"
+     "The input value is less than 500 psf.\n"
+     "The input data should be checked for correctness."},
+    {3062,
+     "An unreasonable value for undrained shear strength was input for a stiff clay without free "
+     "water layer.\n"
+     "The input value is greater than 8000 psf.\n"
+     "The input data should be checked for correctness."},
+    {3063,
+     "An unreasonable value for undrained shear strength was input for a stiff clay without free "
+     "water layer.\n"
+     "The input value is less than 23.94 kPa.\n"
+     "The input data should be checked for correctness."},
+    {3064,
+     "An unreasonable value for undrained shear strength was input for a stiff clay without free "
+     "water layer.\n"
+     "The input value is greater than 383.04 kPa.\n"
+     "The input data should be checked for correctness."},
+    {3261,
+     "An unreasonable value for undrained shear strength was input for a stiff clay without free "
+     "water using k layer.\n"
+     "The input value is less than 500 psf.\n"
+     "The input data should be checked for correctness."},
+    {3262,
+     "An unreasonable value for undrained shear strength was input for a stiff clay without free "
+     "water using k layer.\n"
+     "The input value is greater than 8000 psf.\n"
+     "The input data should be checked for correctness."},
+    {3263,
+     "An unreasonable value for undrained shear strength was input for a stiff clay without free "
+     "water using k layer.\n"
+     "The input value is less than 23.94 kPa.\n"
+     "The input data should be checked for correctness."},
+    {3264,
+     "An unreasonable value for undrained shear strength was input for a stiff clay without free "
+     "water using k layer.\n"
+     "The input value is greater than 383.04 kPa.\n"
+     "The input data should be checked for correctness."},
+};
+
+void WriteLines(OutputChannel& out, std::initializer_list<std::string_view> lines) {
+  for (std::string_view line : lines) out.Put(line);
+}
+
+// F15.3 with the point, left-adjusted and trimmed.
+std::string RunTimeText(double seconds) {
+  const std::string field = FormatF(seconds, 15, 3, '.');
+  const std::size_t first = field.find_first_not_of(' ');
+  return field.substr(first == std::string::npos ? 0 : first);
+}
+
+void WriteNormalEndLine(OutputChannel& out) {
+  out.Blank();
+  out.Put("The analysis ended normally. ");
+  out.Blank();
+}
+
+}  // namespace
+
+std::string InputErrorCodeName(int n) { return CodeName("INP", n); }
+std::string RuntimeErrorCodeName(int n) { return CodeName("RUN", n); }
+
+std::string InputErrorBanner(int n) {
+  return "**** Input Data Error No. " + std::to_string(n) + " ****";
+}
+std::string RuntimeErrorBanner(int n) {
+  return "**** Runtime Error No. " + std::to_string(n) + " ****";
+}
+
+void WriteBlock(RunOutputs out, ErrorTarget target, std::initializer_list<std::string_view> lines) {
+  switch (target) {
+    case ErrorTarget::ReportThenMessages:
+      WriteLines(out.report, lines);
+      WriteLines(out.messages, lines);
+      break;
+    case ErrorTarget::MessagesThenReport:
+      WriteLines(out.messages, lines);
+      WriteLines(out.report, lines);
+      break;
+    case ErrorTarget::ReportOnly:
+      WriteLines(out.report, lines);
+      break;
+    case ErrorTarget::MessagesOnly:
+      WriteLines(out.messages, lines);
+      break;
+  }
+}
+
+void WriteEndedPrematurely(OutputChannel& report, std::string_view codeName, int code) {
+  report.Blank();
+  report.Blank();
+  if (code >= 1 && code <= 199) {
+    report.Put(Line().A("Quorv ended prematurely due to input error number ").A(codeName));
+  } else {
+    report.Put(Line().A("Quorv ended prematurely due to runtime error number ").A(codeName));
+  }
+  if (code == 125) {
+    report.Blank();
+    report.Put("**** Input Data Error No. 25 ****");
+    report.Blank();
+    report.Put("Length of input file is 0 bytes. No analysis can be performed.");
+  }
+}
+
+void WriteAnalysisNotAvailable(RunOutputs out, std::string_view analysis) {
+  const std::string problem =
+      "The input asks for " + std::string(analysis) + ", which this version of Quorv does not";
+  WriteBlock(out, ErrorTarget::ReportThenMessages,
+             {"", "**** Warning ****", "", problem, "compute. No results of it are reported.", ""});
+}
+
+std::string_view WarningText(int kind) {
+  for (const WarningTextRow& row : kWarningTexts) {
+    if (row.kind == kind) return row.text;
+  }
+  return {};
+}
+
+void WriteWarningSummary(OutputChannel& report, const WarningRecord& w) {
+  bool any = false;
+  for (int k = 1; k <= kMaxWarningKind && !any; ++k) any = w.tally(k) > 0;
+  if (!any) {
+    report.Blank();
+    report.Blank();
+    report.Put("No error or warning messages were generated by this analysis.");
+    report.Blank();
+    return;
+  }
+  WriteSectionBanner(report, "Summary of Warning Messages");
+  std::vector<std::string_view> written;
+  for (int k = 1; k <= kMaxWarningKind; ++k) {
+    if (w.tally(k) == 0) continue;
+    report.Put(Line().A("The following warning was reported ").I0(w.tally(k)).A(" times"));
+    report.Blank();
+    const std::string_view text = WarningText(k);
+    if (text.empty()) continue;
+    bool seen = false;
+    for (std::string_view t : written) seen = seen || t.data() == text.data();
+    if (seen) continue;
+    written.push_back(text);
+    std::size_t start = 0;
+    while (start <= text.size()) {
+      const std::size_t end = text.find('\n', start);
+      report.Put(text.substr(start, end == std::string_view::npos ? end : end - start));
+      if (end == std::string_view::npos) break;
+      start = end + 1;
+    }
+  }
+}
+
+void WriteErrorEndLine(OutputChannel& out, int code) {
+  Line line;
+  if (code >= 100 && code <= 199) {
+    line.A("The analysis ended due to input error No. ").I0(code - 100).A(".");
+  } else if (code >= 200 && code <= 299) {
+    line.A("The analysis ended due to runtime error No. ").I0(code - 200).A(".");
+  } else {
+    return;
+  }
+  out.Blank();
+  out.Put(line);
+  out.Blank();
+}
+
+void WriteReportEnd(OutputChannel& report, int code, const WarningRecord& warnings) {
+  WriteErrorEndLine(report, code);
+  if (warnings.warningRaised) WriteWarningSummary(report, warnings);
+  if (code == 0) WriteNormalEndLine(report);
+}
+
+void WriteMessagesEnd(OutputChannel& m, int code, bool warningRaised, double bendingSeconds,
+                      double totalSeconds) {
+  WriteErrorEndLine(m, code);
+  if (warningRaised) {
+    m.Blank();
+    m.Blank();
+    m.Put(
+        "The analysis ended with one or more warning messages. See the output report file for "
+        "more details.");
+    m.Blank();
+    m.Blank();
+  }
+  if (code == 0) WriteNormalEndLine(m);
+  m.Put("Runtime in moment-curvature computations = " + RunTimeText(bendingSeconds) + " seconds");
+  m.Put("Total runtime for analysis               = " + RunTimeText(totalSeconds) + " seconds");
+}
+
+}  // namespace quorv
