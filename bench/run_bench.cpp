@@ -1,48 +1,15 @@
 // Whole runs in memory: an elastic pile on an elastic subgrade with 500 increments and 100 load
 // cases, and with 100 increments and one case, from the input text to the closing lines. The
 // counters give the time per iteration and per node-iteration of the load cases.
-#include <map>
 #include <memory>
 #include <string>
 
 #include "benchmark/benchmark.h"
 #include "engine/engine.h"
+#include "support/memory_platform.h"
 
 namespace quorv {
 namespace {
-
-class MemorySink : public TextSink {
- public:
-  explicit MemorySink(std::string* target) : target_(target) { target_->clear(); }
-  void Write(std::string_view text) override { target_->append(text); }
-  void Rewind() override { target_->clear(); }
-
- private:
-  std::string* target_;
-};
-
-// Files in memory and a clock that does not move.
-class BenchPlatform : public Platform {
- public:
-  std::map<std::string, std::string> files;
-  bool ReadTextFile(const std::string& path, std::string* text) override {
-    const auto it = files.find(path);
-    if (it == files.end()) return false;
-    *text = it->second;
-    return true;
-  }
-  long long FileSize(const std::string& path) override {
-    const auto it = files.find(path);
-    return it == files.end() ? -1 : static_cast<long long>(it->second.size());
-  }
-  std::unique_ptr<TextSink> CreateTextFile(const std::string& path) override {
-    return std::make_unique<MemorySink>(&files[path]);
-  }
-  std::string AbsolutePath(const std::string& path) override { return "/bench/" + path; }
-  void WriteStandardError(const std::string&) override {}
-  LocalDateTime Now() override { return {}; }
-  double WallSeconds() override { return 0.0; }
-};
 
 std::string ElasticInput(int increments, int cases) {
   std::string loads;
@@ -67,7 +34,7 @@ std::string ElasticInput(int increments, int cases) {
 void BM_ElasticRun(benchmark::State& state) {
   const int increments = static_cast<int>(state.range(0));
   const int cases = static_cast<int>(state.range(1));
-  BenchPlatform platform;
+  testing::MemoryPlatform platform;
   platform.files["case.inp"] = ElasticInput(increments, cases);
   RunRequest request;
   request.files = {"case.inp", "case.rpt", "case.plt", "case.msg", "", ""};
