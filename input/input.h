@@ -35,7 +35,15 @@ constexpr int kErrEntryNumber = 51;         // an entry number outside the table
 
 // Before the analysis: a pile analysis with load cases must have its options, a section and
 // soil; a bending-properties run a section. Records the error and returns false otherwise.
+// Whether each soil layer's type has a p-y criterion is checked by the run, which joins the input
+// to the p-y framework's soil-type table.
 [[nodiscard]] bool CheckAnalysisInput(RunContext& run);
+
+// The number of load cases the analysis solves: the LRFD combinations or the load cases.
+int LoadCaseCount(const ProblemState& p);
+
+// Whether the run is a pile analysis with load cases to solve (not a bending-properties run).
+bool AnalysisSolvesLoadCases(const ProblemState& p);
 
 // Reads the input from the line after the signature to END. Returns false when an input error
 // was recorded (its block is already written).

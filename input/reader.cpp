@@ -181,26 +181,6 @@ bool CheckUnitSystem(RunContext& run) {
        "          OPTIONS block, spelled exactly so, before the other option lines."});
 }
 
-// Each layer's soil type must have a p-y criterion in this version; a layer without one would
-// keep its nodes' starting soil moduli and the case would end as if the layer were not there.
-// The soil-type table says which types have one.
-bool CheckSoilTypesHaveCriteria(RunContext& run) {
-  const ProblemState& p = run.problem;
-  for (int n = 1; n <= p.layerCount; ++n) {
-    const SoilTypeRow* row = FindSoilType(p.soilLayers(n).soilType);
-    if (row == nullptr || !CriterionMissing(*row)) continue;
-    return ReportInputError(
-        run, kErrNoPyCriterion,
-        {"Problem:  Soil layer " + std::to_string(n) + " is of soil type " +
-             std::to_string(row->code) + ", " + std::string(row->label) + " (" +
-             std::string(row->longName) + "),",
-         "          for which this version of Quorv has no p-y criterion.",
-         "Solution: Describe the layer with a soil type this version computes, for example",
-         "          user-input p-y curves (17) or an elastic subgrade (16) for the layer."});
-  }
-  return true;
-}
-
 // The OPTIONS lines that matched no option, again in the report: the copy written while reading
 // went with the rest of the report's reading output when the report proper began.
 void QuoteIgnoredOptionLines(RunContext& run) {
@@ -218,21 +198,28 @@ void QuoteIgnoredOptionLines(RunContext& run) {
 
 }  // namespace
 
-// A pile analysis with loads to solve needs its options, a unit system, a pile and soil whose
-// criteria exist. The option checks run where a value is read; an option the file leaves out
-// keeps its zero, which the same checks refuse here, and a pile without a section or without
-// soil cannot be solved. Sections are analysed in a unit system too.
+int LoadCaseCount(const ProblemState& p) {
+  return p.options.UseLRFD ? p.lrfdCombinationCount : p.loadCaseCount;
+}
+
+bool AnalysisSolvesLoadCases(const ProblemState& p) {
+  return p.options.i_Analysis_Type != kAnalysisEIOnly && LoadCaseCount(p) >= 1;
+}
+
+// A pile analysis with loads to solve needs its options, a unit system, a pile and soil. The
+// option checks run where a value is read; an option the file leaves out keeps its zero, which
+// the same checks refuse here, and a pile without a section or without soil cannot be solved.
+// Sections are analysed in a unit system too.
 bool CheckAnalysisInput(RunContext& run) {
   const ProblemState& p = run.problem;
   const ProgramOptions& o = p.options;
   QuoteIgnoredOptionLines(run);
-  const int caseCount = o.UseLRFD ? p.lrfdCombinationCount : p.loadCaseCount;
-  if ((p.sectionCount >= 1 || caseCount >= 1) && !CheckUnitSystem(run)) return false;
+  if ((p.sectionCount >= 1 || LoadCaseCount(p) >= 1) && !CheckUnitSystem(run)) return false;
   if (o.i_Analysis_Type == kAnalysisEIOnly) {
     if (p.sectionCount < 1) return ReportMissingBlock(run, "SECTIONS", "the pile has no section");
     return true;
   }
-  if (caseCount < 1) return true;
+  if (!AnalysisSolvesLoadCases(p)) return true;
   if (!CheckPileIncrements(run, o.NumberPileIncrements) ||
       !CheckIterationsLimit(run, o.IterationsLimit) ||
       !CheckDeflectionLimit(run, o.MaxDeflectionLimit)) {
@@ -240,7 +227,7 @@ bool CheckAnalysisInput(RunContext& run) {
   }
   if (p.sectionCount < 1) return ReportMissingBlock(run, "SECTIONS", "the pile has no section");
   if (p.layerCount < 1) return ReportMissingBlock(run, "SOIL LAYERS", "the pile has no soil");
-  return CheckSoilTypesHaveCriteria(run);
+  return true;
 }
 
 bool ReadInputFile(RunContext& run, InputCursor& in) {
