@@ -545,7 +545,7 @@ void Analyse(RunContext& run, const RunRequest& request, RunFileGuard& guard) {
   if (!RunFilesSound(run, guard)) return;
   if (!PrepareInputForComputation(run) || !CheckInputForAnalysis(run)) return;
   if (!RunFilesSound(run, guard)) return;
-  ConvertInputUnits(run);
+  ConvertInputUnits(run.problem, &run.status.inputConvertedToComputationUnits);
   if (run.problem.options.i_Analysis_Type == kAnalysisEIOnly) {
     AnalyseBendingPropertiesOnly(run);
   } else {

@@ -98,11 +98,11 @@ void ReportUnrecognisedLine(RunContext& run, const std::string& line,
 [[nodiscard]] bool ReadBucklingBlock(RunContext& run, InputCursor& in);
 
 // After END: the axial thrusts for which bending-stiffness tables are computed.
-void BuildAxialThrustSet(RunContext& run);
+void BuildAxialThrustSet(ProblemState& problem);
 
 // The LRFD category totals, the factored loads of every combination (turned for the pile
 // batter), `lrfdAxialThrustSet` and each combination as a load case of type 1.
-void ComputeFactoredLoads(RunContext& run);
+void ComputeFactoredLoads(ProblemState& problem);
 // The factored distributed load of LRFD combination i at a depth below the pile head: each
 // load's profile interpolated linearly (zero outside its depth range), times its category's
 // factor, summed over the loads.
@@ -110,6 +110,8 @@ double LrfdDistributedLoadAt(const ProblemState& problem, int combination, doubl
 
 // Converts US customary input (feet, lb/ft^3, lb/ft^2) to the computation units (inches,
 // lb/in^3, lb/in^2) once per run; does nothing in other unit systems or when already done.
-void ConvertInputUnits(RunContext& run);
+// `inComputationUnits` says whether the problem's numbers are in computation units already; it
+// is set on return.
+void ConvertInputUnits(ProblemState& problem, bool* inComputationUnits);
 
 }  // namespace quorv

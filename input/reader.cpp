@@ -251,8 +251,8 @@ bool ReadInputFile(RunContext& run, InputCursor& in) {
     }
     if (!reader(run, in) || run.failed()) return false;
   }
-  BuildAxialThrustSet(run);
-  if (run.problem.options.UseLRFD) ComputeFactoredLoads(run);
+  BuildAxialThrustSet(run.problem);
+  if (run.problem.options.UseLRFD) ComputeFactoredLoads(run.problem);
   // US customary input is converted after the echo; SI input is already in computation units.
   run.status.inputConvertedToComputationUnits = run.problem.options.IUNITS != kUnitsUsCustomary;
   return !run.failed();
