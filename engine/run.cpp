@@ -7,6 +7,7 @@
 
 #include "analyses/analyses.h"
 #include "engine/engine.h"
+#include "engine/input_steps.h"
 #include "engine/messages.h"
 #include "input/input.h"
 #include "input/option_defaults.h"
@@ -497,9 +498,9 @@ void AnalysePile(RunContext& run, RunFileGuard& guard) {
 void Analyse(RunContext& run, const RunRequest& request, RunFileGuard& guard) {
   if (!OpenRunFiles(run, request, guard) || !CheckInputFileSize(run) || !ReadInput(run)) return;
   if (!RunFilesSound(run, guard)) return;
-  if (!PrepareInputForComputation(run) || !CheckAnalysisInput(run)) return;
+  if (!PrepareInputForComputation(run) || !CheckInputForAnalysis(run)) return;
   if (!RunFilesSound(run, guard)) return;
-  ConvertInputUnits(run);
+  ConvertInputUnits(run.problem, &run.status.inputConvertedToComputationUnits);
   if (run.problem.options.i_Analysis_Type == kAnalysisEIOnly) {
     AnalyseBendingPropertiesOnly(run);
   } else {

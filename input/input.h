@@ -35,7 +35,15 @@ constexpr int kErrEntryNumber = 51;         // an entry number outside the table
 
 // Before the analysis: a pile analysis with load cases must have its options, a section and
 // soil; a bending-properties run a section. Records the error and returns false otherwise.
+// Whether each soil layer's type has a p-y criterion is checked by the run, which joins the input
+// to the p-y framework's soil-type table.
 [[nodiscard]] bool CheckAnalysisInput(RunContext& run);
+
+// The number of load cases the analysis solves: the LRFD combinations or the load cases.
+int LoadCaseCount(const ProblemState& p);
+
+// Whether the run is a pile analysis with load cases to solve (not a bending-properties run).
+bool AnalysisSolvesLoadCases(const ProblemState& p);
 
 // Reads the input from the line after the signature to END. Returns false when an input error
 // was recorded (its block is already written).
@@ -90,11 +98,11 @@ void ReportUnrecognisedLine(RunContext& run, const std::string& line,
 [[nodiscard]] bool ReadBucklingBlock(RunContext& run, InputCursor& in);
 
 // After END: the axial thrusts for which bending-stiffness tables are computed.
-void BuildAxialThrustSet(RunContext& run);
+void BuildAxialThrustSet(ProblemState& problem);
 
 // The LRFD category totals, the factored loads of every combination (turned for the pile
 // batter), `lrfdAxialThrustSet` and each combination as a load case of type 1.
-void ComputeFactoredLoads(RunContext& run);
+void ComputeFactoredLoads(ProblemState& problem);
 // The factored distributed load of LRFD combination i at a depth below the pile head: each
 // load's profile interpolated linearly (zero outside its depth range), times its category's
 // factor, summed over the loads.
@@ -102,6 +110,8 @@ double LrfdDistributedLoadAt(const ProblemState& problem, int combination, doubl
 
 // Converts US customary input (feet, lb/ft^3, lb/ft^2) to the computation units (inches,
 // lb/in^3, lb/in^2) once per run; does nothing in other unit systems or when already done.
-void ConvertInputUnits(RunContext& run);
+// `inComputationUnits` says whether the problem's numbers are in computation units already; it
+// is set on return.
+void ConvertInputUnits(ProblemState& problem, bool* inComputationUnits);
 
 }  // namespace quorv

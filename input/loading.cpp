@@ -138,8 +138,7 @@ bool ReadSoilMovementsBlock(RunContext& run, InputCursor& in) {
   return true;
 }
 
-void BuildAxialThrustSet(RunContext& run) {
-  ProblemState& p = run.problem;
+void BuildAxialThrustSet(ProblemState& p) {
   AxialThrustSet& set = p.axialThrustSet;
   set = AxialThrustSet{};
   // A run that computes bending properties only takes its thrusts from the AXIAL THRUST LOADS

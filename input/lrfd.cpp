@@ -149,8 +149,7 @@ bool ReadLrfdFactorsBlock(RunContext& run, InputCursor& in) {
   return true;
 }
 
-void ComputeFactoredLoads(RunContext& run) {
-  ProblemState& p = run.problem;
+void ComputeFactoredLoads(ProblemState& p) {
   LrfdFactoredLoads& f = p.lrfdFactored;
   f = LrfdFactoredLoads{};
   for (int j = 1; j <= p.lrfdLoadCount; ++j) {

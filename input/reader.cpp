@@ -181,26 +181,6 @@ bool CheckUnitSystem(RunContext& run) {
        "          OPTIONS block, spelled exactly so, before the other option lines."});
 }
 
-// Each layer's soil type must have a p-y criterion in this version; a layer without one would
-// keep its nodes' starting soil moduli and the case would end as if the layer were not there.
-// The soil-type table says which types have one.
-bool CheckSoilTypesHaveCriteria(RunContext& run) {
-  const ProblemState& p = run.problem;
-  for (int n = 1; n <= p.layerCount; ++n) {
-    const SoilTypeRow* row = FindSoilType(p.soilLayers(n).soilType);
-    if (row == nullptr || !CriterionMissing(*row)) continue;
-    return ReportInputError(
-        run, kErrNoPyCriterion,
-        {"Problem:  Soil layer " + std::to_string(n) + " is of soil type " +
-             std::to_string(row->code) + ", " + std::string(row->label) + " (" +
-             std::string(row->longName) + "),",
-         "          for which this version of Quorv has no p-y criterion.",
-         "Solution: Describe the layer with a soil type this version computes, for example",
-         "          user-input p-y curves (17) or an elastic subgrade (16) for the layer."});
-  }
-  return true;
-}
-
 // The OPTIONS lines that matched no option, again in the report: the copy written while reading
 // went with the rest of the report's reading output when the report proper began.
 void QuoteIgnoredOptionLines(RunContext& run) {
@@ -218,21 +198,28 @@ void QuoteIgnoredOptionLines(RunContext& run) {
 
 }  // namespace
 
-// A pile analysis with loads to solve needs its options, a unit system, a pile and soil whose
-// criteria exist. The option checks run where a value is read; an option the file leaves out
-// keeps its zero, which the same checks refuse here, and a pile without a section or without
-// soil cannot be solved. Sections are analysed in a unit system too.
+int LoadCaseCount(const ProblemState& p) {
+  return p.options.UseLRFD ? p.lrfdCombinationCount : p.loadCaseCount;
+}
+
+bool AnalysisSolvesLoadCases(const ProblemState& p) {
+  return p.options.i_Analysis_Type != kAnalysisEIOnly && LoadCaseCount(p) >= 1;
+}
+
+// A pile analysis with loads to solve needs its options, a unit system, a pile and soil. The
+// option checks run where a value is read; an option the file leaves out keeps its zero, which
+// the same checks refuse here, and a pile without a section or without soil cannot be solved.
+// Sections are analysed in a unit system too.
 bool CheckAnalysisInput(RunContext& run) {
   const ProblemState& p = run.problem;
   const ProgramOptions& o = p.options;
   QuoteIgnoredOptionLines(run);
-  const int caseCount = o.UseLRFD ? p.lrfdCombinationCount : p.loadCaseCount;
-  if ((p.sectionCount >= 1 || caseCount >= 1) && !CheckUnitSystem(run)) return false;
+  if ((p.sectionCount >= 1 || LoadCaseCount(p) >= 1) && !CheckUnitSystem(run)) return false;
   if (o.i_Analysis_Type == kAnalysisEIOnly) {
     if (p.sectionCount < 1) return ReportMissingBlock(run, "SECTIONS", "the pile has no section");
     return true;
   }
-  if (caseCount < 1) return true;
+  if (!AnalysisSolvesLoadCases(p)) return true;
   if (!CheckPileIncrements(run, o.NumberPileIncrements) ||
       !CheckIterationsLimit(run, o.IterationsLimit) ||
       !CheckDeflectionLimit(run, o.MaxDeflectionLimit)) {
@@ -240,7 +227,7 @@ bool CheckAnalysisInput(RunContext& run) {
   }
   if (p.sectionCount < 1) return ReportMissingBlock(run, "SECTIONS", "the pile has no section");
   if (p.layerCount < 1) return ReportMissingBlock(run, "SOIL LAYERS", "the pile has no soil");
-  return CheckSoilTypesHaveCriteria(run);
+  return true;
 }
 
 bool ReadInputFile(RunContext& run, InputCursor& in) {
@@ -264,8 +251,8 @@ bool ReadInputFile(RunContext& run, InputCursor& in) {
     }
     if (!reader(run, in) || run.failed()) return false;
   }
-  BuildAxialThrustSet(run);
-  if (run.problem.options.UseLRFD) ComputeFactoredLoads(run);
+  BuildAxialThrustSet(run.problem);
+  if (run.problem.options.UseLRFD) ComputeFactoredLoads(run.problem);
   // US customary input is converted after the echo; SI input is already in computation units.
   run.status.inputConvertedToComputationUnits = run.problem.options.IUNITS != kUnitsUsCustomary;
   return !run.failed();
@@ -414,113 +401,161 @@ bool ReadInteractionMethod(RunContext& run, InputCursor& in, const std::string& 
   return true;
 }
 
+constexpr std::string_view kOptionsBlock = "OPTIONS";
+
+// What an option line sets, and the value line some options take on the line after them.
+using OptionSetter = void (*)(ProblemState&);
+using OptionValueReader = bool (*)(RunContext&, InputCursor&, const std::string& optionLine);
+
+struct OptionRow {
+  std::string_view line;  // the whole line, trailing blanks aside
+  OptionSetter set;
+  OptionValueReader readValue = nullptr;  // null when the option is the line alone
+};
+
+bool ReadNumberOfCycles(RunContext& run, InputCursor& in, const std::string&) {
+  return ReadValueLine(run, in, kOptionsBlock, {&run.problem.options.NumberOfCycles});
+}
+
+bool ReadPrintingIncrement(RunContext& run, InputCursor& in, const std::string&) {
+  return ReadValueLine(run, in, kOptionsBlock, {&run.problem.options.PrintingIncrement});
+}
+
+bool ReadPileIncrements(RunContext& run, InputCursor& in, const std::string&) {
+  int& n = run.problem.options.NumberPileIncrements;
+  return ReadValueLine(run, in, kOptionsBlock, {&n}) && CheckPileIncrements(run, n);
+}
+
+bool ReadIterationsLimit(RunContext& run, InputCursor& in, const std::string&) {
+  int& n = run.problem.options.IterationsLimit;
+  return ReadValueLine(run, in, kOptionsBlock, {&n}) && CheckIterationsLimit(run, n);
+}
+
+bool ReadDeflectionLimit(RunContext& run, InputCursor& in, const std::string&) {
+  double& limit = run.problem.options.MaxDeflectionLimit;
+  return ReadValueLine(run, in, kOptionsBlock, {&limit}) && CheckDeflectionLimit(run, limit);
+}
+
+bool ReadConvergenceTolerance(RunContext& run, InputCursor& in, const std::string&) {
+  double& tol = run.problem.options.ConvergenceTolerance;
+  return ReadValueLine(run, in, kOptionsBlock, {&tol}) && CheckConvergenceTolerance(run, tol);
+}
+
+void LeaveAsIs(ProblemState&) {}
+
+// Every option line the block knows, compared exactly (case and inner blanks included). An option
+// sets its fields first; its value line, if any, is read after.
+constexpr OptionRow kOptionRows[] = {
+    {"Units USCS", [](ProblemState& p) { p.options.IUNITS = kUnitsUsCustomary; }},
+    {"Units SI", [](ProblemState& p) { p.options.IUNITS = kUnitsSi; }},
+    {"UseLRFD YES", [](ProblemState& p) { p.options.UseLRFD = true; }},
+    {"UseLRFD NO", [](ProblemState& p) { p.options.UseLRFD = false; }},
+    {"ComputeEIOnly YES", [](ProblemState& p) { p.options.i_Analysis_Type = kAnalysisEIOnly; }},
+    {"ComputeEIOnly NO", [](ProblemState& p) { p.options.i_Analysis_Type = kAnalysisPile; }},
+    {"Loading STATIC", [](ProblemState& p) { p.options.CyclicLoading = false; }},
+    {"Loading CYCLIC", [](ProblemState& p) { p.options.CyclicLoading = true; },
+     &ReadNumberOfCycles},
+    {"UsePYModifiers YES",
+     [](ProblemState& p) {
+       p.options.UsePYModifiers = true;
+       p.pyModifierInUseCount = 1;
+     }},
+    {"UsePYModifiers NO",
+     [](ProblemState& p) {
+       p.options.UsePYModifiers = false;
+       p.pyModifierInUseCount = 0;
+     }},
+    {"UseTipShear YES", [](ProblemState& p) { p.options.UseTipShear = true; }},
+    {"UseTipShear NO", [](ProblemState& p) { p.options.UseTipShear = false; }},
+    {"UseDistributedLoading ONE",
+     [](ProblemState& p) {
+       p.options.DistLoadForOneCase = true;
+       p.options.DistLoadForAllCases = false;
+     }},
+    {"UseDistributedLoading ALL",
+     [](ProblemState& p) {
+       p.options.DistLoadForOneCase = false;
+       p.options.DistLoadForAllCases = true;
+     }},
+    {"UseDistributedLoading NO",
+     [](ProblemState& p) {
+       p.options.DistLoadForOneCase = false;
+       p.options.DistLoadForAllCases = false;
+     }},
+    {"UseSoilMovement ONE",
+     [](ProblemState& p) {
+       p.options.SoilMoveForOneCase = true;
+       p.options.SoilMoveForAllCases = false;
+     }},
+    {"UseSoilMovement ALL",
+     [](ProblemState& p) {
+       p.options.SoilMoveForOneCase = false;
+       p.options.SoilMoveForAllCases = true;
+     }},
+    {"UseSoilMovement NO",
+     [](ProblemState& p) {
+       p.options.SoilMoveForOneCase = false;
+       p.options.SoilMoveForAllCases = false;
+     }},
+    {"ComputeKmatrix YES", [](ProblemState& p) { p.options.ib_ComputeKmatrix = true; }},
+    {"ComputeKmatrix NO", [](ProblemState& p) { p.options.ib_ComputeKmatrix = false; }},
+    {"ComputePushover YES", [](ProblemState& p) { p.options.ComputePushover = true; }},
+    {"ComputePushover NO", [](ProblemState& p) { p.options.ComputePushover = false; }},
+    {"ComputePileBuckling YES", [](ProblemState& p) { p.options.ComputePileBuckling = true; }},
+    {"ComputePileBuckling NO", [](ProblemState& p) { p.options.ComputePileBuckling = false; }},
+    {"NumberPileIncrements", &LeaveAsIs, &ReadPileIncrements},
+    {"IterationsLimit", &LeaveAsIs, &ReadIterationsLimit},
+    {"MaxDeflectionLimit", &LeaveAsIs, &ReadDeflectionLimit},
+    {"ConvergenceTolerance", &LeaveAsIs, &ReadConvergenceTolerance},
+    {"PrintPYCurves YES",
+     [](ProblemState& p) {
+       p.options.PrintPYCurves = true;
+       p.pyOutputSwitch = 1;
+     }},
+    {"PrintPYCurves NO",
+     [](ProblemState& p) {
+       p.options.PrintPYCurves = false;
+       p.pyOutputSwitch = 0;
+     }},
+    {"PrintSummaryOnly YES",
+     [](ProblemState& p) {
+       p.options.PrintSummaryOnly = true;
+       p.options.PrintFullReport = false;
+     }},
+    {"PrintSummaryOnly NO",
+     [](ProblemState& p) {
+       p.options.PrintSummaryOnly = false;
+       p.options.PrintFullReport = true;
+     },
+     &ReadPrintingIncrement},
+    {"PrintNarrowReport YES", [](ProblemState& p) { p.options.PrintNarrowReport = true; }},
+    {"PrintNarrowReport NO", [](ProblemState& p) { p.options.PrintNarrowReport = false; }},
+    {"ComputeShearCapacity YES", [](ProblemState& p) { p.options.ComputeShearCapacity = true; }},
+    {"ComputeShearCapacity NO", [](ProblemState& p) { p.options.ComputeShearCapacity = false; }},
+    {"ComputeInteraction YES", [](ProblemState& p) { p.options.ComputeInteraction = true; },
+     &ReadInteractionMethod},
+    {"ComputeInteraction NO", [](ProblemState& p) { p.options.ComputeInteraction = false; }},
+};
+
+const OptionRow* FindOption(std::string_view line) {
+  for (const OptionRow& row : kOptionRows) {
+    if (row.line == line) return &row;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 bool ReadOptionsBlock(RunContext& run, InputCursor& in) {
   run.messages.Put("Reading analysis options");
-  ProgramOptions& o = run.problem.options;
-  constexpr std::string_view kBlock = "OPTIONS";
   std::string raw;
   while (true) {
-    if (!ReadTextLine(run, in, kBlock, &raw)) return false;
+    if (!ReadTextLine(run, in, kOptionsBlock, &raw)) return false;
     const std::string line = TrimRight(raw);
-    if (line == "Units USCS") {
-      o.IUNITS = kUnitsUsCustomary;
-    } else if (line == "Units SI") {
-      o.IUNITS = kUnitsSi;
-    } else if (line == "UseLRFD YES") {
-      o.UseLRFD = true;
-    } else if (line == "UseLRFD NO") {
-      o.UseLRFD = false;
-    } else if (line == "ComputeEIOnly YES") {
-      o.i_Analysis_Type = kAnalysisEIOnly;
-    } else if (line == "ComputeEIOnly NO") {
-      o.i_Analysis_Type = kAnalysisPile;
-    } else if (line == "Loading STATIC") {
-      o.CyclicLoading = false;
-    } else if (line == "Loading CYCLIC") {
-      o.CyclicLoading = true;
-      if (!ReadValueLine(run, in, kBlock, {&o.NumberOfCycles})) return false;
-    } else if (line == "UsePYModifiers YES") {
-      o.UsePYModifiers = true;
-      run.problem.pyModifierInUseCount = 1;
-    } else if (line == "UsePYModifiers NO") {
-      o.UsePYModifiers = false;
-      run.problem.pyModifierInUseCount = 0;
-    } else if (line == "UseTipShear YES") {
-      o.UseTipShear = true;
-    } else if (line == "UseTipShear NO") {
-      o.UseTipShear = false;
-    } else if (line == "UseDistributedLoading ONE") {
-      o.DistLoadForOneCase = true;
-      o.DistLoadForAllCases = false;
-    } else if (line == "UseDistributedLoading ALL") {
-      o.DistLoadForOneCase = false;
-      o.DistLoadForAllCases = true;
-    } else if (line == "UseDistributedLoading NO") {
-      o.DistLoadForOneCase = false;
-      o.DistLoadForAllCases = false;
-    } else if (line == "UseSoilMovement ONE") {
-      o.SoilMoveForOneCase = true;
-      o.SoilMoveForAllCases = false;
-    } else if (line == "UseSoilMovement ALL") {
-      o.SoilMoveForOneCase = false;
-      o.SoilMoveForAllCases = true;
-    } else if (line == "UseSoilMovement NO") {
-      o.SoilMoveForOneCase = false;
-      o.SoilMoveForAllCases = false;
-    } else if (line == "ComputeKmatrix YES") {
-      o.ib_ComputeKmatrix = true;
-    } else if (line == "ComputeKmatrix NO") {
-      o.ib_ComputeKmatrix = false;
-    } else if (line == "ComputePushover YES") {
-      o.ComputePushover = true;
-    } else if (line == "ComputePushover NO") {
-      o.ComputePushover = false;
-    } else if (line == "ComputePileBuckling YES") {
-      o.ComputePileBuckling = true;
-    } else if (line == "ComputePileBuckling NO") {
-      o.ComputePileBuckling = false;
-    } else if (line == "NumberPileIncrements") {
-      if (!ReadValueLine(run, in, kBlock, {&o.NumberPileIncrements})) return false;
-      if (!CheckPileIncrements(run, o.NumberPileIncrements)) return false;
-    } else if (line == "IterationsLimit") {
-      if (!ReadValueLine(run, in, kBlock, {&o.IterationsLimit})) return false;
-      if (!CheckIterationsLimit(run, o.IterationsLimit)) return false;
-    } else if (line == "MaxDeflectionLimit") {
-      if (!ReadValueLine(run, in, kBlock, {&o.MaxDeflectionLimit})) return false;
-      if (!CheckDeflectionLimit(run, o.MaxDeflectionLimit)) return false;
-    } else if (line == "ConvergenceTolerance") {
-      if (!ReadValueLine(run, in, kBlock, {&o.ConvergenceTolerance})) return false;
-      if (!CheckConvergenceTolerance(run, o.ConvergenceTolerance)) return false;
-    } else if (line == "PrintPYCurves YES") {
-      o.PrintPYCurves = true;
-      run.problem.pyOutputSwitch = 1;
-    } else if (line == "PrintPYCurves NO") {
-      o.PrintPYCurves = false;
-      run.problem.pyOutputSwitch = 0;
-    } else if (line == "PrintSummaryOnly YES") {
-      o.PrintSummaryOnly = true;
-      o.PrintFullReport = false;
-    } else if (line == "PrintSummaryOnly NO") {
-      o.PrintSummaryOnly = false;
-      o.PrintFullReport = true;
-      if (!ReadValueLine(run, in, kBlock, {&o.PrintingIncrement})) return false;
-    } else if (line == "PrintNarrowReport YES") {
-      o.PrintNarrowReport = true;
-    } else if (line == "PrintNarrowReport NO") {
-      o.PrintNarrowReport = false;
-    } else if (line == "ComputeShearCapacity YES") {
-      o.ComputeShearCapacity = true;
-    } else if (line == "ComputeShearCapacity NO") {
-      o.ComputeShearCapacity = false;
-    } else if (line == "ComputeInteraction YES") {
-      o.ComputeInteraction = true;
-      if (!ReadInteractionMethod(run, in, raw)) return false;
-    } else if (line == "ComputeInteraction NO") {
-      o.ComputeInteraction = false;
-    } else if (line == "END OPTIONS") {
-      return true;
+    if (line == "END OPTIONS") return true;
+    if (const OptionRow* option = FindOption(line)) {
+      option->set(run.problem);
+      if (option->readValue != nullptr && !option->readValue(run, in, raw)) return false;
     } else if (!line.empty()) {
       // Reading goes on past a line that is no option, but a misspelt option must not pass
       // unseen: a "Units Si" would leave the run without a unit system. A blank line says

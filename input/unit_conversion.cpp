@@ -32,10 +32,9 @@ void ConvertSoilLayer(SoilLayer& layer) {
 
 }  // namespace
 
-void ConvertInputUnits(RunContext& run) {
-  if (run.status.inputConvertedToComputationUnits) return;
-  run.status.inputConvertedToComputationUnits = true;
-  ProblemState& p = run.problem;
+void ConvertInputUnits(ProblemState& p, bool* inComputationUnits) {
+  if (*inComputationUnits) return;
+  *inComputationUnits = true;
   if (p.options.IUNITS != kUnitsUsCustomary) return;
 
   p.pileLength *= kFeetToInches;

@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   run->messages.Open(std::make_unique<NullSink>(), '.');
   quorv::InputCursor in(std::string(reinterpret_cast<const char*>(data), size));
   if (quorv::ReadInputFile(*run, in)) {
-    quorv::ComputeFactoredLoads(*run);
-    quorv::ConvertInputUnits(*run);
+    quorv::ComputeFactoredLoads(run->problem);
+    quorv::ConvertInputUnits(run->problem, &run->status.inputConvertedToComputationUnits);
   }
   return 0;
 }

@@ -194,8 +194,9 @@ TEST(ConvertInputUnits, FeetAndPoundsPerSquareFootToInches) {
               "DEPTHS OF PRINTED P-Y CURVES\n1\n1 5\nSOIL MOVEMENTS\n2\n1 0 1\n2 10 0\nEND\n");
   ASSERT_TRUE(r.ok) << r.both();
   EXPECT_FALSE(r.run->status.inputConvertedToComputationUnits);
-  ConvertInputUnits(*r.run);
-  ConvertInputUnits(*r.run);  // made once per run
+  ConvertInputUnits(r.run->problem, &r.run->status.inputConvertedToComputationUnits);
+  ConvertInputUnits(r.run->problem,
+                    &r.run->status.inputConvertedToComputationUnits);  // made once per run
   const ProblemState& p = r.problem();
   EXPECT_DOUBLE_EQ(720.0, p.sections(1).sectionLength);
   EXPECT_DOUBLE_EQ(720.0, p.sections(1).sectionBottom);
@@ -214,7 +215,7 @@ TEST(ConvertInputUnits, FeetAndPoundsPerSquareFootToInches) {
   EXPECT_DOUBLE_EQ(120.0, p.soilMovementProfiles(0).points(2).depth);
 
   ReadInput si(Options("SI") + sections + "END\n");
-  ConvertInputUnits(*si.run);
+  ConvertInputUnits(si.run->problem, &si.run->status.inputConvertedToComputationUnits);
   EXPECT_DOUBLE_EQ(60.0, si.problem().sections(1).sectionLength);
 }
 

@@ -126,7 +126,7 @@ TEST(ExampleInputs, DrilledShaftIsTheDocumentedCase) {
   EXPECT_EQ(12, p.sections(1).barCount);
   EXPECT_EQ(2, p.layerCount);
   EXPECT_EQ(3, p.loadCaseCount);
-  ConvertInputUnits(*r.run);
+  ConvertInputUnits(r.run->problem, &r.run->status.inputConvertedToComputationUnits);
   EXPECT_DOUBLE_EQ(720.0, p.pileLength);
 }
 
@@ -144,8 +144,8 @@ TEST(MutatedInputs, EndInADefinedResult) {
       ASSERT_TRUE(code == 0 || (code >= 101 && code <= 299)) << code << "\n" << text;
       if (r.ok) {
         ++read;
-        ConvertInputUnits(*r.run);
-        ComputeFactoredLoads(*r.run);
+        ConvertInputUnits(r.run->problem, &r.run->status.inputConvertedToComputationUnits);
+        ComputeFactoredLoads(r.run->problem);
       } else {
         ++refused;
       }

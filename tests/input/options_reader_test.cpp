@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/messages.h"
+#include "read_harness.h"
 #include "support/memory_platform.h"
 
 namespace quorv {
@@ -71,6 +72,90 @@ TEST(OptionsBlock, ValueChecksAtTheirBoundaries) {
                 files.messages.find(std::to_string(c.result - 100) + " ****") != std::string::npos)
           << c.lines;
     }
+  }
+}
+
+// Each option line sets its own fields and no other; a later line overrides an earlier one, and
+// an option with a value line takes the value from the line after it.
+TEST(OptionsBlock, EachOptionLineSetsItsFields) {
+  struct Case {
+    const char* lines;
+    bool (*holds)(const ProblemState&);
+  };
+  const Case cases[] = {
+      {"", [](const ProblemState& p) { return p.options.IUNITS == kUnitsSi; }},
+      {"Units USCS\n", [](const ProblemState& p) { return p.options.IUNITS == kUnitsUsCustomary; }},
+      {"UseLRFD YES\n", [](const ProblemState& p) { return p.options.UseLRFD; }},
+      {"UseLRFD YES\nUseLRFD NO\n", [](const ProblemState& p) { return !p.options.UseLRFD; }},
+      {"ComputeEIOnly YES\n",
+       [](const ProblemState& p) { return p.options.i_Analysis_Type == kAnalysisEIOnly; }},
+      {"Loading CYCLIC\n25\n",
+       [](const ProblemState& p) {
+         return p.options.CyclicLoading && p.options.NumberOfCycles == 25.0;
+       }},
+      {"Loading CYCLIC\n25\nLoading STATIC\n",
+       [](const ProblemState& p) { return !p.options.CyclicLoading; }},
+      {"UsePYModifiers YES\n",
+       [](const ProblemState& p) {
+         return p.options.UsePYModifiers && p.pyModifierInUseCount == 1;
+       }},
+      {"UseDistributedLoading ALL\n",
+       [](const ProblemState& p) {
+         return !p.options.DistLoadForOneCase && p.options.DistLoadForAllCases;
+       }},
+      {"UseDistributedLoading ONE\n",
+       [](const ProblemState& p) {
+         return p.options.DistLoadForOneCase && !p.options.DistLoadForAllCases;
+       }},
+      {"UseSoilMovement ALL\nUseSoilMovement NO\n",
+       [](const ProblemState& p) {
+         return !p.options.SoilMoveForOneCase && !p.options.SoilMoveForAllCases;
+       }},
+      {"UseSoilMovement ONE\n",
+       [](const ProblemState& p) {
+         return p.options.SoilMoveForOneCase && !p.options.SoilMoveForAllCases;
+       }},
+      {"ComputeKmatrix YES\n", [](const ProblemState& p) { return p.options.ib_ComputeKmatrix; }},
+      {"ComputePushover YES\n", [](const ProblemState& p) { return p.options.ComputePushover; }},
+      {"ComputePileBuckling YES\n",
+       [](const ProblemState& p) { return p.options.ComputePileBuckling; }},
+      {"UseTipShear YES\n", [](const ProblemState& p) { return p.options.UseTipShear; }},
+      {"NumberPileIncrements\n120\nIterationsLimit\n200\n",
+       [](const ProblemState& p) {
+         return p.options.NumberPileIncrements == 120 && p.options.IterationsLimit == 200;
+       }},
+      {"MaxDeflectionLimit\n2.5\nConvergenceTolerance\n1E-6\n",
+       [](const ProblemState& p) {
+         return p.options.MaxDeflectionLimit == 2.5 && p.options.ConvergenceTolerance == 1e-6;
+       }},
+      {"PrintPYCurves YES\n",
+       [](const ProblemState& p) { return p.options.PrintPYCurves && p.pyOutputSwitch == 1; }},
+      {"PrintSummaryOnly YES\n",
+       [](const ProblemState& p) {
+         return p.options.PrintSummaryOnly && !p.options.PrintFullReport;
+       }},
+      {"PrintSummaryOnly NO\n5\n",
+       [](const ProblemState& p) {
+         return !p.options.PrintSummaryOnly && p.options.PrintFullReport &&
+                p.options.PrintingIncrement == 5;
+       }},
+      {"PrintNarrowReport YES\n",
+       [](const ProblemState& p) { return p.options.PrintNarrowReport; }},
+      {"ComputeShearCapacity YES\n",
+       [](const ProblemState& p) { return p.options.ComputeShearCapacity; }},
+      {"ComputeInteraction YES\nEurocode2\n",
+       [](const ProblemState& p) {
+         return p.options.ComputeInteraction &&
+                p.options.InteractionMethod == kInteractionEurocode2;
+       }},
+      {"ComputeInteraction YES\nAASHTO\nComputeInteraction NO\n",
+       [](const ProblemState& p) { return !p.options.ComputeInteraction; }},
+  };
+  for (const Case& c : cases) {
+    testing::ReadInput r(testing::Options("SI", c.lines) + "END\n");
+    EXPECT_TRUE(r.ok) << c.lines << r.both();
+    EXPECT_TRUE(c.holds(r.problem())) << c.lines;
+    EXPECT_EQ(0, r.problem().ignoredOptionLineCount) << c.lines;
   }
 }
 

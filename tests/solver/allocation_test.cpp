@@ -93,7 +93,7 @@ TEST(SolverAllocation, RunIterationWithPyPassAllocatesNothing) {
   testing::ReadInput r(body);
   ASSERT_TRUE(r.ok) << r.both();
   RunContext& run = *r.run;
-  ConvertInputUnits(run);
+  ConvertInputUnits(run.problem, &run.status.inputConvertedToComputationUnits);
   NormaliseSoilProfile(run.problem);
   ASSERT_TRUE(PreparePileNodes(run));
   ASSERT_TRUE(StartLoadCases(run));
@@ -125,7 +125,7 @@ TEST(SolverAllocation, RunIterationWithNonlinearBendingAllocatesNothing) {
   testing::ReadInput r(body);
   ASSERT_TRUE(r.ok) << r.both();
   RunContext& run = *r.run;
-  ConvertInputUnits(run);
+  ConvertInputUnits(run.problem, &run.status.inputConvertedToComputationUnits);
   NormaliseSoilProfile(run.problem);
   ASSERT_TRUE(PreparePileNodes(run));
   ASSERT_TRUE(ComputeNonlinearBendingStiffness(run));
