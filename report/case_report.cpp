@@ -8,6 +8,7 @@
 #include <string>
 
 #include "report/report.h"
+#include "report/solver_messages.h"
 
 namespace quorv {
 namespace {

@@ -2,7 +2,7 @@
 // problem data, the p-y profile and its layering correction, and the load-case loop: set-up of
 // the nodes, iteration with the p-y criteria, the errors of a case that fails, and the record of
 // every converged case that the case report and the summary tables print.
-#include "solver/solver_run.h"
+#include "engine/pile_steps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +16,7 @@
 #include "report/case_report.h"
 #include "report/py_report.h"
 #include "report/report.h"
+#include "report/solver_messages.h"
 #include "section/section_kinds.h"
 #include "section/section_run.h"
 
