@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "analyses/analyses.h"
+#include "engine/analysis_steps.h"
 #include "engine/engine.h"
 #include "engine/messages.h"
 #include "engine/pile_steps.h"
