@@ -5,16 +5,16 @@
 #include <optional>
 #include <vector>
 
-#include "analyses/analyses.h"
+#include "engine/analysis_steps.h"
 #include "engine/engine.h"
 #include "engine/input_steps.h"
 #include "engine/messages.h"
+#include "engine/pile_steps.h"
 #include "input/input.h"
 #include "input/option_defaults.h"
 #include "input/soil_profile.h"
 #include "report/report.h"
 #include "section/section_run.h"
-#include "solver/solver_run.h"
 
 namespace quorv {
 namespace {

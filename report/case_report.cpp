@@ -1,13 +1,14 @@
 // Results of one load case: heading, pile-head conditions, the table of the response at the
 // nodes, the output summary with the per-section maxima and the check of equilibrium, and the
 // nodal lines of the plot file.
-#include "report/writers.h"
 #include "report/case_report.h"
 
 #include <cmath>
 #include <string>
 
 #include "report/report.h"
+#include "report/solver_messages.h"
+#include "report/writers.h"
 
 namespace quorv {
 namespace {
@@ -17,7 +18,7 @@ constexpr double kPrintedZero = 1.0e-20;
 
 double Printed(double v) { return std::fabs(v) < kPrintedZero ? 0.0 : v; }
 
-bool IsUs(const RunContext& run) { return run.problem.options.IUNITS != kUnitsSi; }
+bool IsUs(const CaseView& view) { return view.problem.options.IUNITS != kUnitsSi; }
 
 struct TableColumn {
   std::string_view row1, row2, unitUs, unitSi;
@@ -49,13 +50,12 @@ constexpr TableLayout kNarrowTable = {{1, 2, 3, 4, 8, 7}, 6, 11, 2};
 const TableColumn& ColumnOf(int k) { return kTableColumns[k - 1]; }
 
 // The value of column k at node i.
-double ColumnValue(const RunContext& run, int k, int i) {
-  const PileRunState& s = *run.pile;
+double ColumnValue(const PileRunState& s, const ReportedCaseValues& reported, int k, int i) {
   const PileNodes& n = s.nodes;
   const PileResponse& r = s.response;
   switch (k) {
     case 1:
-      return IsUs(run) ? n.x(i) / 12.0 : n.x(i);
+      return reported.depth(i);
     case 2:
       return Printed(s.solution.y(i));
     case 3:
@@ -71,21 +71,20 @@ double ColumnValue(const RunContext& run, int k, int i) {
     case 8:
       return Printed(r.p(i));
     case 9:
-      // A spring of half an increment at the head and at the tip.
-      return (i == 1 || i == n.nodeCount) ? n.Es(i) * n.h / 2.0 : n.Es(i) * n.h;
+      return reported.spring(i);
     default:
       return n.W(i);
   }
 }
 
-void WriteHeading(RunContext& run, int c) {
-  OutputChannel& r = run.report;
+void WriteHeading(const CaseView& view, int c) {
+  OutputChannel& r = view.report;
   const std::string dashes(80, '-');
   r.Blank();
   r.Blank();
   r.Put(dashes);
   r.Put(Line().X(17).A("Computed Values of Pile Loading and Deflection"));
-  if (run.problem.options.UseLRFD) {
+  if (view.problem.options.UseLRFD) {
     r.Put(Line().X(17).A("for Lateral Loading for LRFD Load Case Number ").I0(c));
     r.Put(dashes);
     r.Blank();
@@ -94,7 +93,7 @@ void WriteHeading(RunContext& run, int c) {
               .A("Load Case No. ")
               .I0(c)
               .A(":  ")
-              .A(run.problem.lrfdCombinations(c).combinationName, 256));
+              .A(view.problem.lrfdCombinations(c).combinationName, 256));
     r.Blank();
     r.Blank();
   } else {
@@ -109,9 +108,9 @@ Line ConditionLine(std::string_view caption, const Line& value, std::string_view
   return Line().A(caption).T(56).A("= ").Raw(value.text()).A(unit);
 }
 
-void WritePileHeadConditions(RunContext& run, const LoadCase& lc) {
-  OutputChannel& r = run.report;
-  const bool us = IsUs(run);
+void WritePileHeadConditions(const CaseView& view, const LoadCase& lc) {
+  OutputChannel& r = view.report;
+  const bool us = IsUs(view);
   const double v1 = lc.condition1;
   const double v2 = lc.condition2;
   const double q = lc.axialThrust;
@@ -182,9 +181,9 @@ void WritePileHeadConditions(RunContext& run, const LoadCase& lc) {
   }
 }
 
-void WriteTableHeader(RunContext& run, const TableLayout& layout) {
-  OutputChannel& r = run.report;
-  const bool us = IsUs(run);
+void WriteTableHeader(const CaseView& view, const TableLayout& layout) {
+  OutputChannel& r = view.report;
+  const bool us = IsUs(view);
   for (int row = 1; row <= 4; ++row) {
     for (int k = 0; k < layout.count; ++k) {
       const int column = layout.columns[k];
@@ -204,23 +203,24 @@ void WriteTableHeader(RunContext& run, const TableLayout& layout) {
   }
 }
 
-void WriteTableRow(RunContext& run, const TableLayout& layout, int i) {
-  OutputChannel& r = run.report;
+void WriteTableRow(const CaseView& view, const ReportedCaseValues& reported,
+                   const TableLayout& layout, int i) {
+  OutputChannel& r = view.report;
   for (int k = 0; k < layout.count; ++k) {
     const int column = layout.columns[k];
-    WriteRealField(r, ColumnValue(run, column, i), layout.width);
+    WriteRealField(r, ColumnValue(*view.pile, reported, column, i), layout.width);
     if (column != 10) WriteSpaces(r, layout.gap);
   }
   r.EndLine();
 }
 
-void WritePlotLine10(RunContext& run, int i) {
-  const PileRunState& s = *run.pile;
+void WritePlotLine10(const CaseView& view, int i) {
+  const PileRunState& s = *view.pile;
   const std::string label =
       "Line 10(" + FormatI(i, 3) +
-      (IsUs(run) ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
-                 : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)");
-  WritePlotLine(run.plot,
+      (IsUs(view) ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
+                  : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)");
+  WritePlotLine(view.plot,
                 Line()
                     .E(15, 7, s.nodes.x(i))
                     .E(15, 7, Printed(s.solution.y(i)))
@@ -231,11 +231,11 @@ void WritePlotLine10(RunContext& run, int i) {
                 label);
 }
 
-void WriteStressFootnote(RunContext& run) {
-  OutputChannel& r = run.report;
+void WriteStressFootnote(const CaseView& view) {
+  OutputChannel& r = view.report;
   bool allElastic = true;
-  for (int k = 1; k <= run.problem.sectionCount; ++k) {
-    if (run.problem.sections(k).sectionKind != static_cast<int>(SectionKind::Elastic)) {
+  for (int k = 1; k <= view.problem.sectionCount; ++k) {
+    if (view.problem.sections(k).sectionKind != static_cast<int>(SectionKind::Elastic)) {
       allElastic = false;
     }
   }
@@ -265,11 +265,10 @@ void CountLine(OutputChannel& r, std::string_view caption, int value) {
   r.EndLine();
 }
 
-void WriteOutputSummary(RunContext& run, int c) {
-  OutputChannel& r = run.report;
-  const CaseResults& res = run.pile->cases(c);
-  const bool us = IsUs(run);
-  const double depthScale = us ? 1.0 / 12.0 : 1.0;
+void WriteOutputSummary(const CaseView& view, const ReportedCaseValues& reported, int c) {
+  OutputChannel& r = view.report;
+  const CaseResults& res = view.pile->cases(c);
+  const bool us = IsUs(view);
   r.Blank();
   r.Put(Line().A("Output Summary for Load Case No. ").I0(c).A(":"));
   r.Blank();
@@ -278,9 +277,9 @@ void WriteOutputSummary(RunContext& run, int c) {
   SummaryLine(r, "Computed slope at pile head      = ", res.topRotation, " radians");
   SummaryLine(r, "Maximum bending moment           = ", res.maxMoment, us ? " inch-lbs" : " kN-m");
   SummaryLine(r, "Maximum shear force              = ", res.maxShear, us ? " lbs" : " kN");
-  SummaryLine(r, "Depth of maximum bending moment  = ", res.depthOfMaxMoment * depthScale,
+  SummaryLine(r, "Depth of maximum bending moment  = ", reported.depthOfMaxMoment,
               us ? " feet below pile head" : " meters below pile head");
-  SummaryLine(r, "Depth of maximum shear force     = ", res.depthOfMaxShear * depthScale,
+  SummaryLine(r, "Depth of maximum shear force     = ", reported.depthOfMaxShear,
               us ? " feet below pile head" : " meters below pile head");
   CountLine(r, "Number of iterations             = ", res.iterations);
   CountLine(r, "Number of zero deflection points = ", res.zeroDeflectionPoints);
@@ -288,12 +287,12 @@ void WriteOutputSummary(RunContext& run, int c) {
 }
 
 // The largest moment and shear of every pile section, when the pile has more than one.
-void WriteSectionMaxima(RunContext& run, int c) {
-  const int sections = run.pile->nodes.sectionCount;
+void WriteSectionMaxima(const CaseView& view, int c) {
+  const int sections = view.pile->nodes.sectionCount;
   if (sections < 2) return;
-  OutputChannel& r = run.report;
-  const SectionMaxima& m = run.pile->cases(c).sectionMaxima;
-  const bool us = IsUs(run);
+  OutputChannel& r = view.report;
+  const SectionMaxima& m = view.pile->cases(c).sectionMaxima;
+  const bool us = IsUs(view);
   r.Put(Line().A("Maximum Moment and Shear in Each Pile Section for Load Case No. ").I0(c).A(":"));
   r.Blank();
   for (int s = 1; s <= sections; ++s) {
@@ -307,9 +306,9 @@ void WriteSectionMaxima(RunContext& run, int c) {
   r.Blank();
 }
 
-void WriteImbalanceBlock(RunContext& run, OutputChannel& out, std::string_view banner,
+void WriteImbalanceBlock(const CaseView& view, OutputChannel& out, std::string_view banner,
                          const EquilibriumCheck& e) {
-  const bool us = IsUs(run);
+  const bool us = IsUs(view);
   out.Blank();
   out.Put(banner);
   out.Blank();
@@ -334,60 +333,62 @@ void WriteImbalanceBlock(RunContext& run, OutputChannel& out, std::string_view b
   out.Blank();
 }
 
-void WriteEquilibriumVerdict(RunContext& run, int c) {
-  const CaseResults& res = run.pile->cases(c);
-  const bool us = IsUs(run);
+void WriteEquilibriumVerdict(const CaseView& view, int c) {
+  const CaseResults& res = view.pile->cases(c);
+  const bool us = IsUs(view);
   if (res.equilibriumWithinLimit) {
-    if (!run.problem.options.PrintSummaryOnly) {
-      run.report.Put(kTextOutputVerified);
-      run.report.Blank();
+    if (!view.problem.options.PrintSummaryOnly) {
+      view.report.Put(kTextOutputVerified);
+      view.report.Blank();
     }
     return;
   }
-  WriteImbalanceBlock(run, run.report,
+  WriteImbalanceBlock(view, view.report,
                       us ? kTextImbalanceBannerReportUs : kTextImbalanceBannerReportSi,
                       res.equilibrium);
-  WriteImbalanceBlock(run, run.messages,
+  WriteImbalanceBlock(view, view.messages,
                       us ? kTextImbalanceBannerMessagesUs : kTextImbalanceBannerMessagesSi,
                       res.equilibrium);
 }
 
 // The pile-head block of case c: the load case, or in LRFD runs the combination as the pile
 // solution loads it (load type 1 with its factored shear, moment and thrust).
-const LoadCase& HeadConditionsOf(const RunContext& run, int c) {
-  const ProblemState& p = run.problem;
+const LoadCase& HeadConditionsOf(const CaseView& view, int c) {
+  const ProblemState& p = view.problem;
   return p.options.UseLRFD ? p.lrfdFactored.cases(c) : p.loadCases(c);
 }
 
 }  // namespace
 
-void WriteLoadCaseResults(RunContext& run, int c) {
-  const ProgramOptions& o = run.problem.options;
-  const PileRunState& s = *run.pile;
+void WriteLoadCaseResults(const RunOutputs& out, const ProblemState& problem,
+                          const PileRunState& pile, const ReportedCaseValues& reported, int c) {
+  const CaseView view{out.report, out.plot, out.messages, problem, &pile};
+  const ProgramOptions& o = view.problem.options;
+  const PileRunState& s = *view.pile;
   const bool printed = !o.PrintSummaryOnly;
   const bool table = printed && o.i_Analysis_Type >= kAnalysisPile;
   const TableLayout& layout = o.PrintNarrowReport ? kNarrowTable : kWideTable;
-  if (printed) WriteHeading(run, c);
+  if (printed) WriteHeading(view, c);
   if (c == 1) {
-    WritePlotLine(run.plot, Line().I(5, s.caseCount).I(5, s.nodes.nodeCount).I(5, o.IUNITS),
+    WritePlotLine(view.plot, Line().I(5, s.caseCount).I(5, s.nodes.nodeCount).I(5, o.IUNITS),
                   "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI");
   }
-  if (printed) WritePileHeadConditions(run, HeadConditionsOf(run, c));
-  if (table) WriteTableHeader(run, layout);
+  if (printed) WritePileHeadConditions(view, HeadConditionsOf(view, c));
+  if (table) WriteTableHeader(view, layout);
   const int step = o.PrintingIncrement;
   for (int i = 1; i <= s.nodes.nodeCount; ++i) {
-    WritePlotLine10(run, i);
+    WritePlotLine10(view, i);
     const bool printedNode = i == 1 || (step > 0 && (i - 1) % step == 0);
-    if (table && printedNode) WriteTableRow(run, layout, i);
+    if (table && printedNode) WriteTableRow(view, reported, layout, i);
   }
   if (printed && !o.PrintNarrowReport && o.i_Analysis_Type == kAnalysisPile) {
-    WriteStressFootnote(run);
+    WriteStressFootnote(view);
   }
   if (printed) {
-    WriteOutputSummary(run, c);
-    WriteSectionMaxima(run, c);
+    WriteOutputSummary(view, reported, c);
+    WriteSectionMaxima(view, c);
   }
-  WriteEquilibriumVerdict(run, c);
+  WriteEquilibriumVerdict(view, c);
 }
 
 }  // namespace quorv

@@ -2,14 +2,14 @@
 // the largest pile-head deflection and rotation of the run, and plot Line 13 of every case.
 #include <string>
 
-#include "report/writers.h"
 #include "report/case_report.h"
 #include "report/report.h"
+#include "report/writers.h"
 
 namespace quorv {
 namespace {
 
-bool IsUs(const RunContext& run) { return run.problem.options.IUNITS != kUnitsSi; }
+bool IsUs(const CaseView& view) { return view.problem.options.IUNITS != kUnitsSi; }
 
 // Column kinds of the conventional table.
 struct SummaryColumn {
@@ -77,9 +77,9 @@ void WriteHeaderWord(OutputChannel& out, const SummaryColumn& col, std::string_v
 
 int FieldWidth(const SummaryColumn& col, int width) { return col.form == 0 ? width : col.form; }
 
-void WriteConventionalHeader(RunContext& run, const SummaryLayout& layout) {
-  OutputChannel& r = run.report;
-  const bool us = IsUs(run);
+void WriteConventionalHeader(const CaseView& view, const SummaryLayout& layout) {
+  OutputChannel& r = view.report;
+  const bool us = IsUs(view);
   r.Put("Definitions of Pile-head Loading Conditions:");
   r.Blank();
   if (us) {
@@ -115,11 +115,11 @@ void WriteConventionalHeader(RunContext& run, const SummaryLayout& layout) {
   }
 }
 
-void WriteConventionalRow(RunContext& run, const SummaryLayout& layout, int c) {
-  OutputChannel& r = run.report;
-  const bool us = IsUs(run);
-  const LoadCase& lc = run.problem.loadCases(c);
-  const CaseResults& res = run.pile->cases(c);
+void WriteConventionalRow(const CaseView& view, const SummaryLayout& layout, int c) {
+  OutputChannel& r = view.report;
+  const bool us = IsUs(view);
+  const LoadCase& lc = view.problem.loadCases(c);
+  const CaseResults& res = view.pile->cases(c);
   const int type = lc.loadType >= 1 && lc.loadType <= 5 ? lc.loadType : 1;
   const ConditionNames& names = kConditionNames[type - 1];
   for (int k = 0; k < layout.count; ++k) {
@@ -164,10 +164,10 @@ void WriteConventionalRow(RunContext& run, const SummaryLayout& layout, int c) {
   r.EndLine();
 }
 
-void WriteLrfdHeader(RunContext& run) {
-  OutputChannel& r = run.report;
-  const bool us = IsUs(run);
-  if (run.problem.options.PrintNarrowReport) {
+void WriteLrfdHeader(const CaseView& view) {
+  OutputChannel& r = view.report;
+  const bool us = IsUs(view);
+  if (view.problem.options.PrintNarrowReport) {
     r.Put("                         Maximum        Maximum                 ");
     r.Put("Load     Pile-head       Moment          Shear        Pile-Head ");
     r.Put("Case    Deflection       in Pile        in Pile       Rotation  ");
@@ -207,12 +207,12 @@ void WriteLrfdHeader(RunContext& run) {
       "--------------  --------------");
 }
 
-void WriteLrfdRow(RunContext& run, int c) {
-  OutputChannel& r = run.report;
-  const CaseResults& res = run.pile->cases(c);
-  const LrfdFactoredLoads& f = run.problem.lrfdFactored;
+void WriteLrfdRow(const CaseView& view, int c) {
+  OutputChannel& r = view.report;
+  const CaseResults& res = view.pile->cases(c);
+  const LrfdFactoredLoads& f = view.problem.lrfdFactored;
   r.Append(Line().I(3, c).A(" "));
-  const bool narrow = run.problem.options.PrintNarrowReport;
+  const bool narrow = view.problem.options.PrintNarrowReport;
   const int width = narrow ? 13 : 14;
   double values[7];
   int count = 0;
@@ -240,27 +240,29 @@ std::string LeftAdjusted(const Line& line) {
 
 }  // namespace
 
-void WriteSummaryOfPileHeadResponses(RunContext& run) {
-  const PileRunState& s = *run.pile;
-  const ProgramOptions& o = run.problem.options;
-  const bool us = IsUs(run);
-  OutputChannel& r = run.report;
+void WriteSummaryOfPileHeadResponses(const RunOutputs& out, const ProblemState& problem,
+                                     const PileRunState& pile, const RunMaxima& maxima) {
+  const CaseView view{out.report, out.plot, out.messages, problem, &pile};
+  const PileRunState& s = *view.pile;
+  const ProgramOptions& o = view.problem.options;
+  const bool us = IsUs(view);
+  OutputChannel& r = view.report;
   if (o.UseLRFD) {
     WriteSectionBanner(r, "Summary of Pile Responses for LRFD Analyses");
-    WriteLrfdHeader(run);
-    for (int c = 1; c <= s.caseCount; ++c) WriteLrfdRow(run, c);
+    WriteLrfdHeader(view);
+    for (int c = 1; c <= s.caseCount; ++c) WriteLrfdRow(view, c);
   } else {
     WriteSectionBanner(r, "Summary of Pile-head Responses for Conventional Analyses");
     const SummaryLayout& layout = o.PrintNarrowReport ? kNarrowSummary : kWideSummary;
-    WriteConventionalHeader(run, layout);
-    for (int c = 1; c <= s.caseCount; ++c) WriteConventionalRow(run, layout, c);
+    WriteConventionalHeader(view, layout);
+    for (int c = 1; c <= s.caseCount; ++c) WriteConventionalRow(view, layout, c);
   }
   const std::string label =
       us ? "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)"
          : "Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)";
   for (int c = 1; c <= s.caseCount; ++c) {
     const CaseResults& res = s.cases(c);
-    WritePlotLine(run.plot,
+    WritePlotLine(view.plot,
                   Line()
                       .E(15, 7, res.topShear)
                       .E(15, 7, res.topDeflection)
@@ -273,15 +275,13 @@ void WriteSummaryOfPileHeadResponses(RunContext& run) {
   r.Blank();
   r.Put(Line()
             .A("Maximum pile-head deflection = ")
-            .Raw(LeftAdjusted(Line().F(15, 10, s.maxTopDeflection)))
+            .Raw(LeftAdjusted(Line().F(15, 10, maxima.topDeflection)))
             .A(us ? " inches" : " meters"));
-  // Degrees with pi to ten digits, as the report has always printed them.
-  const double degrees = s.maxTopRotation * 180.0 / 3.141592654;
   r.Put(Line()
             .A("Maximum pile-head rotation   = ")
-            .Raw(LeftAdjusted(Line().F(15, 10, s.maxTopRotation)))
+            .Raw(LeftAdjusted(Line().F(15, 10, maxima.topRotation)))
             .A(" radians = ")
-            .Raw(LeftAdjusted(Line().F(15, 6, degrees)))
+            .Raw(LeftAdjusted(Line().F(15, 6, maxima.topRotationDegrees)))
             .A(" deg. "));
   // TODO(lrfd): "LRFD Performance by Load Case Combination" and its evaluation tables.
 }

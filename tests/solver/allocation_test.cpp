@@ -7,13 +7,13 @@
 #include <memory>
 #include <new>
 
+#include "engine/pile_steps.h"
 #include "gtest/gtest.h"
 #include "input/read_harness.h"
 #include "input/soil_profile.h"
 #include "section/section_run.h"
 #include "solver/beam_closed_form.h"
 #include "solver/solver.h"
-#include "solver/solver_run.h"
 
 namespace {
 std::atomic<long> gAllocations{0};

@@ -5,8 +5,9 @@
 #include <limits>
 #include <string>
 
-#include "engine/messages.h"
 #include "base/format.h"
+#include "engine/messages.h"
+#include "report/solver_messages.h"
 #include "solver/solver.h"
 #include "support/memory_platform.h"
 

@@ -2,7 +2,7 @@
 // problem data, the p-y profile and its layering correction, and the load-case loop: set-up of
 // the nodes, iteration with the p-y criteria, the errors of a case that fails, and the record of
 // every converged case that the case report and the summary tables print.
-#include "solver/solver_run.h"
+#include "engine/pile_steps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +16,10 @@
 #include "report/case_report.h"
 #include "report/py_report.h"
 #include "report/report.h"
+#include "report/solver_messages.h"
 #include "section/section_kinds.h"
 #include "section/section_run.h"
+#include "solver/case_values.h"
 
 namespace quorv {
 namespace {
@@ -801,7 +803,9 @@ CaseEnd SolveLoadCase(RunContext& run, int c) {
 
   RecoverPileResponse(s.nodes, s.conditions, s.solution, &s.response);
   RecordCaseResults(run, c, s.record.iterations);
-  WriteLoadCaseResults(run, c);
+  ReportedCaseValues reported;
+  ComputeReportedCaseValues(s.nodes, s.cases(c), run.problem.options.IUNITS, &reported);
+  WriteLoadCaseResults(run.outputs(), run.problem, s, reported, c);
   if (run.failed()) return CaseEnd::Failed;
   WriteUltimateMomentWarning(run);
   WriteLengthStudyLine(run, c);
@@ -892,19 +896,10 @@ bool SolveLoadCases(RunContext& run) {
 void WriteSummaryTables(RunContext& run) {
   if (!run.pile || run.pile->caseCount < 1) return;
   PileRunState& s = *run.pile;
-  // Run maxima: the signed values of largest magnitude, the first case of equal magnitude.
-  s.maxTopDeflection = 0.0;
-  s.maxTopRotation = 0.0;
-  for (int c = 1; c <= s.caseCount; ++c) {
-    const CaseResults& r = s.cases(c);
-    if (std::fabs(r.topDeflection) > std::fabs(s.maxTopDeflection)) {
-      s.maxTopDeflection = r.topDeflection;
-    }
-    if (std::fabs(r.topRotation) > std::fabs(s.maxTopRotation)) {
-      s.maxTopRotation = r.topRotation;
-    }
-  }
-  WriteSummaryOfPileHeadResponses(run);
+  const RunMaxima maxima = ComputeRunMaxima(s);
+  s.maxTopDeflection = maxima.topDeflection;
+  s.maxTopRotation = maxima.topRotation;
+  WriteSummaryOfPileHeadResponses(run.outputs(), run.problem, s, maxima);
 }
 
 }  // namespace quorv

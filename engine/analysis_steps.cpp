@@ -1,5 +1,7 @@
-// Special analyses (stiffness matrix, pushover, buckling).
-#include "analyses/analyses.h"
+// Special analyses as steps of the run (stiffness matrix, pushover, buckling). They hold no
+// computation yet: each reports a requested analysis as not available and writes the plot lines
+// of an analysis that computed nothing.
+#include "engine/analysis_steps.h"
 
 #include "engine/messages.h"
 #include "report/report.h"

@@ -1,5 +1,6 @@
-// Special analyses that repeat the pile solution with changed conditions: the pile-head
-// stiffness matrix, pushover, buckling and the pile-head deflection against embedment length.
+// Special analyses that repeat the pile solution with changed conditions, as steps of the run:
+// the pile-head stiffness matrix, pushover, buckling and the pile-head deflection against
+// embedment length.
 #pragma once
 
 #include "engine/run_context.h"
