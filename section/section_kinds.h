@@ -39,27 +39,28 @@ enum class BendingTables : int {
   UserCurve,        // the user's moment-EI curves
 };
 
+// Rows name what a kind has; a part or rule left out is absent (false, None, 0).
 struct SectionKindRow {
   SectionKind kind;
-  const char* name;             // for tests and traces
-  SectionShape shape;           // as sliced; None: nothing to slice
-  SectionShape chamferedShape;  // the shape when the corners are chamfered
-  OutlineRule outline;
-  bool separateWidth;      // a width of its own; other shapes are as wide as deep
-  bool concrete;           // concrete in the cross-section
-  bool bars;               // reinforcing bars
-  bool roundBars;          // bars that may be laid out on a circle (spacing checks)
-  bool strands;            // prestressing strands
-  bool strandsAlongFaces;  // strands may follow the faces of a square or octagon
-  bool casing;             // a steel casing, or the pipe itself
-  bool core;               // a steel core inside the casing
-  bool pipe;               // the bare steel pipe
-  bool hollow;             // a void inside the section
-  bool elasticBending;     // bending taken from elastic (or elastic-plastic) properties
-  AxialCapacityRule axialCapacity;
+  const char* name;                                  // for tests and traces
+  SectionShape shape = SectionShape::None;           // as sliced; None: nothing to slice
+  SectionShape chamferedShape = SectionShape::None;  // the shape when the corners are chamfered
+  OutlineRule outline = OutlineRule::None;
+  bool separateWidth = false;      // a width of its own; other shapes are as wide as deep
+  bool concrete = false;           // concrete in the cross-section
+  bool bars = false;               // reinforcing bars
+  bool roundBars = false;          // bars that may be laid out on a circle (spacing checks)
+  bool strands = false;            // prestressing strands
+  bool strandsAlongFaces = false;  // strands may follow the faces of a square or octagon
+  bool casing = false;             // a steel casing, or the pipe itself
+  bool core = false;               // a steel core inside the casing
+  bool pipe = false;               // the bare steel pipe
+  bool hollow = false;             // a void inside the section
+  bool elasticBending = false;     // bending taken from elastic (or elastic-plastic) properties
+  AxialCapacityRule axialCapacity = AxialCapacityRule::None;
   GrossStiffnessRule grossStiffness;
   BendingTables tables;
-  double mnPciFactor;  // k of the PCI estimate Mn = k h As fpu (prestressed kinds)
+  double mnPciFactor = 0.0;  // k of the PCI estimate Mn = k h As fpu (prestressed kinds)
 };
 
 // The row of a kind code; a row with nothing to analyse for a code outside the table (the reader
