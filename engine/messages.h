@@ -34,7 +34,11 @@ constexpr int kWarnUnrecognisedOption = 580;
 // Kinds whose tallies outlive the start of the next load case: a case reported with one of them
 // (or an input line the reader ignored) keeps the run from ending as a clean success even when
 // the later cases are clean.
-constexpr int kRunWideWarningKinds[] = {kWarnSolutionImbalance, kWarnUnrecognisedOption};
+// Warning kind of a case whose curvature passed the last point of a section's moment-curvature
+// table: a plastic hinge, whose reported response is not reliable for design.
+constexpr int kWarnUltimateMomentReached = 560;
+constexpr int kRunWideWarningKinds[] = {kWarnSolutionImbalance, kWarnUnrecognisedOption,
+                                         kWarnUltimateMomentReached};
 
 // Writes the same lines to the report and/or the runtime message file.
 void WriteBlock(RunContext& run, ErrorTarget target, std::initializer_list<std::string_view> lines);

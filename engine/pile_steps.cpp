@@ -29,7 +29,6 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kSameSoilMovementDepth = 1e-5;  // [length]
 constexpr int kMinSoilMovementPoints = 2;
 // Warning kind of a case whose moments reached the end of a section's moment-curvature table.
-constexpr int kWarnUltimateMomentReached = 560;
 
 int CaseCountOf(const ProblemState& p) {
   return p.options.UseLRFD ? p.lrfdCombinationCount : p.loadCaseCount;

@@ -319,6 +319,13 @@ TEST(NonlinearBendingUltimate, CurvaturePastTheLastPointHoldsTheLastMomentAndWar
   EXPECT_NE(std::string::npos,
             heavy.report.find("The following warning was reported 1 times\n\nThe curvature of "
                               "the pile at one or more nodes passed the last point of the\n"));
+
+  // A hinge in the first case is not forgotten when a light case follows: the run still ends
+  // with the warning as its result, not as a clean success.
+  const RunFiles heavyThenLight = RunInputText(PileInput(
+      Bending::Nonlinear, section, L, kSubgrade, {{80000.0, 0.0}, {40000.0, 0.0}}, tolerance));
+  EXPECT_EQ(-560, heavyThenLight.result) << heavyThenLight.report;
+  EXPECT_EQ(1, Count(heavyThenLight.report, banner));
 }
 
 // ---- (e) Steel pipe below yield -----------------------------------------------------------------
