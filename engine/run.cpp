@@ -8,11 +8,11 @@
 #include "analyses/analyses.h"
 #include "engine/engine.h"
 #include "engine/messages.h"
+#include "engine/section_steps.h"
 #include "input/input.h"
 #include "input/option_defaults.h"
 #include "input/soil_profile.h"
 #include "report/report.h"
-#include "section/section_run.h"
 #include "solver/solver_run.h"
 
 namespace quorv {

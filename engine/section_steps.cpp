@@ -1,9 +1,8 @@
 // Section analyses as steps of the run: every pile section in turn is prepared, reported,
 // analysed for its moment-curvature curves (or tabulated from its elastic, elastic-plastic or
 // user-given bending), stored in the bending-stiffness tables and written to the plot file and
-// the moment-curvature files; and the secant EI lookup the pile iteration reads them by.
-#include "report/writers.h"
-#include "section/section_run.h"
+// the moment-curvature files.
+#include "engine/section_steps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +13,8 @@
 #include "engine/messages.h"
 #include "report/report.h"
 #include "report/section_report.h"
+#include "report/writers.h"
+#include "section/section_input.h"
 
 namespace quorv {
 
@@ -582,33 +583,6 @@ bool AnalyseSection(RunContext& run, int s) {
   return false;
 }
 
-// Bending stiffness from the table of section s at thrust level t, moment M >= 0 and curvature
-// phi >= 0 in the tables' units.
-double TableSecantEI(const SectionStiffnessTables& tables, int t, int s, double M, double phi,
-                     double* ei0, bool* ultimate) {
-  const int n = tables.tablePointCount(t, s);
-  if (n < 1) return 0.0;
-  const double EI1 = tables.tableBendingStiffness(1, t, s);
-  *ei0 = EI1;
-  if (M <= tables.tableMoment(1, t, s)) return EI1;
-  if (phi <= tables.tableCurvature(1, t, s)) return EI1;
-  if (phi >= tables.tableCurvature(n, t, s)) {
-    *ultimate = true;
-    return tables.tableMoment(n, t, s) / phi;
-  }
-  int j = 1;
-  while (j < n - 1 &&
-         !(tables.tableCurvature(j, t, s) < phi && phi <= tables.tableCurvature(j + 1, t, s))) {
-    ++j;
-  }
-  const double Mj = tables.tableMoment(j, t, s);
-  const double Mk = tables.tableMoment(j + 1, t, s);
-  const double phiJ = tables.tableCurvature(j, t, s);
-  const double phiK = tables.tableCurvature(j + 1, t, s);
-  const double m = Mk == Mj || phiK == phiJ ? Mj : Mj + (Mk - Mj) * (phi - phiJ) / (phiK - phiJ);
-  return m / phi;
-}
-
 bool AnalyseAllSections(RunContext& run, bool eiOnly) {
   const int count = run.problem.sectionCount;
   if (!eiOnly) WriteThrustSourceAndCount(run);
@@ -638,90 +612,6 @@ bool AnalyseAllSections(RunContext& run, bool eiOnly) {
 
 }  // namespace
 
-UnitSystem SectionUnitsOf(int iunits) {
-  return iunits == kUnitsUsCustomary ? UnitSystem::UsCustomary : UnitSystem::Si;
-}
-
-SectionInput ToSectionInput(const PileSection& p, int iunits) {
-  // US customary input gives stresses in psi and forces in lb; the section works in ksi, kips.
-  const double k = iunits == kUnitsUsCustomary ? kThousand : 1.0;
-  SectionInput in;
-  in.sectionKind = p.sectionKind;
-  in.sectionLength = p.sectionLength;
-  in.shearCapacity = p.shearCapacity / k;
-  in.shearCapacityBottom = p.shearCapacityBottom / k;
-  in.shearCapacitySpecified = p.shearCapacitySpecified;
-  in.sectionDiameter = p.sectionDiameter;
-  in.sectionWidth = p.sectionWidth;
-  in.voidDiameter = p.voidDiameter;
-  in.cornerChamfer = p.cornerChamfer;
-  in.steelWallThickness = p.steelWallThickness;
-  in.steelYieldStress = p.steelYieldStress / k;
-  in.steelModulus = p.steelModulus / k;
-  in.coreOuterDiameter = p.coreOuterDiameter;
-  in.coreWallThickness = p.coreWallThickness;
-  in.coreYieldStress = p.coreYieldStress / k;
-  in.coreModulus = p.coreModulus / k;
-  in.coreFilled = p.coreFilled;
-  in.concreteStrength = p.concreteStrength / k;
-  in.aggregateSize = p.aggregateSize;
-  in.defaultTensileStrength = p.defaultTensileStrength;
-  in.tensileStrength = p.tensileStrength / k;
-  in.concreteCurveInput = p.concreteCurveInput;
-
-  // Bars at the positions the reader laid out (on a circle, with the cage offset) or as input.
-  in.rebarYieldStress = p.rebarYieldStress / k;
-  in.rebarModulus = p.rebarModulus / k;
-  in.rebarInCircle = false;
-  in.rebarSameAsAbove = p.rebarSameAsAbove;
-  in.bundleCount = p.bundleCount;
-  in.barsPerBundle = p.barsPerBundle;
-  in.barDiameter = p.barDiameter;
-  in.barArea = p.barArea;
-  in.coverThickness = p.coverThickness;
-  in.cageOffset = p.cageOffset;
-  in.barCount = KindRow(p.sectionKind).bars ? p.barCount : 0;
-  for (int i = 1; i <= std::min(in.barCount, kMaxBars); ++i) {
-    in.barDiameters(i) = p.barDiameters(i);
-    in.barAreas(i) = p.barAreas(i);
-    in.barX(i) = p.barX(i);
-    in.barY(i) = p.barY(i);
-    in.barSizeIndex(i) = p.barSizeIndex(i);
-  }
-
-  // Strands at the positions the reader laid out.
-  in.strandsAutoPositioned = false;
-  in.strandType = p.strandType;
-  in.strandSize = p.strandSize;
-  in.strandCount = p.strandCount;
-  in.initialPrestressForce = p.initialPrestressForce / k;
-  in.prestressLossFraction = p.prestressLossFraction;
-  in.strandCover = p.strandCover;
-  in.strandPattern = p.strandPattern;
-  for (int i = 1; i <= std::min(p.strandCount, kMaxBars); ++i) {
-    in.strandSizes(i) = p.strandSizes(i);
-    in.strandX(i) = p.strandX(i);
-    in.strandY(i) = p.strandY(i);
-  }
-
-  in.elasticShape = p.elasticShape;
-  in.elasticModulus = p.elasticModulus;
-  in.widthTop = p.widthTop;
-  in.widthBottom = p.widthBottom;
-  in.depthTop = p.depthTop;
-  in.depthBottom = p.depthBottom;
-  in.flangeThickness = p.flangeThickness;
-  in.webThickness = p.webThickness;
-  in.areaTop = p.areaTop;
-  in.areaBottom = p.areaBottom;
-  in.inertiaTop = p.inertiaTop;
-  in.inertiaBottom = p.inertiaBottom;
-  in.plasticMomentTop = p.plasticMomentTop;
-  in.plasticMomentBottom = p.plasticMomentBottom;
-  in.taperedSection = p.taperedSection;
-  return in;
-}
-
 bool AnalyseSectionsOnly(RunContext& run) {
   if (run.failed()) return false;
   return AnalyseAllSections(run, true);
@@ -730,44 +620,6 @@ bool AnalyseSectionsOnly(RunContext& run) {
 bool ComputeNonlinearBendingStiffness(RunContext& run) {
   if (run.failed()) return false;
   return AnalyseAllSections(run, false);
-}
-
-int ThrustLevelIndex(const SectionRunResults& r, int s, double Q) {
-  const int n = r.thrustLevelCount(s);
-  const Table1<double, kMaxThrustLevels>& T = r.thrustLevel(s);
-  if (n <= 1 || Q <= T(1)) return 1;
-  if (Q >= T(n)) return n;
-  int t = 1;
-  while (t < n - 1 && !(T(t) <= Q && Q < T(t + 1))) ++t;
-  return t;
-}
-
-SecantStiffness LookupSecantEI(const RunContext& run, int s, double thrust, double moment,
-                               double curvature) {
-  SecantStiffness out;
-  const SectionRunResults& r = run.sectionResults;
-  if (s < 1 || s > kMaxStiffnessSections || !r.tablesStored(s) || r.thrustLevelCount(s) < 1) {
-    return out;
-  }
-  // The tables are in kips and inches in US customary runs; the pile solution in lb and inches.
-  const double scale = IsSi(run) ? 1.0 : kThousand;
-  const double Q = thrust / scale;
-  const double M = std::fabs(moment) / scale;
-  const double phi = std::fabs(curvature);
-  const int n = r.thrustLevelCount(s);
-  const Table1<double, kMaxThrustLevels>& T = r.thrustLevel(s);
-  const int t = ThrustLevelIndex(r, s, Q);
-  double ei0 = 0.0;
-  double ei = TableSecantEI(run.sectionTables, t, s, M, phi, &ei0, &out.ultimateReached);
-  if (t < n && Q > T(1)) {
-    // Linear in the thrust between the levels around it.
-    const double eiNext =
-        TableSecantEI(run.sectionTables, t + 1, s, M, phi, &ei0, &out.ultimateReached);
-    ei = eiNext - (eiNext - ei) * (T(t + 1) - Q) / (T(t + 1) - T(t));
-  }
-  out.ei = ei * scale;
-  out.ei0 = ei0 * scale;
-  return out;
 }
 
 }  // namespace quorv
