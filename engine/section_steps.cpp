@@ -12,6 +12,7 @@
 
 #include "engine/messages.h"
 #include "report/report.h"
+#include "report/section_plot.h"
 #include "report/section_report.h"
 #include "report/writers.h"
 #include "section/section_input.h"
@@ -68,89 +69,12 @@ void WriteSectionHeading(RunContext& run, int s) {
 
 // ---- Tables and plot lines ------------------------------------------------------------------
 
-// Which family of plot labels a section's tables carry.
-enum class TableFamily { Nonlinear, InputCurve, Elastic, ElasticPlastic };
-
-std::string Line4Label(TableFamily f, bool si, int s, int k) {
-  Line l;
-  switch (f) {
-    case TableFamily::Nonlinear:
-      l.A(si ? "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), "
-               "Section "
-             : "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. "
-               "(in-kips), Section ")
-          .I0(s)
-          .A(", Thrust ")
-          .I0(k);
-      break;
-    case TableFamily::InputCurve:
-      l.A(si ? "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment "
-               "Cap. (kN-m), Section "
-             : "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment "
-               "Cap. (in-kips), Section ")
-          .I0(s);
-      break;
-    case TableFamily::Elastic:
-      l.A(si ? "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , Nom. Moment Cap. "
-               "(kN-m) for linear EI pile at top of section"
-             : "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. "
-               "(in-kips) for linear EI pile at top of section");
-      break;
-    case TableFamily::ElasticPlastic:
-      l.A(si ? "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m) "
-               "at top of section"
-             : "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kips), Nom. Moment Cap. "
-               "(in-kip) at top of section");
-      break;
-  }
-  return l.text();
-}
-
-std::string Line5Label(TableFamily f, bool si, int s, int k, int p) {
-  Line l;
-  switch (f) {
-    case TableFamily::Nonlinear:
-      l.A(si ? "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#="
-             : "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=");
-      break;
-    case TableFamily::InputCurve:
-      l.A(si ? "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#="
-             : "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature (rad/in) for Sect#=");
-      break;
-    case TableFamily::Elastic:
-      l.A(si ? "Line 5e : Elastic Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#="
-             : "Line 5e : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=");
-      break;
-    case TableFamily::ElasticPlastic:
-      l.A(si ? "Line 5f : Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#="
-             : "Line 5f : Elas-Plas Moment (in-kip), EI (kip-in^2), Curvature (rad/in) for Sect#=");
-      break;
-  }
-  l.I0(s).A(", AxLd#=").I0(k).A(f == TableFamily::ElasticPlastic ? ", Pnt#=" : ", CurvPnt#=").I0(p);
-  return l.text();
-}
-
-void WriteLine3(RunContext& run, std::string_view label, int count) {
-  WritePlotLine(run.plot, Line().I(5, count), label);
-}
-
 // Line 4x and its Line 5x group for the stored curve of section s at thrust level k.
-void WriteTablePlotLines(RunContext& run, TableFamily family, int s, int k) {
-  const SectionStiffnessTables& t = run.sectionTables;
-  const bool si = IsSi(run);
-  const int n = t.tablePointCount(k, s);
-  const double mn = t.nominalMomentCapacity(k, s) / (si ? 1.0 : kThousand);  // in-kips or kN-m
-  WritePlotLine(run.plot,
-                Line().I(5, n).X(10).E(15, 7, run.sectionResults.thrustLevel(s)(k)).E(15, 7, mn),
-                Line4Label(family, si, s, k));
-  for (int p = 1; p <= n; ++p) {
-    WritePlotLine(run.plot,
-                  Line()
-                      .E(15, 7, t.tableMoment(p, k, s))
-                      .E(15, 7, t.tableBendingStiffness(p, k, s))
-                      .E(15, 7, t.tableCurvature(p, k, s)),
-                  Line5Label(family, si, s, k, p));
-  }
+void WriteTablePlotLines(RunContext& run, SectionTableFamily family, int s, int k) {
+  const UnitSystem units = SectionUnitsOf(run.problem.options.IUNITS);
+  WriteSectionTablePlotLines(run.plot, run.sectionTables, family, IsSi(run), s, k,
+                             run.sectionResults.thrustLevel(s)(k),
+                             NominalMomentInTableUnits(run.sectionTables, k, s, units));
 }
 
 // Records the thrust levels of section s (also as the run's levels: the last written stand).
@@ -192,17 +116,8 @@ bool WriteCurveFile(RunContext& run, int s, int k, int nT) {
   }
   OutputChannel file;
   file.Open(std::move(sink), '.');
-  const SectionStiffnessTables& t = run.sectionTables;
-  const double scale = IsSi(run) ? 1.0 : kThousand;  // lb-in in US customary files
-  for (int p = 1; p <= t.tablePointCount(k, s); ++p) {
-    const double m = t.tableMoment(p, k, s) * scale;
-    const double phi = t.tableCurvature(p, k, s);
-    if (std::isnan(m) || std::isnan(phi)) {
-      file.Put(Line().E(15, 8, 0.0).E(15, 8, 0.0));
-    } else {
-      file.Put(Line().E(15, 8, m).E(15, 8, phi));
-    }
-  }
+  WriteCurveFileContents(
+      file, CurveFilePoints(run.sectionTables, k, s, SectionUnitsOf(run.problem.options.IUNITS)));
   file.Close();
   return true;
 }
@@ -306,8 +221,7 @@ bool CheckSectionThrusts(RunContext& run, int s, const SectionAnalysis& a,
     r.Blank();
     r.Put(Line().A(kEIOnlyThrustCountText).I0(set.count));
     r.Blank();
-    if (s == 1)
-      WriteLine3(run, "Line 3d : Number of axial thrusts for EI-only computations", set.count);
+    if (s == 1) WriteThrustCountPlotLine(run.plot, ThrustCountLine::EIOnly, set.count);
     return true;
   }
   if (o.i_Analysis_Type != kAnalysisPile) return true;
@@ -324,10 +238,8 @@ bool CheckSectionThrusts(RunContext& run, int s, const SectionAnalysis& a,
   r.Put(Line().A(lrfd ? kLrfdThrustCountText : kPileThrustCountText).I0(n));
   r.Blank();
   if (s == 1) {
-    WriteLine3(run,
-               lrfd ? "Line 3c : Number of axial thrusts for LRFD analyses"
-                    : "Line 3a : Number of axial thrusts for conventional analysis",
-               n);
+    WriteThrustCountPlotLine(run.plot, lrfd ? ThrustCountLine::Lrfd : ThrustCountLine::Conventional,
+                             n);
   }
   return true;
 }
@@ -404,7 +316,7 @@ bool AnalyseCrossSection(RunContext& run, int s) {
   RecordThrustLevels(run, s, thrusts);
   const int nT = static_cast<int>(thrusts.size());
   for (int k = 1; k <= nT; ++k) {
-    WriteTablePlotLines(run, TableFamily::Nonlinear, s, k);
+    WriteTablePlotLines(run, SectionTableFamily::Nonlinear, s, k);
     if (!WriteCurveFile(run, s, k, nT)) return false;
   }
   WriteMomentCapacitySummary(run.report, s, curves, pipe, si);
@@ -422,7 +334,7 @@ bool BuildElasticSectionTables(RunContext& run, int s) {
   const int nT = static_cast<int>(thrusts.size());
   const double ei = ps.elasticModulus * ps.inertiaTop / ForceScale(run);
   SectionStiffnessTables& t = run.sectionTables;
-  if (s == 1) WriteLine3(run, "Line 3e : Number of axial thrusts for elastic section", nT);
+  if (s == 1) WriteThrustCountPlotLine(run.plot, ThrustCountLine::Elastic, nT);
   RecordThrustLevels(run, s, thrusts);
   for (int k = 1; k <= nT; ++k) {
     t.tablePointCount(k, s) = kElasticTablePoints;
@@ -434,7 +346,7 @@ bool BuildElasticSectionTables(RunContext& run, int s) {
       t.tableBendingStiffness(p, k, s) = ei;
       t.tableMoment(p, k, s) = StoredMoment(phi * ei);
     }
-    WriteTablePlotLines(run, TableFamily::Elastic, s, k);
+    WriteTablePlotLines(run, SectionTableFamily::Elastic, s, k);
   }
   run.report.Put("Moment-curvature properties were derived from elastic section properties");
   run.report.Blank();
@@ -473,7 +385,7 @@ bool BuildElasticPlasticSectionTables(RunContext& run, int s) {
   const double phiY = EI != 0.0 ? Mp / EI : 0.0;
   const double step = phiY / kElasticPlasticYieldPoint;
   SectionStiffnessTables& t = run.sectionTables;
-  if (s == 1) WriteLine3(run, "Line 3f : Number of axial thrusts for elastic-plastic section", nT);
+  if (s == 1) WriteThrustCountPlotLine(run.plot, ThrustCountLine::ElasticPlastic, nT);
   RecordThrustLevels(run, s, thrusts);
   for (int k = 1; k <= nT; ++k) {
     t.tablePointCount(k, s) = kElasticTablePoints;
@@ -495,7 +407,7 @@ bool BuildElasticPlasticSectionTables(RunContext& run, int s) {
       t.tableMoment(p, k, s) = m / scale;
       t.tableBendingStiffness(p, k, s) = ei / scale;
     }
-    WriteTablePlotLines(run, TableFamily::ElasticPlastic, s, k);
+    WriteTablePlotLines(run, SectionTableFamily::ElasticPlastic, s, k);
   }
   run.report.Put(
       "Moment-curvature properties were derived from elastic-plastic section properties");
@@ -512,7 +424,7 @@ bool BuildInputCurveSectionTables(RunContext& run, int s) {
   const int n = ps.axialThrustCount;
   const double scale = ForceScale(run);
   SectionStiffnessTables& t = run.sectionTables;
-  if (s == 1) WriteLine3(run, "Line 3b : Number of axial thrusts for input M-EI section", n);
+  if (s == 1) WriteThrustCountPlotLine(run.plot, ThrustCountLine::InputCurve, n);
   std::vector<double> thrusts;
   for (int k = 1; k <= n; ++k) {
     const UserCurveThrust& curve = ps.userCurve[static_cast<std::size_t>(k - 1)];
@@ -565,7 +477,7 @@ bool BuildInputCurveSectionTables(RunContext& run, int s) {
     }
   }
   RecordThrustLevels(run, s, thrusts);
-  for (int k = 1; k <= n; ++k) WriteTablePlotLines(run, TableFamily::InputCurve, s, k);
+  for (int k = 1; k <= n; ++k) WriteTablePlotLines(run, SectionTableFamily::InputCurve, s, k);
   return true;
 }
 

@@ -1,0 +1,30 @@
+// Plot-file lines and moment-curvature files of the section analysis, and the headings and
+// progress lines that frame each section's block.
+#pragma once
+
+#include <span>
+
+#include "base/format.h"
+#include "section/stiffness_tables.h"
+
+namespace quorv {
+
+// Which family of plot labels a section's tables carry.
+enum class SectionTableFamily { Nonlinear, InputCurve, Elastic, ElasticPlastic };
+
+// The kind of run whose thrust count a plot Line 3 gives.
+enum class ThrustCountLine { Conventional, InputCurve, Lrfd, EIOnly, Elastic, ElasticPlastic };
+
+// Plot Line 3 of the given kind: the number of thrust levels.
+void WriteThrustCountPlotLine(OutputChannel& plot, ThrustCountLine kind, int count);
+
+// Line 4x and its Line 5x group for the stored curve of section s at thrust level k; thrust and
+// nominal moment in the tables' units (kips or kN, in-kips or kN-m).
+void WriteSectionTablePlotLines(OutputChannel& plot, const SectionStiffnessTables& tables,
+                                SectionTableFamily family, bool si, int s, int k, double thrust,
+                                double nominalMoment);
+
+// One moment-curvature file: a line of moment and curvature per point.
+void WriteCurveFileContents(OutputChannel& file, std::span<const CurveFilePoint> points);
+
+}  // namespace quorv
