@@ -48,23 +48,10 @@ std::vector<double> ThrustList(RunContext& run) {
 }
 
 void WriteThrustSourceAndCount(RunContext& run) {
-  OutputChannel& r = run.report;
-  WriteSectionBanner(r, "Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
-  if (run.problem.axialThrustsFromInput) {
-    r.Put("Axial thrust force values were determined from input values");
-  } else if (run.problem.options.UseLRFD) {
-    r.Put("Axial thrust force values were determined from LRFD load combinations");
-  } else {
-    r.Put("Axial thrust force values were determined from pile-head loading conditions");
-  }
-  r.Blank();
-  r.Put(Line().A("Number of Pile Sections Analyzed = ").I0(run.problem.sectionCount));
-  r.Blank();
-}
-
-void WriteSectionHeading(RunContext& run, int s) {
-  run.report.Put(Line().A("Pile Section No. ").I0(s).A(":"));
-  run.report.Put(std::string(19, '-'));
+  const ThrustSource source = run.problem.axialThrustsFromInput ? ThrustSource::Input
+                              : run.problem.options.UseLRFD     ? ThrustSource::LrfdCombinations
+                                                                : ThrustSource::PileHeadLoads;
+  WriteThrustSourceAndCount(run.report, source, run.problem.sectionCount);
 }
 
 // ---- Tables and plot lines ------------------------------------------------------------------
@@ -499,25 +486,11 @@ bool AnalyseAllSections(RunContext& run, bool eiOnly) {
   const int count = run.problem.sectionCount;
   if (!eiOnly) WriteThrustSourceAndCount(run);
   for (int s = 1; s <= count; ++s) {
-    if (eiOnly) {
-      run.messages.Put(
-          Line().A("Start computing nonlinear bending stiffness of EI only section ").I0(s));
-      if (s == 1) WriteThrustSourceAndCount(run);
-    } else {
-      run.messages.Put(
-          Line().A("Starting computation of nonlinear bending stiffness for section ").I0(s));
-      run.messages.Blank();
-    }
-    WriteSectionHeading(run, s);
+    WriteSectionStartMessage(run.messages, s, eiOnly);
+    if (eiOnly && s == 1) WriteThrustSourceAndCount(run);
+    WriteSectionHeading(run.report, s);
     if (!AnalyseSection(run, s)) return false;
-    if (eiOnly) {
-      run.messages.Put(
-          Line().A("Completed computing nonlinear bending stiffness of EI only section ").I0(s));
-    } else {
-      run.messages.Put(
-          Line().A("Completed computation of nonlinear bending stiffness for section ").I0(s));
-    }
-    run.messages.Blank();
+    WriteSectionEndMessage(run.messages, s, eiOnly);
   }
   return !run.failed();
 }

@@ -1,5 +1,7 @@
-// Plot-file lines and moment-curvature files of the section analysis.
+// Plot-file lines, moment-curvature files, headings and progress messages of the section analysis.
 #include "report/section_plot.h"
+
+#include <string>
 
 #include "report/writers.h"
 
@@ -112,6 +114,50 @@ void WriteSectionTablePlotLines(OutputChannel& plot, const SectionStiffnessTable
 
 void WriteCurveFileContents(OutputChannel& file, std::span<const CurveFilePoint> points) {
   for (const CurveFilePoint& p : points) file.Put(Line().E(15, 8, p.moment).E(15, 8, p.curvature));
+}
+
+void WriteThrustSourceAndCount(OutputChannel& r, ThrustSource source, int sectionCount) {
+  WriteSectionBanner(r, "Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
+  switch (source) {
+    case ThrustSource::Input:
+      r.Put("Axial thrust force values were determined from input values");
+      break;
+    case ThrustSource::LrfdCombinations:
+      r.Put("Axial thrust force values were determined from LRFD load combinations");
+      break;
+    case ThrustSource::PileHeadLoads:
+      r.Put("Axial thrust force values were determined from pile-head loading conditions");
+      break;
+  }
+  r.Blank();
+  r.Put(Line().A("Number of Pile Sections Analyzed = ").I0(sectionCount));
+  r.Blank();
+}
+
+void WriteSectionHeading(OutputChannel& report, int s) {
+  report.Put(Line().A("Pile Section No. ").I0(s).A(":"));
+  report.Put(std::string(19, '-'));
+}
+
+void WriteSectionStartMessage(OutputChannel& messages, int s, bool eiOnly) {
+  if (eiOnly) {
+    messages.Put(Line().A("Start computing nonlinear bending stiffness of EI only section ").I0(s));
+  } else {
+    messages.Put(
+        Line().A("Starting computation of nonlinear bending stiffness for section ").I0(s));
+    messages.Blank();
+  }
+}
+
+void WriteSectionEndMessage(OutputChannel& messages, int s, bool eiOnly) {
+  if (eiOnly) {
+    messages.Put(
+        Line().A("Completed computing nonlinear bending stiffness of EI only section ").I0(s));
+  } else {
+    messages.Put(
+        Line().A("Completed computation of nonlinear bending stiffness for section ").I0(s));
+  }
+  messages.Blank();
 }
 
 }  // namespace quorv

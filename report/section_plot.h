@@ -27,4 +27,16 @@ void WriteSectionTablePlotLines(OutputChannel& plot, const SectionStiffnessTable
 // One moment-curvature file: a line of moment and curvature per point.
 void WriteCurveFileContents(OutputChannel& file, std::span<const CurveFilePoint> points);
 
+// Where the thrust levels of the run come from.
+enum class ThrustSource { Input, LrfdCombinations, PileHeadLoads };
+
+// The banner of the section computations, the source of the thrusts and the section count.
+void WriteThrustSourceAndCount(OutputChannel& report, ThrustSource source, int sectionCount);
+// "Pile Section No. s:" and its underline.
+void WriteSectionHeading(OutputChannel& report, int s);
+// The runtime messages that open and close the analysis of section s, in the EI-only wording
+// or that of a pile analysis.
+void WriteSectionStartMessage(OutputChannel& messages, int s, bool eiOnly);
+void WriteSectionEndMessage(OutputChannel& messages, int s, bool eiOnly);
+
 }  // namespace quorv
