@@ -335,9 +335,7 @@ bool BuildElasticSectionTables(RunContext& run, int s) {
     }
     WriteTablePlotLines(run, SectionTableFamily::Elastic, s, k);
   }
-  run.report.Put("Moment-curvature properties were derived from elastic section properties");
-  run.report.Blank();
-  run.report.Blank();
+  WriteDerivedTablesNote(run.report, SectionTableFamily::Elastic, s);
   return true;
 }
 
@@ -345,23 +343,15 @@ bool BuildElasticSectionTables(RunContext& run, int s) {
 // (points 1 to 100), then nearly flat at M_pt out to 11 phi_y (points 101 to 150).
 bool BuildElasticPlasticSectionTables(RunContext& run, int s) {
   const PileSection& ps = run.problem.sections(s);
-  run.messages.Put(
-      Line()
-          .A("Start of computing elastic-plastic stiffness and moment capacity of Section ")
-          .I0(s));
+  WriteElasticPlasticStartMessage(run.messages, s);
   // The plastic moment and elastic stiffness of every node of the section, as the pile
   // solution takes them (a run of the bending properties alone has no nodes).
   if (run.pile && run.pile->nodes.nodeCount > 0) {
     const PileNodes& nodes = run.pile->nodes;
     const PileSectionGeometry& g = run.pile->sectionProfile.sections(s);
     for (int i = std::max(1, nodes.sectionFirstNode(s)); i <= nodes.sectionLastNode(s); ++i) {
-      run.messages.Put(Line()
-                           .A("Node ")
-                           .I(3, i)
-                           .A("   Mom. Cap. = ")
-                           .F(15, 1, PlasticMomentAtDepth(g, nodes.x(i), i == 1))
-                           .A("   EI = ")
-                           .E(15, 6, ElasticPlasticStiffnessAtDepth(g, nodes.x(i))));
+      WriteElasticPlasticNodeMessage(run.messages, i, PlasticMomentAtDepth(g, nodes.x(i), i == 1),
+                                     ElasticPlasticStiffnessAtDepth(g, nodes.x(i)));
     }
   }
   const std::vector<double> thrusts = ThrustList(run);
@@ -396,11 +386,8 @@ bool BuildElasticPlasticSectionTables(RunContext& run, int s) {
     }
     WriteTablePlotLines(run, SectionTableFamily::ElasticPlastic, s, k);
   }
-  run.report.Put(
-      "Moment-curvature properties were derived from elastic-plastic section properties");
-  run.report.Blank();
-  run.report.Blank();
-  run.messages.Put(Line().A("Completed computing elastic-plastic stiffness of Section ").I0(s));
+  WriteDerivedTablesNote(run.report, SectionTableFamily::ElasticPlastic, s);
+  WriteElasticPlasticEndMessage(run.messages, s);
   return true;
 }
 
@@ -451,17 +438,7 @@ bool BuildInputCurveSectionTables(RunContext& run, int s) {
     for (int p = 1; p <= count; ++p) largest = std::max(largest, t.tableMoment(p, k, s));
     // Held as every other capacity of the tables: lb-in in US customary runs.
     t.nominalMomentCapacity(k, s) = largest * (IsSi(run) ? 1.0 : kThousand);
-    if (k == 1) {
-      run.report.Put(Line()
-                         .A("Moment-Curvature properties for Section ")
-                         .I0(s)
-                         .A(" were determined from input nonlinear "));
-      run.report.Put(
-          "M-EI properties. Bending stiffness values for computations will be determined by ");
-      run.report.Put(
-          "interpolation along and in between curves using curvature and axial thrust values. ");
-      run.report.Blank();
-    }
+    if (k == 1) WriteDerivedTablesNote(run.report, SectionTableFamily::InputCurve, s);
   }
   RecordThrustLevels(run, s, thrusts);
   for (int k = 1; k <= n; ++k) WriteTablePlotLines(run, SectionTableFamily::InputCurve, s, k);

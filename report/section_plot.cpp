@@ -160,4 +160,53 @@ void WriteSectionEndMessage(OutputChannel& messages, int s, bool eiOnly) {
   messages.Blank();
 }
 
+void WriteDerivedTablesNote(OutputChannel& report, SectionTableFamily family, int s) {
+  switch (family) {
+    case SectionTableFamily::Elastic:
+      report.Put("Moment-curvature properties were derived from elastic section properties");
+      break;
+    case SectionTableFamily::ElasticPlastic:
+      report.Put(
+          "Moment-curvature properties were derived from elastic-plastic section properties");
+      break;
+    case SectionTableFamily::InputCurve:
+      report.Put(Line()
+                     .A("Moment-Curvature properties for Section ")
+                     .I0(s)
+                     .A(" were determined from input nonlinear "));
+      report.Put(
+          "M-EI properties. Bending stiffness values for computations will be determined by ");
+      report.Put(
+          "interpolation along and in between curves using curvature and axial thrust values. ");
+      report.Blank();
+      return;
+    case SectionTableFamily::Nonlinear:
+      return;
+  }
+  report.Blank();
+  report.Blank();
+}
+
+void WriteElasticPlasticStartMessage(OutputChannel& messages, int s) {
+  messages.Put(
+      Line()
+          .A("Start of computing elastic-plastic stiffness and moment capacity of Section ")
+          .I0(s));
+}
+
+void WriteElasticPlasticNodeMessage(OutputChannel& messages, int node, double plasticMoment,
+                                    double stiffness) {
+  messages.Put(Line()
+                   .A("Node ")
+                   .I(3, node)
+                   .A("   Mom. Cap. = ")
+                   .F(15, 1, plasticMoment)
+                   .A("   EI = ")
+                   .E(15, 6, stiffness));
+}
+
+void WriteElasticPlasticEndMessage(OutputChannel& messages, int s) {
+  messages.Put(Line().A("Completed computing elastic-plastic stiffness of Section ").I0(s));
+}
+
 }  // namespace quorv

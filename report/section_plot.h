@@ -39,4 +39,16 @@ void WriteSectionHeading(OutputChannel& report, int s);
 void WriteSectionStartMessage(OutputChannel& messages, int s, bool eiOnly);
 void WriteSectionEndMessage(OutputChannel& messages, int s, bool eiOnly);
 
+// The note that closes the block of a section whose tables come from its elastic or
+// elastic-plastic properties (family Elastic or ElasticPlastic), or, for a user curve, the
+// note on section s's input M-EI curves.
+void WriteDerivedTablesNote(OutputChannel& report, SectionTableFamily family, int s);
+
+// The runtime messages of an elastic-plastic section: the opening line, one line per node with
+// its plastic moment and elastic stiffness, and the closing line.
+void WriteElasticPlasticStartMessage(OutputChannel& messages, int s);
+void WriteElasticPlasticNodeMessage(OutputChannel& messages, int node, double plasticMoment,
+                                    double stiffness);
+void WriteElasticPlasticEndMessage(OutputChannel& messages, int s);
+
 }  // namespace quorv
