@@ -192,22 +192,13 @@ bool CheckSectionThrusts(RunContext& run, int s, const SectionAnalysis& a,
   if (o.i_Analysis_Type == kAnalysisEIOnly) {
     bool dropped = false;
     *thrusts = FilterThrustsForEIOnly(*thrusts, Pn, Pt, &dropped);
-    if (dropped) {
-      r.Blank();
-      r.Put(kThrustsInValidRangeText);
-    }
+    if (dropped) WriteThrustsInValidRangeNote(r);
     // The shortened list is the thrust set of the following sections.
     AxialThrustSet& set = ThrustSetInUse(run);
     set.count = static_cast<int>(thrusts->size());
     for (int k = 1; k <= set.count; ++k)
       set.values(k) = (*thrusts)[static_cast<std::size_t>(k - 1)];
-    r.Blank();
-    r.Blank();
-    r.Put("Input Axial Thrust Forces:");
-    r.Put(std::string(26, '-'));
-    r.Blank();
-    r.Put(Line().A(kEIOnlyThrustCountText).I0(set.count));
-    r.Blank();
+    WriteThrustCountBlock(r, ThrustCountLine::EIOnly, set.count);
     if (s == 1) WriteThrustCountPlotLine(run.plot, ThrustCountLine::EIOnly, set.count);
     return true;
   }
@@ -220,10 +211,7 @@ bool CheckSectionThrusts(RunContext& run, int s, const SectionAnalysis& a,
     return false;
   }
   const int n = static_cast<int>(thrusts->size());
-  r.Blank();
-  r.Blank();
-  r.Put(Line().A(lrfd ? kLrfdThrustCountText : kPileThrustCountText).I0(n));
-  r.Blank();
+  WriteThrustCountBlock(r, lrfd ? ThrustCountLine::Lrfd : ThrustCountLine::Conventional, n);
   if (s == 1) {
     WriteThrustCountPlotLine(run.plot, lrfd ? ThrustCountLine::Lrfd : ThrustCountLine::Conventional,
                              n);

@@ -209,4 +209,33 @@ void WriteElasticPlasticEndMessage(OutputChannel& messages, int s) {
   messages.Put(Line().A("Completed computing elastic-plastic stiffness of Section ").I0(s));
 }
 
+void WriteThrustsInValidRangeNote(OutputChannel& report) {
+  report.Blank();
+  report.Put(
+      "The following computations were performed only for the axial thrust values in the valid "
+      "range.");
+}
+
+void WriteThrustCountBlock(OutputChannel& report, ThrustCountLine kind, int count) {
+  report.Blank();
+  report.Blank();
+  if (kind == ThrustCountLine::EIOnly) {
+    report.Put("Input Axial Thrust Forces:");
+    report.Put(std::string(26, '-'));
+    report.Blank();
+    report.Put(
+        Line().A("Number of Axial Thrust Force Values Determined from Input Data = ").I0(count));
+  } else if (kind == ThrustCountLine::Lrfd) {
+    report.Put(
+        Line()
+            .A("Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = ")
+            .I0(count));
+  } else {
+    report.Put(Line()
+                   .A("Number of Axial Thrust Force Values Determined from Pile-head Loadings = ")
+                   .I0(count));
+  }
+  report.Blank();
+}
+
 }  // namespace quorv

@@ -51,4 +51,10 @@ void WriteElasticPlasticNodeMessage(OutputChannel& messages, int node, double pl
                                     double stiffness);
 void WriteElasticPlasticEndMessage(OutputChannel& messages, int s);
 
+// The note that the thrusts outside the valid range were dropped (EI-only runs).
+void WriteThrustsInValidRangeNote(OutputChannel& report);
+// The count of the thrust levels the section is analysed at, in the wording of the kind of run
+// (EIOnly, Lrfd or Conventional).
+void WriteThrustCountBlock(OutputChannel& report, ThrustCountLine kind, int count);
+
 }  // namespace quorv
