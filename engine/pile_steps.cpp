@@ -12,13 +12,15 @@
 
 #include "engine/messages.h"
 #include "engine/py_steps.h"
+#include "engine/section_steps.h"
 #include "input/input.h"
 #include "report/case_report.h"
 #include "report/py_report.h"
 #include "report/report.h"
 #include "report/solver_messages.h"
+#include "section/secant_stiffness.h"
+#include "section/section_input.h"
 #include "section/section_kinds.h"
-#include "section/section_run.h"
 #include "solver/case_values.h"
 
 namespace quorv {
@@ -368,7 +370,9 @@ class RunIterationHooks : public IterationHooks {
         nodes.EI(i) = std::fabs(elasticM) >= Mp && phi != 0.0 ? std::fabs(Mp / phi) : nodes.EI0(i);
         continue;
       }
-      const SecantStiffness k = LookupSecantEI(run_, section, Q, M, phi);
+      const SecantStiffness k =
+          LookupSecantEI(run_.sectionTables, run_.sectionResults,
+                         SectionUnitsOf(run_.problem.options.IUNITS), section, Q, M, phi);
       // A table that gives no positive stiffness (a user curve of zero or negative EI, a
       // section without moment under its thrust) cannot bend the pile: the value that is not a
       // number stops the case at the next solution with Runtime Error No. 28 naming the node.

@@ -10,11 +10,11 @@
 #include "engine/input_steps.h"
 #include "engine/messages.h"
 #include "engine/pile_steps.h"
+#include "engine/section_steps.h"
 #include "input/input.h"
 #include "input/option_defaults.h"
 #include "input/soil_profile.h"
 #include "report/report.h"
-#include "section/section_run.h"
 
 namespace quorv {
 namespace {

@@ -205,15 +205,6 @@ constexpr ThrustErrorText kThrustErrorTexts[] = {
      " exceeds the nominal axial tension capacity.",
      "          Factored axial thrust load     = ", "          Nominal axial tensile capacity = "},
 };
-constexpr const char* kThrustsInValidRangeText =
-    "The following computations were performed only for the axial thrust values in the valid "
-    "range.";
-constexpr const char* kEIOnlyThrustCountText =
-    "Number of Axial Thrust Force Values Determined from Input Data = ";
-constexpr const char* kLrfdThrustCountText =
-    "Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = ";
-constexpr const char* kPileThrustCountText =
-    "Number of Axial Thrust Force Values Determined from Pile-head Loadings = ";
 
 // Texts of the errors of the prestress set-up and of the search.
 constexpr const char* kNeutralAxisErrorBanner = "**** Runtime Error No. 16 ****";

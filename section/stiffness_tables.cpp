@@ -2,6 +2,7 @@
 #include "section/stiffness_tables.h"
 
 #include <cassert>
+#include <cmath>
 
 namespace quorv {
 
@@ -120,6 +121,28 @@ double InterpolateEIAtMoment(const SectionStiffnessTables& tables, int k, int s,
   const std::span<const double> ei(&tables.tableBendingStiffness(1, k, s),
                                    static_cast<std::size_t>(n));
   return InterpolateEIAtMoment(moment, ei, m);
+}
+
+double NominalMomentInTableUnits(const SectionStiffnessTables& tables, int k, int s,
+                                 UnitSystem units) {
+  const double scale = units == UnitSystem::UsCustomary ? 1000.0 : 1.0;  // lb-in per in-kip
+  return tables.nominalMomentCapacity(k, s) / scale;
+}
+
+std::vector<CurveFilePoint> CurveFilePoints(const SectionStiffnessTables& tables, int k, int s,
+                                            UnitSystem units) {
+  const double scale = units == UnitSystem::UsCustomary ? 1000.0 : 1.0;  // lb-in per in-kip
+  std::vector<CurveFilePoint> points;
+  for (int p = 1; p <= tables.tablePointCount(k, s); ++p) {
+    const double m = tables.tableMoment(p, k, s) * scale;
+    const double phi = tables.tableCurvature(p, k, s);
+    if (std::isnan(m) || std::isnan(phi)) {
+      points.push_back({0.0, 0.0});
+    } else {
+      points.push_back({m, phi});
+    }
+  }
+  return points;
 }
 
 }  // namespace quorv

@@ -66,4 +66,18 @@ double InterpolateEIAtMoment(std::span<const double> moment, std::span<const dou
 double InterpolateEIAtMoment(const MomentCurvatureCurve& curve, double m);
 double InterpolateEIAtMoment(const SectionStiffnessTables& tables, int k, int s, double m);
 
+// The nominal moment capacity of section s at thrust level k in the tables' moment unit
+// (in-kips or kN-m; the tables hold it in lb-in in US customary runs).
+double NominalMomentInTableUnits(const SectionStiffnessTables& tables, int k, int s,
+                                 UnitSystem units);
+
+// A point of a moment-curvature file: moment in lb-in (US customary) or kN-m, curvature in
+// rad/in or rad/m; a point whose moment or curvature is not a number is written as zeros.
+struct CurveFilePoint {
+  double moment = 0.0;
+  double curvature = 0.0;
+};
+std::vector<CurveFilePoint> CurveFilePoints(const SectionStiffnessTables& tables, int k, int s,
+                                            UnitSystem units);
+
 }  // namespace quorv

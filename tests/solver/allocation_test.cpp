@@ -11,7 +11,7 @@
 #include "gtest/gtest.h"
 #include "input/read_harness.h"
 #include "input/soil_profile.h"
-#include "section/section_run.h"
+#include "engine/section_steps.h"
 #include "solver/beam_closed_form.h"
 #include "solver/solver.h"
 

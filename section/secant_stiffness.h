@@ -1,27 +1,10 @@
-// The section analysis as the run sequence calls it: every section's moment-curvature curves,
-// nominal capacities and bending-stiffness tables, with their report blocks, plot lines and
-// moment-curvature files; and the secant bending stiffness the pile iteration reads from them.
+// The secant bending stiffness the pile iteration reads from the stored moment-curvature tables.
 #pragma once
 
-#include "engine/run_context.h"
-#include "section/section.h"
+#include "base/units.h"
+#include "section/stiffness_tables.h"
 
 namespace quorv {
-
-// Nonlinear bending properties only: the analysis of every section, with the runtime messages
-// of that kind of run (plot Line 2 is written by the caller). Returns false when an error was
-// recorded.
-[[nodiscard]] bool AnalyseSectionsOnly(RunContext& run);
-
-// Pile analysis with nonlinear bending: the analysis of every section before the load cases.
-[[nodiscard]] bool ComputeNonlinearBendingStiffness(RunContext& run);
-
-// The data model's section in the units of the section computation: stresses in ksi and forces
-// in kips in US customary runs (the input's psi and lb divided by 1000), kPa and kN in SI;
-// lengths as stored (in or m). Bar and strand positions are those the input reader laid out,
-// so the analysis uses exactly the positions the echo of the input shows.
-SectionInput ToSectionInput(const PileSection& section, int iunits);
-UnitSystem SectionUnitsOf(int iunits);
 
 // Index t of the thrust levels T(1) < ... < T(n) bracketing the thrust Q:
 // T(t) <= Q < T(t+1); n when Q >= T(n); 1 when Q <= T(1) (and for a single level).
@@ -48,8 +31,9 @@ struct SecantStiffness {
 // thrust; a thrust below T(1) or at or above T(n_T) uses the end level alone.
 // The thrust levels are the section's own (the levels its tables were computed at).
 //
-// Reads the run's tables only; allocates nothing, writes nothing, safe inside the iteration.
-SecantStiffness LookupSecantEI(const RunContext& run, int section, double thrust, double moment,
-                               double curvature);
+// Reads the tables only; allocates nothing, writes nothing, safe inside the iteration.
+SecantStiffness LookupSecantEI(const SectionStiffnessTables& tables,
+                               const SectionRunResults& results, UnitSystem units, int section,
+                               double thrust, double moment, double curvature);
 
 }  // namespace quorv

@@ -1,9 +1,8 @@
 // Section analyses as steps of the run: every pile section in turn is prepared, reported,
 // analysed for its moment-curvature curves (or tabulated from its elastic, elastic-plastic or
 // user-given bending), stored in the bending-stiffness tables and written to the plot file and
-// the moment-curvature files; and the secant EI lookup the pile iteration reads them by.
-#include "report/writers.h"
-#include "section/section_run.h"
+// the moment-curvature files.
+#include "engine/section_steps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +12,10 @@
 
 #include "engine/messages.h"
 #include "report/report.h"
+#include "report/section_plot.h"
 #include "report/section_report.h"
+#include "report/writers.h"
+#include "section/section_input.h"
 
 namespace quorv {
 
@@ -46,110 +48,20 @@ std::vector<double> ThrustList(RunContext& run) {
 }
 
 void WriteThrustSourceAndCount(RunContext& run) {
-  OutputChannel& r = run.report;
-  WriteSectionBanner(r, "Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
-  if (run.problem.axialThrustsFromInput) {
-    r.Put("Axial thrust force values were determined from input values");
-  } else if (run.problem.options.UseLRFD) {
-    r.Put("Axial thrust force values were determined from LRFD load combinations");
-  } else {
-    r.Put("Axial thrust force values were determined from pile-head loading conditions");
-  }
-  r.Blank();
-  r.Put(Line().A("Number of Pile Sections Analyzed = ").I0(run.problem.sectionCount));
-  r.Blank();
-}
-
-void WriteSectionHeading(RunContext& run, int s) {
-  run.report.Put(Line().A("Pile Section No. ").I0(s).A(":"));
-  run.report.Put(std::string(19, '-'));
+  const ThrustSource source = run.problem.axialThrustsFromInput ? ThrustSource::Input
+                              : run.problem.options.UseLRFD     ? ThrustSource::LrfdCombinations
+                                                                : ThrustSource::PileHeadLoads;
+  WriteThrustSourceAndCount(run.report, source, run.problem.sectionCount);
 }
 
 // ---- Tables and plot lines ------------------------------------------------------------------
 
-// Which family of plot labels a section's tables carry.
-enum class TableFamily { Nonlinear, InputCurve, Elastic, ElasticPlastic };
-
-std::string Line4Label(TableFamily f, bool si, int s, int k) {
-  Line l;
-  switch (f) {
-    case TableFamily::Nonlinear:
-      l.A(si ? "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), "
-               "Section "
-             : "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. "
-               "(in-kips), Section ")
-          .I0(s)
-          .A(", Thrust ")
-          .I0(k);
-      break;
-    case TableFamily::InputCurve:
-      l.A(si ? "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment "
-               "Cap. (kN-m), Section "
-             : "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment "
-               "Cap. (in-kips), Section ")
-          .I0(s);
-      break;
-    case TableFamily::Elastic:
-      l.A(si ? "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , Nom. Moment Cap. "
-               "(kN-m) for linear EI pile at top of section"
-             : "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. "
-               "(in-kips) for linear EI pile at top of section");
-      break;
-    case TableFamily::ElasticPlastic:
-      l.A(si ? "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m) "
-               "at top of section"
-             : "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kips), Nom. Moment Cap. "
-               "(in-kip) at top of section");
-      break;
-  }
-  return l.text();
-}
-
-std::string Line5Label(TableFamily f, bool si, int s, int k, int p) {
-  Line l;
-  switch (f) {
-    case TableFamily::Nonlinear:
-      l.A(si ? "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#="
-             : "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=");
-      break;
-    case TableFamily::InputCurve:
-      l.A(si ? "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#="
-             : "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature (rad/in) for Sect#=");
-      break;
-    case TableFamily::Elastic:
-      l.A(si ? "Line 5e : Elastic Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#="
-             : "Line 5e : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=");
-      break;
-    case TableFamily::ElasticPlastic:
-      l.A(si ? "Line 5f : Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#="
-             : "Line 5f : Elas-Plas Moment (in-kip), EI (kip-in^2), Curvature (rad/in) for Sect#=");
-      break;
-  }
-  l.I0(s).A(", AxLd#=").I0(k).A(f == TableFamily::ElasticPlastic ? ", Pnt#=" : ", CurvPnt#=").I0(p);
-  return l.text();
-}
-
-void WriteLine3(RunContext& run, std::string_view label, int count) {
-  WritePlotLine(run.plot, Line().I(5, count), label);
-}
-
 // Line 4x and its Line 5x group for the stored curve of section s at thrust level k.
-void WriteTablePlotLines(RunContext& run, TableFamily family, int s, int k) {
-  const SectionStiffnessTables& t = run.sectionTables;
-  const bool si = IsSi(run);
-  const int n = t.tablePointCount(k, s);
-  const double mn = t.nominalMomentCapacity(k, s) / (si ? 1.0 : kThousand);  // in-kips or kN-m
-  WritePlotLine(run.plot,
-                Line().I(5, n).X(10).E(15, 7, run.sectionResults.thrustLevel(s)(k)).E(15, 7, mn),
-                Line4Label(family, si, s, k));
-  for (int p = 1; p <= n; ++p) {
-    WritePlotLine(run.plot,
-                  Line()
-                      .E(15, 7, t.tableMoment(p, k, s))
-                      .E(15, 7, t.tableBendingStiffness(p, k, s))
-                      .E(15, 7, t.tableCurvature(p, k, s)),
-                  Line5Label(family, si, s, k, p));
-  }
+void WriteTablePlotLines(RunContext& run, SectionTableFamily family, int s, int k) {
+  const UnitSystem units = SectionUnitsOf(run.problem.options.IUNITS);
+  WriteSectionTablePlotLines(run.plot, run.sectionTables, family, IsSi(run), s, k,
+                             run.sectionResults.thrustLevel(s)(k),
+                             NominalMomentInTableUnits(run.sectionTables, k, s, units));
 }
 
 // Records the thrust levels of section s (also as the run's levels: the last written stand).
@@ -191,17 +103,8 @@ bool WriteCurveFile(RunContext& run, int s, int k, int nT) {
   }
   OutputChannel file;
   file.Open(std::move(sink), '.');
-  const SectionStiffnessTables& t = run.sectionTables;
-  const double scale = IsSi(run) ? 1.0 : kThousand;  // lb-in in US customary files
-  for (int p = 1; p <= t.tablePointCount(k, s); ++p) {
-    const double m = t.tableMoment(p, k, s) * scale;
-    const double phi = t.tableCurvature(p, k, s);
-    if (std::isnan(m) || std::isnan(phi)) {
-      file.Put(Line().E(15, 8, 0.0).E(15, 8, 0.0));
-    } else {
-      file.Put(Line().E(15, 8, m).E(15, 8, phi));
-    }
-  }
+  WriteCurveFileContents(
+      file, CurveFilePoints(run.sectionTables, k, s, SectionUnitsOf(run.problem.options.IUNITS)));
   file.Close();
   return true;
 }
@@ -289,24 +192,14 @@ bool CheckSectionThrusts(RunContext& run, int s, const SectionAnalysis& a,
   if (o.i_Analysis_Type == kAnalysisEIOnly) {
     bool dropped = false;
     *thrusts = FilterThrustsForEIOnly(*thrusts, Pn, Pt, &dropped);
-    if (dropped) {
-      r.Blank();
-      r.Put(kThrustsInValidRangeText);
-    }
+    if (dropped) WriteThrustsInValidRangeNote(r);
     // The shortened list is the thrust set of the following sections.
     AxialThrustSet& set = ThrustSetInUse(run);
     set.count = static_cast<int>(thrusts->size());
     for (int k = 1; k <= set.count; ++k)
       set.values(k) = (*thrusts)[static_cast<std::size_t>(k - 1)];
-    r.Blank();
-    r.Blank();
-    r.Put("Input Axial Thrust Forces:");
-    r.Put(std::string(26, '-'));
-    r.Blank();
-    r.Put(Line().A(kEIOnlyThrustCountText).I0(set.count));
-    r.Blank();
-    if (s == 1)
-      WriteLine3(run, "Line 3d : Number of axial thrusts for EI-only computations", set.count);
+    WriteThrustCountBlock(r, ThrustCountLine::EIOnly, set.count);
+    if (s == 1) WriteThrustCountPlotLine(run.plot, ThrustCountLine::EIOnly, set.count);
     return true;
   }
   if (o.i_Analysis_Type != kAnalysisPile) return true;
@@ -318,15 +211,10 @@ bool CheckSectionThrusts(RunContext& run, int s, const SectionAnalysis& a,
     return false;
   }
   const int n = static_cast<int>(thrusts->size());
-  r.Blank();
-  r.Blank();
-  r.Put(Line().A(lrfd ? kLrfdThrustCountText : kPileThrustCountText).I0(n));
-  r.Blank();
+  WriteThrustCountBlock(r, lrfd ? ThrustCountLine::Lrfd : ThrustCountLine::Conventional, n);
   if (s == 1) {
-    WriteLine3(run,
-               lrfd ? "Line 3c : Number of axial thrusts for LRFD analyses"
-                    : "Line 3a : Number of axial thrusts for conventional analysis",
-               n);
+    WriteThrustCountPlotLine(run.plot, lrfd ? ThrustCountLine::Lrfd : ThrustCountLine::Conventional,
+                             n);
   }
   return true;
 }
@@ -403,7 +291,7 @@ bool AnalyseCrossSection(RunContext& run, int s) {
   RecordThrustLevels(run, s, thrusts);
   const int nT = static_cast<int>(thrusts.size());
   for (int k = 1; k <= nT; ++k) {
-    WriteTablePlotLines(run, TableFamily::Nonlinear, s, k);
+    WriteTablePlotLines(run, SectionTableFamily::Nonlinear, s, k);
     if (!WriteCurveFile(run, s, k, nT)) return false;
   }
   WriteMomentCapacitySummary(run.report, s, curves, pipe, si);
@@ -421,7 +309,7 @@ bool BuildElasticSectionTables(RunContext& run, int s) {
   const int nT = static_cast<int>(thrusts.size());
   const double ei = ps.elasticModulus * ps.inertiaTop / ForceScale(run);
   SectionStiffnessTables& t = run.sectionTables;
-  if (s == 1) WriteLine3(run, "Line 3e : Number of axial thrusts for elastic section", nT);
+  if (s == 1) WriteThrustCountPlotLine(run.plot, ThrustCountLine::Elastic, nT);
   RecordThrustLevels(run, s, thrusts);
   for (int k = 1; k <= nT; ++k) {
     t.tablePointCount(k, s) = kElasticTablePoints;
@@ -433,11 +321,9 @@ bool BuildElasticSectionTables(RunContext& run, int s) {
       t.tableBendingStiffness(p, k, s) = ei;
       t.tableMoment(p, k, s) = StoredMoment(phi * ei);
     }
-    WriteTablePlotLines(run, TableFamily::Elastic, s, k);
+    WriteTablePlotLines(run, SectionTableFamily::Elastic, s, k);
   }
-  run.report.Put("Moment-curvature properties were derived from elastic section properties");
-  run.report.Blank();
-  run.report.Blank();
+  WriteDerivedTablesNote(run.report, SectionTableFamily::Elastic, s);
   return true;
 }
 
@@ -445,23 +331,15 @@ bool BuildElasticSectionTables(RunContext& run, int s) {
 // (points 1 to 100), then nearly flat at M_pt out to 11 phi_y (points 101 to 150).
 bool BuildElasticPlasticSectionTables(RunContext& run, int s) {
   const PileSection& ps = run.problem.sections(s);
-  run.messages.Put(
-      Line()
-          .A("Start of computing elastic-plastic stiffness and moment capacity of Section ")
-          .I0(s));
+  WriteElasticPlasticStartMessage(run.messages, s);
   // The plastic moment and elastic stiffness of every node of the section, as the pile
   // solution takes them (a run of the bending properties alone has no nodes).
   if (run.pile && run.pile->nodes.nodeCount > 0) {
     const PileNodes& nodes = run.pile->nodes;
     const PileSectionGeometry& g = run.pile->sectionProfile.sections(s);
     for (int i = std::max(1, nodes.sectionFirstNode(s)); i <= nodes.sectionLastNode(s); ++i) {
-      run.messages.Put(Line()
-                           .A("Node ")
-                           .I(3, i)
-                           .A("   Mom. Cap. = ")
-                           .F(15, 1, PlasticMomentAtDepth(g, nodes.x(i), i == 1))
-                           .A("   EI = ")
-                           .E(15, 6, ElasticPlasticStiffnessAtDepth(g, nodes.x(i))));
+      WriteElasticPlasticNodeMessage(run.messages, i, PlasticMomentAtDepth(g, nodes.x(i), i == 1),
+                                     ElasticPlasticStiffnessAtDepth(g, nodes.x(i)));
     }
   }
   const std::vector<double> thrusts = ThrustList(run);
@@ -472,7 +350,7 @@ bool BuildElasticPlasticSectionTables(RunContext& run, int s) {
   const double phiY = EI != 0.0 ? Mp / EI : 0.0;
   const double step = phiY / kElasticPlasticYieldPoint;
   SectionStiffnessTables& t = run.sectionTables;
-  if (s == 1) WriteLine3(run, "Line 3f : Number of axial thrusts for elastic-plastic section", nT);
+  if (s == 1) WriteThrustCountPlotLine(run.plot, ThrustCountLine::ElasticPlastic, nT);
   RecordThrustLevels(run, s, thrusts);
   for (int k = 1; k <= nT; ++k) {
     t.tablePointCount(k, s) = kElasticTablePoints;
@@ -494,13 +372,10 @@ bool BuildElasticPlasticSectionTables(RunContext& run, int s) {
       t.tableMoment(p, k, s) = m / scale;
       t.tableBendingStiffness(p, k, s) = ei / scale;
     }
-    WriteTablePlotLines(run, TableFamily::ElasticPlastic, s, k);
+    WriteTablePlotLines(run, SectionTableFamily::ElasticPlastic, s, k);
   }
-  run.report.Put(
-      "Moment-curvature properties were derived from elastic-plastic section properties");
-  run.report.Blank();
-  run.report.Blank();
-  run.messages.Put(Line().A("Completed computing elastic-plastic stiffness of Section ").I0(s));
+  WriteDerivedTablesNote(run.report, SectionTableFamily::ElasticPlastic, s);
+  WriteElasticPlasticEndMessage(run.messages, s);
   return true;
 }
 
@@ -511,7 +386,7 @@ bool BuildInputCurveSectionTables(RunContext& run, int s) {
   const int n = ps.axialThrustCount;
   const double scale = ForceScale(run);
   SectionStiffnessTables& t = run.sectionTables;
-  if (s == 1) WriteLine3(run, "Line 3b : Number of axial thrusts for input M-EI section", n);
+  if (s == 1) WriteThrustCountPlotLine(run.plot, ThrustCountLine::InputCurve, n);
   std::vector<double> thrusts;
   for (int k = 1; k <= n; ++k) {
     const UserCurveThrust& curve = ps.userCurve[static_cast<std::size_t>(k - 1)];
@@ -551,20 +426,10 @@ bool BuildInputCurveSectionTables(RunContext& run, int s) {
     for (int p = 1; p <= count; ++p) largest = std::max(largest, t.tableMoment(p, k, s));
     // Held as every other capacity of the tables: lb-in in US customary runs.
     t.nominalMomentCapacity(k, s) = largest * (IsSi(run) ? 1.0 : kThousand);
-    if (k == 1) {
-      run.report.Put(Line()
-                         .A("Moment-Curvature properties for Section ")
-                         .I0(s)
-                         .A(" were determined from input nonlinear "));
-      run.report.Put(
-          "M-EI properties. Bending stiffness values for computations will be determined by ");
-      run.report.Put(
-          "interpolation along and in between curves using curvature and axial thrust values. ");
-      run.report.Blank();
-    }
+    if (k == 1) WriteDerivedTablesNote(run.report, SectionTableFamily::InputCurve, s);
   }
   RecordThrustLevels(run, s, thrusts);
-  for (int k = 1; k <= n; ++k) WriteTablePlotLines(run, TableFamily::InputCurve, s, k);
+  for (int k = 1; k <= n; ++k) WriteTablePlotLines(run, SectionTableFamily::InputCurve, s, k);
   return true;
 }
 
@@ -582,145 +447,20 @@ bool AnalyseSection(RunContext& run, int s) {
   return false;
 }
 
-// Bending stiffness from the table of section s at thrust level t, moment M >= 0 and curvature
-// phi >= 0 in the tables' units.
-double TableSecantEI(const SectionStiffnessTables& tables, int t, int s, double M, double phi,
-                     double* ei0, bool* ultimate) {
-  const int n = tables.tablePointCount(t, s);
-  if (n < 1) return 0.0;
-  const double EI1 = tables.tableBendingStiffness(1, t, s);
-  *ei0 = EI1;
-  if (M <= tables.tableMoment(1, t, s)) return EI1;
-  if (phi <= tables.tableCurvature(1, t, s)) return EI1;
-  if (phi >= tables.tableCurvature(n, t, s)) {
-    *ultimate = true;
-    return tables.tableMoment(n, t, s) / phi;
-  }
-  int j = 1;
-  while (j < n - 1 &&
-         !(tables.tableCurvature(j, t, s) < phi && phi <= tables.tableCurvature(j + 1, t, s))) {
-    ++j;
-  }
-  const double Mj = tables.tableMoment(j, t, s);
-  const double Mk = tables.tableMoment(j + 1, t, s);
-  const double phiJ = tables.tableCurvature(j, t, s);
-  const double phiK = tables.tableCurvature(j + 1, t, s);
-  const double m = Mk == Mj || phiK == phiJ ? Mj : Mj + (Mk - Mj) * (phi - phiJ) / (phiK - phiJ);
-  return m / phi;
-}
-
 bool AnalyseAllSections(RunContext& run, bool eiOnly) {
   const int count = run.problem.sectionCount;
   if (!eiOnly) WriteThrustSourceAndCount(run);
   for (int s = 1; s <= count; ++s) {
-    if (eiOnly) {
-      run.messages.Put(
-          Line().A("Start computing nonlinear bending stiffness of EI only section ").I0(s));
-      if (s == 1) WriteThrustSourceAndCount(run);
-    } else {
-      run.messages.Put(
-          Line().A("Starting computation of nonlinear bending stiffness for section ").I0(s));
-      run.messages.Blank();
-    }
-    WriteSectionHeading(run, s);
+    WriteSectionStartMessage(run.messages, s, eiOnly);
+    if (eiOnly && s == 1) WriteThrustSourceAndCount(run);
+    WriteSectionHeading(run.report, s);
     if (!AnalyseSection(run, s)) return false;
-    if (eiOnly) {
-      run.messages.Put(
-          Line().A("Completed computing nonlinear bending stiffness of EI only section ").I0(s));
-    } else {
-      run.messages.Put(
-          Line().A("Completed computation of nonlinear bending stiffness for section ").I0(s));
-    }
-    run.messages.Blank();
+    WriteSectionEndMessage(run.messages, s, eiOnly);
   }
   return !run.failed();
 }
 
 }  // namespace
-
-UnitSystem SectionUnitsOf(int iunits) {
-  return iunits == kUnitsUsCustomary ? UnitSystem::UsCustomary : UnitSystem::Si;
-}
-
-SectionInput ToSectionInput(const PileSection& p, int iunits) {
-  // US customary input gives stresses in psi and forces in lb; the section works in ksi, kips.
-  const double k = iunits == kUnitsUsCustomary ? kThousand : 1.0;
-  SectionInput in;
-  in.sectionKind = p.sectionKind;
-  in.sectionLength = p.sectionLength;
-  in.shearCapacity = p.shearCapacity / k;
-  in.shearCapacityBottom = p.shearCapacityBottom / k;
-  in.shearCapacitySpecified = p.shearCapacitySpecified;
-  in.sectionDiameter = p.sectionDiameter;
-  in.sectionWidth = p.sectionWidth;
-  in.voidDiameter = p.voidDiameter;
-  in.cornerChamfer = p.cornerChamfer;
-  in.steelWallThickness = p.steelWallThickness;
-  in.steelYieldStress = p.steelYieldStress / k;
-  in.steelModulus = p.steelModulus / k;
-  in.coreOuterDiameter = p.coreOuterDiameter;
-  in.coreWallThickness = p.coreWallThickness;
-  in.coreYieldStress = p.coreYieldStress / k;
-  in.coreModulus = p.coreModulus / k;
-  in.coreFilled = p.coreFilled;
-  in.concreteStrength = p.concreteStrength / k;
-  in.aggregateSize = p.aggregateSize;
-  in.defaultTensileStrength = p.defaultTensileStrength;
-  in.tensileStrength = p.tensileStrength / k;
-  in.concreteCurveInput = p.concreteCurveInput;
-
-  // Bars at the positions the reader laid out (on a circle, with the cage offset) or as input.
-  in.rebarYieldStress = p.rebarYieldStress / k;
-  in.rebarModulus = p.rebarModulus / k;
-  in.rebarInCircle = false;
-  in.rebarSameAsAbove = p.rebarSameAsAbove;
-  in.bundleCount = p.bundleCount;
-  in.barsPerBundle = p.barsPerBundle;
-  in.barDiameter = p.barDiameter;
-  in.barArea = p.barArea;
-  in.coverThickness = p.coverThickness;
-  in.cageOffset = p.cageOffset;
-  in.barCount = KindRow(p.sectionKind).bars ? p.barCount : 0;
-  for (int i = 1; i <= std::min(in.barCount, kMaxBars); ++i) {
-    in.barDiameters(i) = p.barDiameters(i);
-    in.barAreas(i) = p.barAreas(i);
-    in.barX(i) = p.barX(i);
-    in.barY(i) = p.barY(i);
-    in.barSizeIndex(i) = p.barSizeIndex(i);
-  }
-
-  // Strands at the positions the reader laid out.
-  in.strandsAutoPositioned = false;
-  in.strandType = p.strandType;
-  in.strandSize = p.strandSize;
-  in.strandCount = p.strandCount;
-  in.initialPrestressForce = p.initialPrestressForce / k;
-  in.prestressLossFraction = p.prestressLossFraction;
-  in.strandCover = p.strandCover;
-  in.strandPattern = p.strandPattern;
-  for (int i = 1; i <= std::min(p.strandCount, kMaxBars); ++i) {
-    in.strandSizes(i) = p.strandSizes(i);
-    in.strandX(i) = p.strandX(i);
-    in.strandY(i) = p.strandY(i);
-  }
-
-  in.elasticShape = p.elasticShape;
-  in.elasticModulus = p.elasticModulus;
-  in.widthTop = p.widthTop;
-  in.widthBottom = p.widthBottom;
-  in.depthTop = p.depthTop;
-  in.depthBottom = p.depthBottom;
-  in.flangeThickness = p.flangeThickness;
-  in.webThickness = p.webThickness;
-  in.areaTop = p.areaTop;
-  in.areaBottom = p.areaBottom;
-  in.inertiaTop = p.inertiaTop;
-  in.inertiaBottom = p.inertiaBottom;
-  in.plasticMomentTop = p.plasticMomentTop;
-  in.plasticMomentBottom = p.plasticMomentBottom;
-  in.taperedSection = p.taperedSection;
-  return in;
-}
 
 bool AnalyseSectionsOnly(RunContext& run) {
   if (run.failed()) return false;
@@ -730,44 +470,6 @@ bool AnalyseSectionsOnly(RunContext& run) {
 bool ComputeNonlinearBendingStiffness(RunContext& run) {
   if (run.failed()) return false;
   return AnalyseAllSections(run, false);
-}
-
-int ThrustLevelIndex(const SectionRunResults& r, int s, double Q) {
-  const int n = r.thrustLevelCount(s);
-  const Table1<double, kMaxThrustLevels>& T = r.thrustLevel(s);
-  if (n <= 1 || Q <= T(1)) return 1;
-  if (Q >= T(n)) return n;
-  int t = 1;
-  while (t < n - 1 && !(T(t) <= Q && Q < T(t + 1))) ++t;
-  return t;
-}
-
-SecantStiffness LookupSecantEI(const RunContext& run, int s, double thrust, double moment,
-                               double curvature) {
-  SecantStiffness out;
-  const SectionRunResults& r = run.sectionResults;
-  if (s < 1 || s > kMaxStiffnessSections || !r.tablesStored(s) || r.thrustLevelCount(s) < 1) {
-    return out;
-  }
-  // The tables are in kips and inches in US customary runs; the pile solution in lb and inches.
-  const double scale = IsSi(run) ? 1.0 : kThousand;
-  const double Q = thrust / scale;
-  const double M = std::fabs(moment) / scale;
-  const double phi = std::fabs(curvature);
-  const int n = r.thrustLevelCount(s);
-  const Table1<double, kMaxThrustLevels>& T = r.thrustLevel(s);
-  const int t = ThrustLevelIndex(r, s, Q);
-  double ei0 = 0.0;
-  double ei = TableSecantEI(run.sectionTables, t, s, M, phi, &ei0, &out.ultimateReached);
-  if (t < n && Q > T(1)) {
-    // Linear in the thrust between the levels around it.
-    const double eiNext =
-        TableSecantEI(run.sectionTables, t + 1, s, M, phi, &ei0, &out.ultimateReached);
-    ei = eiNext - (eiNext - ei) * (T(t + 1) - Q) / (T(t + 1) - T(t));
-  }
-  out.ei = ei * scale;
-  out.ei0 = ei0 * scale;
-  return out;
 }
 
 }  // namespace quorv

@@ -2,7 +2,7 @@
 // order, thrust filtering, curve-file numbering, the moment-curvature warnings of the summary),
 // the tables of the elastic, elastic-plastic and user-curve kinds, the secant EI lookup of the
 // pile iteration, and the total-strain reading of prestressed sections.
-#include "section/section_run.h"
+#include "engine/section_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "section/secant_stiffness.h"
 #include "section/section_fixtures.h"
 #include "support/memory_platform.h"
 
@@ -629,13 +630,18 @@ TEST(SectionLookupSecantEI, TableRulesAndThrustInterpolation) {
   for (const Case& c : cases) {
     // The pile solution gives lb and lb-in and expects lb-in^2 back.
     const SecantStiffness s =
-        LookupSecantEI(*f.run, 1, c.thrustKips * 1000.0, -c.momentInKips * 1000.0, c.curvature);
+        LookupSecantEI(f.run->sectionTables, f.run->sectionResults, UnitSystem::UsCustomary, 1,
+                       c.thrustKips * 1000.0, -c.momentInKips * 1000.0, c.curvature);
     EXPECT_NEAR(s.ei, c.eiKipIn2 * 1000.0, 1e-6 * c.eiKipIn2 * 1000.0) << c.name;
     EXPECT_EQ(s.ultimateReached, c.ultimate) << c.name;
   }
   EXPECT_EQ(ThrustLevelIndex(f.run->sectionResults, 1, 100.0), 2);
   EXPECT_EQ(ThrustLevelIndex(f.run->sectionResults, 1, 99.0), 1);
-  EXPECT_EQ(LookupSecantEI(*f.run, 2, 0.0, 1.0, 1.0).ei, 0.0);  // no tables: nothing claimed
+  // No tables: nothing claimed.
+  EXPECT_EQ(LookupSecantEI(f.run->sectionTables, f.run->sectionResults, UnitSystem::UsCustomary, 2,
+                           0.0, 1.0, 1.0)
+                .ei,
+            0.0);
 }
 
 // ---- Prestressed sections: total strains ----------------------------------------------------
