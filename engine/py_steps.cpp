@@ -196,15 +196,7 @@ double DeflectionAtDepth(const PyNodeArrays& pile, double x) {
 void ReportPrintedDepthError(RunContext& run, int code, PyErrorStage stage,
                              const PyNodePlace& place, const PyInputs* in) {
   PyPassResult pass;
-  pass.runErrorCode = code;
-  pass.errorStage = stage;
-  pass.errorNode = place.node;
-  pass.errorLayer = place.layer;
-  pass.errorDepth = place.x;
-  if (in != nullptr) pass.errorFrictionAngle = in->frictionAngle;
-  if (code == kErrInterfaceClasses || code == kErrInternal) {
-    pass.errorInterface = DiagnoseStrengthInterface(run.py.profile, place.x, false);
-  }
+  StopPassAt(&pass, code, stage, run.py.profile, place, in, false);
   ReportPyPassError(run, pass);
 }
 

@@ -16,9 +16,11 @@ double AboveHeadTolerance(UnitSystem units) {
   return units == UnitSystem::Si ? kAboveHeadToleranceSi : kAboveHeadToleranceUs;
 }
 
-// Stops the pass at node i of layer n: the error and what its message names.
-void StopPass(PyPassResult& result, int code, PyErrorStage stage, const SoilProfile& profile,
-              const PyNodePlace& place, const PyInputs* in) {
+}  // namespace
+
+void StopPassAt(PyPassResult* pass, int code, PyErrorStage stage, const SoilProfile& profile,
+                const PyNodePlace& place, const PyInputs* in, bool atNode) {
+  PyPassResult& result = *pass;
   result.runErrorCode = code;
   result.errorStage = stage;
   result.errorNode = place.node;
@@ -26,11 +28,9 @@ void StopPass(PyPassResult& result, int code, PyErrorStage stage, const SoilProf
   result.errorDepth = place.x;
   if (in != nullptr) result.errorFrictionAngle = in->frictionAngle;
   if (code == kErrInterfaceClasses || code == kErrInternal) {
-    result.errorInterface = DiagnoseStrengthInterface(profile, place.x, true);
+    result.errorInterface = DiagnoseStrengthInterface(profile, place.x, atNode);
   }
 }
-
-}  // namespace
 
 int GatherPyInputs(const SoilProfile& profile, const LayeringCorrection& layering,
                    const PyNodePlace& place, PyInputs* in) {
@@ -162,19 +162,19 @@ PyPassResult Compute_py_Curves_For_Layers(const SoilProfile& profile,
       PyInputs in;
       const int gatherError = GatherPyInputs(profile, layering, place, &in);
       if (gatherError) {
-        StopPass(result, gatherError, PyErrorStage::Properties, profile, place, nullptr);
+        StopPassAt(&result, gatherError, PyErrorStage::Properties, profile, place, nullptr, true);
         return result;
       }
       const PyCurve curve = BuildPyCurve(in);
       result.warnings.Add(curve.warnings);
       if (curve.runErrorCode) {
-        StopPass(result, curve.runErrorCode, PyErrorStage::Curve, profile, place, &in);
+        StopPassAt(&result, curve.runErrorCode, PyErrorStage::Curve, profile, place, &in, true);
         return result;
       }
       const double ySoil = nodes.soilMovement != nullptr ? (*nodes.soilMovement)(i) : 0.0;
       const PyModulus modulus = PySecantModulus(curve, place.deflection, ySoil);
       if (modulus.runErrorCode) {
-        StopPass(result, modulus.runErrorCode, PyErrorStage::Modulus, profile, place, &in);
+        StopPassAt(&result, modulus.runErrorCode, PyErrorStage::Modulus, profile, place, &in, true);
         return result;
       }
       (*es)(i) = modulus.es;

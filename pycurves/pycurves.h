@@ -513,6 +513,12 @@ struct PyPassResult {
   PyWarningTally warnings;
 };
 
+// The pass stopped at a node (atNode) or printed depth with error `code`: records the error and
+// what its message names (the place, the friction angle, the strength-interface dump) in `pass`,
+// keeping the warnings the pass has raised.
+void StopPassAt(PyPassResult* pass, int code, PyErrorStage stage, const SoilProfile& profile,
+                const PyNodePlace& place, const PyInputs* in, bool atNode);
+
 // Compute_py_Curves_For_Layers: sets es(i) (and the soil-movement load terms when soil movement
 // is given) for every node of a layer with a criterion; updates the below-rock flags.
 PyPassResult Compute_py_Curves_For_Layers(const SoilProfile& profile,
