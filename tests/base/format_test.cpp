@@ -1,5 +1,4 @@
 // The fixed-format writer: field forms, asterisks, the decimal comma and the shared writers.
-#include "report/writers.h"
 #include "base/format.h"
 
 #include <gtest/gtest.h>
@@ -13,19 +12,13 @@
 #include <random>
 #include <vector>
 
+#include "report/writers.h"
+#include "support/string_sink.h"
+
 namespace quorv {
 namespace {
 
-// Collects what an output channel writes.
-class StringSink : public TextSink {
- public:
-  explicit StringSink(std::string* out) : out_(out) {}
-  void Write(std::string_view text) override { out_->append(text); }
-  void Rewind() override { out_->clear(); }
-
- private:
-  std::string* out_;
-};
+using testing::StringSink;
 
 // The writers leave the decimal separator to the channel; tests read it as a point.
 std::string Plain(std::string text) {

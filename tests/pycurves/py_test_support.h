@@ -7,6 +7,7 @@
 #include "engine/run_context.h"
 #include "pycurves/pycurves.h"
 #include "support/memory_platform.h"
+#include "support/string_sink.h"
 
 namespace quorv::pytest {
 
@@ -67,16 +68,7 @@ inline SoilLayerData Layer(int soilType, double top, double bottom) {
   return layer;
 }
 
-// Collects what an output channel writes.
-class StringSink : public TextSink {
- public:
-  explicit StringSink(std::string* out) : out_(out) {}
-  void Write(std::string_view text) override { out_->append(text); }
-  void Rewind() override { out_->clear(); }
-
- private:
-  std::string* out_;
-};
+using quorv::testing::StringSink;
 
 // A run whose report, plot and runtime message files are strings, for the p-y writers. The
 // caller fills run().py (profile, widths, layering).
