@@ -298,6 +298,7 @@ PyNodeArrays PyNodeArraysOf(const PileRunState& s, const Table1<double, kMaxNode
   arrays.depth = &s.nodes.z;
   arrays.width = &s.nodes.b;
   arrays.deflection = &y;
+  arrays.ei = &s.nodes.EI;
   arrays.soilMovement = s.soilMovementInUse ? &s.nodes.ys : nullptr;
   arrays.distributedLoad = &s.nodes.w;
   arrays.layerFirstNode = &s.layerRanges.firstNode;

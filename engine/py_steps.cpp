@@ -192,6 +192,17 @@ double DeflectionAtDepth(const PyNodeArrays& pile, double x) {
   return y(N);
 }
 
+// The bending stiffness the pile has at a printed depth: that of the first node at or below it
+// (the last node's below the tip).
+double BendingStiffnessAtDepth(const PyNodeArrays& pile, double x) {
+  const int N = pile.nodeCount;
+  if (pile.depth == nullptr || pile.ei == nullptr || N < 1) return 0.0;
+  for (int i = 1; i <= N; ++i) {
+    if ((*pile.depth)(i) >= x) return (*pile.ei)(i);
+  }
+  return (*pile.ei)(N);
+}
+
 // Stops the printed curves at depth i with the error the p-y framework found there.
 void ReportPrintedDepthError(RunContext& run, int code, PyErrorStage stage,
                              const PyNodePlace& place, const PyInputs* in) {
@@ -232,6 +243,7 @@ bool PrintPyCurvesAtDepths(RunContext& run, int depthCount, const PyNodeArrays& 
     const int last = ranges.last(n);
     if (first < 1 || last < first) continue;
     const int rockCount = belowRock(n) ? 1 : 0;
+    PyCallState call;
     for (int i = first; i <= last; ++i) {
       if (written(i)) continue;
       written(i) = true;
@@ -243,7 +255,9 @@ bool PrintPyCurvesAtDepths(RunContext& run, int depthCount, const PyNodeArrays& 
       place.xPrevious = i > first ? p.pyOutputDepths(i - 1).depth : place.x;
       place.b = PileWidthAt(run.py.widths, place.x);
       place.deflection = DeflectionAtDepth(pile, place.x);
+      place.ei = BendingStiffnessAtDepth(pile, place.x);
       place.rockCount = rockCount;
+      place.call = &call;
       const SoilTypeRow* row = FindSoilType(s.layers(n).soilType);
       if (row == nullptr || row->build == nullptr || !HasPrintedPyCurveWriter(row->code)) {
         WritePlotLine7WithoutCurve(run.plot, place.x);

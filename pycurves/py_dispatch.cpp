@@ -107,6 +107,9 @@ int GatherPyInputs(const SoilProfile& profile, const LayeringCorrection& layerin
   in->theta = profile.SlopeMinusBatter();
   in->deflection = place.deflection;
   in->rockCount = place.rockCount;
+  in->ei = place.ei;
+  in->profile = &profile;
+  in->call = place.call;
   return 0;
 }
 
@@ -149,6 +152,7 @@ PyPassResult Compute_py_Curves_For_Layers(const SoilProfile& profile,
       result.errorLayer = n;
       return result;
     }
+    PyCallState call;
     for (int i = first; i <= last; ++i) {
       PyNodePlace place;
       place.layer = n;
@@ -158,7 +162,9 @@ PyPassResult Compute_py_Curves_For_Layers(const SoilProfile& profile,
       place.xPrevious = i > first ? (*nodes.depth)(i - 1) : place.x;
       place.b = (*nodes.width)(i);
       place.deflection = (*nodes.deflection)(i);
+      place.ei = nodes.ei != nullptr ? (*nodes.ei)(i) : 0.0;
       place.rockCount = rockCount;
+      place.call = &call;
       PyInputs in;
       const int gatherError = GatherPyInputs(profile, layering, place, &in);
       if (gatherError) {

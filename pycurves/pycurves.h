@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <new>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "base/table.h"
@@ -174,6 +176,24 @@ struct PyWarningTally {
 
 // ---- Per-node quantities ------------------------------------------------------------------------
 
+// What a criterion keeps from one node (or printed depth) of a layer to the next: flags such as
+// "a positive eps50 has been met" or "the 15 kN/m limit governs", the state of a hybrid curve, the
+// last finite bending stiffness. The dispatcher clears it when it starts a layer, so nothing
+// carries over between layers, iterations or load cases. A criterion keeps its own trivially
+// copyable struct in it, private to its source file.
+struct PyCallState {
+  static constexpr std::size_t kBytes = 64;
+  alignas(double) std::array<unsigned char, kBytes> bytes{};
+
+  void Clear() { bytes.fill(0); }
+  template <class T>
+  T& As() {
+    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= kBytes &&
+                  alignof(T) <= alignof(double));
+    return *std::launder(reinterpret_cast<T*>(bytes.data()));
+  }
+};
+
 // Everything a criterion reads for one node (analysis mode) or one printed depth (report mode).
 struct PyInputs {
   int soilType = 0;
@@ -207,6 +227,11 @@ struct PyInputs {
   double theta = 0.0;        // effective slope, theta_g - theta_b [rad]
   double deflection = 0.0;   // pile deflection at the depth (selects sloping-ground factors)
   int rockCount = 0;         // > 0: below a rock-like layer (true depth, no correction)
+  double ei = 0.0;           // bending stiffness of the pile at the depth [force length^2]
+  // The whole profile, for criteria that interpolate further properties of the layer (RQD, k_rm,
+  // blow counts, rock moduli) or list them in a message; the layer is profile->layers(layer).
+  const SoilProfile* profile = nullptr;
+  PyCallState* call = nullptr;  // the state of this layer's call (never null in a pass)
 };
 
 // ---- Criterion parameters (what each report block prints) ------------------------------------
@@ -429,7 +454,9 @@ struct PyNodePlace {
   double xPrevious = 0.0;   // the previous node of the layer (unused at its first node)
   double b = 0.0;           // pile width [length]
   double deflection = 0.0;  // pile deflection at the depth
+  double ei = 0.0;          // bending stiffness at the depth [force length^2]
   int rockCount = 0;
+  PyCallState* call = nullptr;  // cleared by the pass at the first node of the layer
 };
 
 // Per-node preamble: gathers the quantities of the node's criterion. Returns a run error code
@@ -465,6 +492,7 @@ struct PyNodeArrays {
   const Table1<double, kMaxNodes>* depth = nullptr;            // z(i) below the pile head
   const Table1<double, kMaxNodes>* width = nullptr;            // b(i)
   const Table1<double, kMaxNodes>* deflection = nullptr;       // y(i)
+  const Table1<double, kMaxNodes>* ei = nullptr;               // EI(i); nullptr: 0
   const Table1<double, kMaxNodes>* soilMovement = nullptr;     // y_s(i); nullptr: none
   const Table1<double, kMaxNodes>* distributedLoad = nullptr;  // distributed-load term
   const Table1<int, kMaxLayers>* layerFirstNode = nullptr;     // 0: no node in the layer
