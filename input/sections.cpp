@@ -703,78 +703,165 @@ bool ReportSectionKind(SectionReader& r, int code) {
 
 bool ReportMicropile(SectionReader& r) { return r.Fail(InputError(kErrMicropile).With(r.n)); }
 
+// ---- One row per section kind -------------------------------------------------------------
+
+// One line of a section's dimensions and steel properties, in the order the file gives them.
+struct DimensionLine {
+  double PileSection::*field;
+  Need need;
+  std::string_view quantity;
+  bool length;  // a cross-section length (millimetres in SI input); else a strength or modulus
+};
+
+// What follows a section's dimension lines.
+enum class SectionMaterials { None, ConcreteAndBars, ConcreteAndStrands, UserCurve };
+
+constexpr int kMaxDimensionLines = 8;
+
+// How the lines of a section kind are read: the shear capacity line, the dimension lines, then
+// the material sub-blocks; or, for kinds whose lines take another shape, their own reader.
+struct SectionKindInput {
+  SectionKind kind;
+  int dimensionCount = 0;
+  DimensionLine dimensions[kMaxDimensionLines] = {};
+  SectionMaterials materials = SectionMaterials::None;
+  bool (*readOwnLines)(SectionReader&) = nullptr;
+};
+
+// The width p-y curves use is noted as such (Need::PileWidth): a zero one has its own error.
+constexpr DimensionLine Width(double PileSection::*field, std::string_view quantity) {
+  return {field, Need::PileWidth, quantity, true};
+}
+constexpr DimensionLine PositiveLength(double PileSection::*field, std::string_view quantity) {
+  return {field, Need::Positive, quantity, true};
+}
+constexpr DimensionLine PositiveValue(double PileSection::*field, std::string_view quantity) {
+  return {field, Need::Positive, quantity, false};
+}
+constexpr DimensionLine kVoid = PositiveLength(&PileSection::voidDiameter, "void diameter");
+constexpr DimensionLine kChamfer = {&PileSection::cornerChamfer, Need::NotNegative,
+                                    "corner chamfer", true};
+// The casing of kinds 2 and 3 and the pipe of kind 4 after their outside diameter.
+constexpr DimensionLine kWall = {&PileSection::steelWallThickness, Need::CasingWall,
+                                 "wall thickness", true};
+constexpr DimensionLine kSteelYield =
+    PositiveValue(&PileSection::steelYieldStress, "yield stress of the steel");
+constexpr DimensionLine kSteelModulus =
+    PositiveValue(&PileSection::steelModulus, "elastic modulus of the steel");
+
+bool ReadElasticLines(SectionReader& r) {
+  r.ReportStep(kStepReadingElastic);
+  return ReadElasticShape(r, false);
+}
+
+bool ReadElasticPlasticLines(SectionReader& r) {
+  PileSection& s = r.s;
+  if (!r.Value(&s.shearCapacity) || !r.Value(&s.shearCapacityBottom)) return false;
+  s.shearCapacitySpecified = s.shearCapacity > 0.0;
+  if (s.shearCapacitySpecified) r.rd.problem.userShearCapacity(r.n) = s.shearCapacity;
+  r.ReportStep(kStepReadingElasticPlastic);
+  return ReadElasticShape(r, true);
+}
+
+bool ReadMicropileLines(SectionReader& r) { return ReadShear(r) && ReportMicropile(r); }
+
+using P = PileSection;
+using K = SectionKind;
+using M = SectionMaterials;
+
+constexpr SectionKindInput kSectionKindInput[] = {
+    {.kind = K::RectangularConcrete,
+     .dimensionCount = 2,
+     .dimensions = {PositiveLength(&P::sectionDiameter, "section depth"),
+                    Width(&P::sectionWidth, "section width")},
+     .materials = M::ConcreteAndBars},
+    {.kind = K::DrilledShaft,
+     .dimensionCount = 1,
+     .dimensions = {Width(&P::sectionDiameter, "diameter")},
+     .materials = M::ConcreteAndBars},
+    {.kind = K::ShaftWithCasing,
+     .dimensionCount = 4,
+     .dimensions = {Width(&P::sectionDiameter, "casing outside diameter"), kWall, kSteelYield,
+                    kSteelModulus},
+     .materials = M::ConcreteAndBars},
+    {.kind = K::ShaftWithCasingAndCore,
+     .dimensionCount = 8,
+     .dimensions = {Width(&P::sectionDiameter, "casing outside diameter"), kWall, kSteelYield,
+                    kSteelModulus, PositiveLength(&P::coreOuterDiameter, "core outside diameter"),
+                    PositiveLength(&P::coreWallThickness, "core wall thickness"),
+                    PositiveValue(&P::coreYieldStress, "yield stress of the core"),
+                    PositiveValue(&P::coreModulus, "elastic modulus of the core")},
+     .materials = M::ConcreteAndBars},
+    {.kind = K::SteelPipe,
+     .dimensionCount = 4,
+     .dimensions = {Width(&P::sectionDiameter, "outside diameter"), kWall, kSteelYield,
+                    kSteelModulus}},
+    {.kind = K::RoundPrestressed,
+     .dimensionCount = 1,
+     .dimensions = {Width(&P::sectionDiameter, "diameter")},
+     .materials = M::ConcreteAndStrands},
+    {.kind = K::RoundPrestressedWithVoid,
+     .dimensionCount = 2,
+     .dimensions = {Width(&P::sectionDiameter, "diameter"), kVoid},
+     .materials = M::ConcreteAndStrands},
+    {.kind = K::SquarePrestressed,
+     .dimensionCount = 2,
+     .dimensions = {Width(&P::sectionDiameter, "width"), kChamfer},
+     .materials = M::ConcreteAndStrands},
+    {.kind = K::SquarePrestressedWithVoid,
+     .dimensionCount = 3,
+     .dimensions = {Width(&P::sectionDiameter, "width"), kVoid, kChamfer},
+     .materials = M::ConcreteAndStrands},
+    {.kind = K::OctagonalPrestressed,
+     .dimensionCount = 1,
+     .dimensions = {Width(&P::sectionDiameter, "width")},
+     .materials = M::ConcreteAndStrands},
+    {.kind = K::OctagonalPrestressedWithVoid,
+     .dimensionCount = 2,
+     .dimensions = {Width(&P::sectionDiameter, "width"), kVoid},
+     .materials = M::ConcreteAndStrands},
+    {.kind = K::Elastic, .readOwnLines = &ReadElasticLines},
+    {.kind = K::ElasticPlastic, .readOwnLines = &ReadElasticPlasticLines},
+    {.kind = K::UserCurve,
+     .dimensionCount = 1,
+     .dimensions = {Width(&P::sectionDiameter, "diameter")},
+     .materials = M::UserCurve},
+    {.kind = K::Micropile, .readOwnLines = &ReadMicropileLines},
+};
+
+const SectionKindInput* FindSectionKindInput(int code) {
+  for (const SectionKindInput& row : kSectionKindInput) {
+    if (static_cast<int>(row.kind) == code) return &row;
+  }
+  return nullptr;
+}
+
 bool ReadSectionLines(SectionReader& r) {
   PileSection& s = r.s;
-  constexpr Need kPositive = Need::Positive;
-  constexpr Need kWidth = Need::PileWidth;  // the width p-y curves use
-  if (!r.Value(&s.sectionLength, kPositive, "section length")) return false;
-  // The casing of kinds 2 and 3 and the pipe of kind 4.
-  const auto steelShell = [&r, &s, kWidth](std::string_view diameter) {
-    return r.Length(&s.sectionDiameter, kWidth, diameter) &&
-           r.Length(&s.steelWallThickness, Need::CasingWall, "wall thickness") &&
-           r.Value(&s.steelYieldStress, kPositive, "yield stress of the steel") &&
-           r.Value(&s.steelModulus, kPositive, "elastic modulus of the steel");
-  };
-  switch (static_cast<SectionKind>(s.sectionKind)) {
-    case SectionKind::RectangularConcrete:
-      return ReadShear(r) && r.Length(&s.sectionDiameter, kPositive, "section depth") &&
-             r.Length(&s.sectionWidth, kWidth, "section width") && ReadConcreteData(r) &&
-             ReadRebarData(r);
-    case SectionKind::DrilledShaft:
-      return ReadShear(r) && r.Length(&s.sectionDiameter, kWidth, "diameter") &&
-             ReadConcreteData(r) && ReadRebarData(r);
-    case SectionKind::ShaftWithCasing:
-      return ReadShear(r) && steelShell("casing outside diameter") && ReadConcreteData(r) &&
-             ReadRebarData(r);
-    case SectionKind::ShaftWithCasingAndCore:
-      return ReadShear(r) && steelShell("casing outside diameter") &&
-             r.Length(&s.coreOuterDiameter, kPositive, "core outside diameter") &&
-             r.Length(&s.coreWallThickness, kPositive, "core wall thickness") &&
-             r.Value(&s.coreYieldStress, kPositive, "yield stress of the core") &&
-             r.Value(&s.coreModulus, kPositive, "elastic modulus of the core") &&
-             ReadConcreteData(r) && ReadRebarData(r);
-    case SectionKind::SteelPipe:
-      return ReadShear(r) && steelShell("outside diameter");
-    case SectionKind::RoundPrestressed:
-      return ReadShear(r) && r.Length(&s.sectionDiameter, kWidth, "diameter") &&
-             ReadConcreteData(r) && ReadStrandData(r);
-    case SectionKind::OctagonalPrestressed:
-      return ReadShear(r) && r.Length(&s.sectionDiameter, kWidth, "width") && ReadConcreteData(r) &&
-             ReadStrandData(r);
-    case SectionKind::RoundPrestressedWithVoid:
-    case SectionKind::OctagonalPrestressedWithVoid:
-      return ReadShear(r) &&
-             r.Length(&s.sectionDiameter, kWidth,
-                      s.sectionKind == static_cast<int>(SectionKind::RoundPrestressedWithVoid)
-                          ? "diameter"
-                          : "width") &&
-             r.Length(&s.voidDiameter, kPositive, "void diameter") && ReadConcreteData(r) &&
-             ReadStrandData(r);
-    case SectionKind::SquarePrestressed:
-      return ReadShear(r) && r.Length(&s.sectionDiameter, kWidth, "width") &&
-             r.Length(&s.cornerChamfer, Need::NotNegative, "corner chamfer") &&
-             ReadConcreteData(r) && ReadStrandData(r);
-    case SectionKind::SquarePrestressedWithVoid:
-      return ReadShear(r) && r.Length(&s.sectionDiameter, kWidth, "width") &&
-             r.Length(&s.voidDiameter, kPositive, "void diameter") &&
-             r.Length(&s.cornerChamfer, Need::NotNegative, "corner chamfer") &&
-             ReadConcreteData(r) && ReadStrandData(r);
-    case SectionKind::Elastic:
-      r.ReportStep(kStepReadingElastic);
-      return ReadElasticShape(r, false);
-    case SectionKind::ElasticPlastic:
-      if (!r.Value(&s.shearCapacity) || !r.Value(&s.shearCapacityBottom)) return false;
-      s.shearCapacitySpecified = s.shearCapacity > 0.0;
-      if (s.shearCapacitySpecified) r.rd.problem.userShearCapacity(r.n) = s.shearCapacity;
-      r.ReportStep(kStepReadingElasticPlastic);
-      return ReadElasticShape(r, true);
-    case SectionKind::UserCurve:
-      return ReadShear(r) && r.Length(&s.sectionDiameter, kWidth, "diameter") && ReadUserCurve(r);
-    case SectionKind::Micropile:
-      if (!ReadShear(r)) return false;
-      return ReportMicropile(r);
+  if (!r.Value(&s.sectionLength, Need::Positive, "section length")) return false;
+  const SectionKindInput* row = FindSectionKindInput(s.sectionKind);
+  if (row == nullptr) return ReportSectionKind(r, s.sectionKind);
+  if (row->readOwnLines != nullptr) return row->readOwnLines(r);
+  if (!ReadShear(r)) return false;
+  for (int k = 0; k < row->dimensionCount; ++k) {
+    const DimensionLine& line = row->dimensions[k];
+    double* value = &(s.*line.field);
+    if (!(line.length ? r.Length(value, line.need, line.quantity)
+                      : r.Value(value, line.need, line.quantity))) {
+      return false;
+    }
   }
-  return ReportSectionKind(r, s.sectionKind);
+  switch (row->materials) {
+    case SectionMaterials::None:
+      return true;
+    case SectionMaterials::ConcreteAndBars:
+      return ReadConcreteData(r) && ReadRebarData(r);
+    case SectionMaterials::ConcreteAndStrands:
+      return ReadConcreteData(r) && ReadStrandData(r);
+    case SectionMaterials::UserCurve:
+      return ReadUserCurve(r);
+  }
+  return true;
 }
 
 // The first value of the section that fails its need: a casing or pipe wall keeps Runtime Error
