@@ -54,10 +54,13 @@ constexpr int kErrLrfdPointOrder = 96;        // (load, found, expected)
 constexpr int kErrZeroPileDiameter = 27;      // a zero width of the pile diameter profile
 constexpr int kErrCasingWall = 45;            // runtime: a casing or pipe wall not positive
 // Runtime errors of a bar or strand circle the reader lays out (the numbers the section
-// analysis gives the same faults): 39 bar wider than the pile, 40 pile diameter, 41 cover,
-// 42 bundle count, 43 bars per bundle, 44 circle diameter not positive.
-constexpr int kErrBarDiameterExceedsPile = 39;
-constexpr int kErrCircleBarCircle = 44;
+// analysis gives the same faults).
+constexpr int kErrBarWiderThanPile = 39;
+constexpr int kErrCirclePileDiameter = 40;
+constexpr int kErrCircleCover = 41;
+constexpr int kErrBundleCount = 42;
+constexpr int kErrBarsPerBundle = 43;
+constexpr int kErrBarCircleDiameter = 44;
 
 // The reader's runtime errors are written with its own texts; form kFormReader keeps them apart
 // from the section analysis' messages of the same numbers.

@@ -193,26 +193,26 @@ bool CircleError(Diagnostics& diag, int n) { return diag.Fail(RuntimeError(n).Fo
 bool LayOutCircle(InputReading& r, const CircleLayout& c, Table1<double, kMaxBars>* x,
                   Table1<double, kMaxBars>* y) {
   if (c.circleDiameter < c.barDiameter) {
-    return CircleError(r.diag, 39);
+    return CircleError(r.diag, kErrBarWiderThanPile);
   }
   if (c.circleDiameter <= 0.0) {
-    return CircleError(r.diag, 40);
+    return CircleError(r.diag, kErrCirclePileDiameter);
   }
   if (c.cover <= 0.0) {
-    return CircleError(r.diag, 41);
+    return CircleError(r.diag, kErrCircleCover);
   }
   if (c.bundleCount < 1 || c.bundleCount > kMaxBundles) {
-    return CircleError(r.diag, 42);
+    return CircleError(r.diag, kErrBundleCount);
   }
   if (c.barsPerBundle < 1 || c.barsPerBundle > kMaxBarsPerBundle) {
-    return CircleError(r.diag, 43);
+    return CircleError(r.diag, kErrBarsPerBundle);
   }
   const int barCount = c.bundleCount * c.barsPerBundle;
   if (!CheckCount(r, kBlock, "bars in a section", barCount, kMaxBars)) return false;
   const double d = std::fabs(c.barDiameter) > kImplausibleBarDiameter ? 0.0 : c.barDiameter;
   const double radius = (c.circleDiameter - d) / 2.0 - c.cover;
   if (radius <= 0.0) {
-    return CircleError(r.diag, 44);
+    return CircleError(r.diag, kErrBarCircleDiameter);
   }
   if (c.bundleCount == 1 && c.barsPerBundle == 1) {
     (*x)(1) = 0.0;
@@ -414,10 +414,10 @@ bool LayOutStrandsOnSides(SectionReader& r) {
   const double inset = s.strandCover + s.strandDiameters(1) / 2.0;
   const double w = s.sectionDiameter - 2.0 * inset;
   if (s.strandCover <= 0.0) {
-    return CircleError(r.rd.diag, 41);
+    return CircleError(r.rd.diag, kErrCircleCover);
   }
   if (w <= 0.0) {
-    return CircleError(r.rd.diag, 44);
+    return CircleError(r.rd.diag, kErrBarCircleDiameter);
   }
   double vx[8];
   double vy[8];

@@ -438,30 +438,30 @@ void WriteTopLayerDepths(const MessageContext& m, const Diagnostic&) {
 void WriteCircleError(const MessageContext& m, const Diagnostic& d) {
   std::string_view problem;
   switch (d.number) {
-    case 39:
+    case kErrBarWiderThanPile:
       problem = "Problem:  Input value for rebar diameter is greater than pile diameter.";
       break;
-    case 40:
+    case kErrCirclePileDiameter:
       problem = "Problem:  Input pile diameter is less than zero.";
       break;
-    case 41:
+    case kErrCircleCover:
       problem = "Problem:  Clear cover over rebar is less than zero.";
       break;
-    case 42:
+    case kErrBundleCount:
       problem = "Problem:  Number of bar bundles is less than zero or greater than 300.";
       break;
-    case 43:
+    case kErrBarsPerBundle:
       problem = "Problem:  Number of bars per bundle is less than zero or greater than 3.";
       break;
     default:
       problem = "Problem:  Computed diameter of rebar circle is less than or equal to zero.";
       break;
   }
-  m.out.report.Put(d.number == kErrCircleBarCircle ? std::string("**** RUNTIME ERROR NO. 44 ****")
-                                                   : RuntimeErrorBanner(d.number));
+  m.out.report.Put(d.number == kErrBarCircleDiameter ? std::string("**** RUNTIME ERROR NO. 44 ****")
+                                                     : RuntimeErrorBanner(d.number));
   m.out.report.Put(problem);
-  m.out.report.Put(d.number <= 40 ? "Solution: Correct the pile geometry data."
-                                  : "Solution: Correct pile geometry data.");
+  m.out.report.Put(d.number <= kErrCirclePileDiameter ? "Solution: Correct the pile geometry data."
+                                                      : "Solution: Correct pile geometry data.");
 }
 
 void WriteRebarContinuation(const MessageContext& m, const Diagnostic&) {
@@ -662,12 +662,12 @@ constexpr DiagnosticWriter kInputWriters[] = {
     {K::InputError, kErrSoilType, 0, &WriteSoilType},
     {K::InputError, kErrNegativeUnitWeight, 0, &WriteNegativeUnitWeight},
     {K::InputError, kErrTopLayerDepths, 0, &WriteTopLayerDepths},
-    {K::RuntimeError, 39, kFormReader, &WriteCircleError},
-    {K::RuntimeError, 40, kFormReader, &WriteCircleError},
-    {K::RuntimeError, 41, kFormReader, &WriteCircleError},
-    {K::RuntimeError, 42, kFormReader, &WriteCircleError},
-    {K::RuntimeError, 43, kFormReader, &WriteCircleError},
-    {K::RuntimeError, 44, kFormReader, &WriteCircleError},
+    {K::RuntimeError, kErrBarWiderThanPile, kFormReader, &WriteCircleError},
+    {K::RuntimeError, kErrCirclePileDiameter, kFormReader, &WriteCircleError},
+    {K::RuntimeError, kErrCircleCover, kFormReader, &WriteCircleError},
+    {K::RuntimeError, kErrBundleCount, kFormReader, &WriteCircleError},
+    {K::RuntimeError, kErrBarsPerBundle, kFormReader, &WriteCircleError},
+    {K::RuntimeError, kErrBarCircleDiameter, kFormReader, &WriteCircleError},
     {K::RuntimeError, kErrCasingWall, kFormReader, &WriteCasingWall},
     {K::InputError, kErrStrandTable, 0, &WriteStrandTable},
     {K::InputError, kErrElasticShape, 0, &WriteElasticShape},
