@@ -214,68 +214,59 @@ bool AnalyseCrossSection(RunContext& run, int s) {
 
 // ---- Elastic, elastic-plastic and user-curve sections ---------------------------------------
 
-// Kind 11: the elastic tables, the same at every thrust level.
-bool BuildElasticSectionTables(RunContext& run, int s) {
-  const std::vector<double> thrusts = ThrustList(run);
-  const int nT = static_cast<int>(thrusts.size());
-  if (s == 1) WriteThrustCountPlotLine(run.plot, ThrustCountLine::Elastic, nT);
-  RecordThrustLevels(run, s, thrusts);
-  BuildElasticTables(run.problem.sections(s), nT, s, SectionUnitsOf(run.problem.options.IUNITS),
-                     &run.sectionTables);
-  for (int k = 1; k <= nT; ++k) WriteTablePlotLines(run, SectionTableFamily::Elastic, s, k);
-  WriteDerivedTablesNote(run.report, SectionTableFamily::Elastic, s);
-  return true;
-}
+// How the plot and report lines name the tables of each origin of the bending, indexed by
+// BendingTables.
+struct TableLines {
+  SectionTableFamily family;
+  ThrustCountLine countLine;
+};
+constexpr TableLines kTableLines[] = {
+    {SectionTableFamily::Nonlinear, ThrustCountLine::Conventional},         // MomentCurvature
+    {SectionTableFamily::Elastic, ThrustCountLine::Elastic},                // Elastic
+    {SectionTableFamily::ElasticPlastic, ThrustCountLine::ElasticPlastic},  // ElasticPlastic
+    {SectionTableFamily::InputCurve, ThrustCountLine::InputCurve},          // UserCurve
+};
+static_assert(static_cast<int>(BendingTables::UserCurve) == 3, "one row per origin of the tables");
 
-// Kind 12: the elastic-plastic tables, with the plastic moment and stiffness of every node.
-bool BuildElasticPlasticSectionTables(RunContext& run, int s) {
-  WriteElasticPlasticStartMessage(run.messages, s);
-  // The plastic moment and elastic stiffness of every node of the section, as the pile
-  // solution takes them (a run of the bending properties alone has no nodes).
-  if (run.pile && run.pile->nodes.nodeCount > 0) {
-    const PileNodes& nodes = run.pile->nodes;
-    const PileSectionGeometry& g = run.pile->sectionProfile.sections(s);
-    for (int i = std::max(1, nodes.sectionFirstNode(s)); i <= nodes.sectionLastNode(s); ++i) {
-      WriteElasticPlasticNodeMessage(run.messages, i, PlasticMomentAtDepth(g, nodes.x(i), i == 1),
-                                     ElasticPlasticStiffnessAtDepth(g, nodes.x(i)));
-    }
+// The plastic moment and elastic stiffness of every node of an elastic-plastic section, as the
+// pile solution takes them (a run of the bending properties alone has no nodes).
+void WriteElasticPlasticNodeMessages(RunContext& run, int s) {
+  if (!run.pile || run.pile->nodes.nodeCount <= 0) return;
+  const PileNodes& nodes = run.pile->nodes;
+  const PileSectionGeometry& g = run.pile->sectionProfile.sections(s);
+  for (int i = std::max(1, nodes.sectionFirstNode(s)); i <= nodes.sectionLastNode(s); ++i) {
+    WriteElasticPlasticNodeMessage(run.messages, i, PlasticMomentAtDepth(g, nodes.x(i), i == 1),
+                                   ElasticPlasticStiffnessAtDepth(g, nodes.x(i)));
   }
-  const std::vector<double> thrusts = ThrustList(run);
-  const int nT = static_cast<int>(thrusts.size());
-  if (s == 1) WriteThrustCountPlotLine(run.plot, ThrustCountLine::ElasticPlastic, nT);
-  RecordThrustLevels(run, s, thrusts);
-  BuildElasticPlasticTables(run.problem.sections(s), nT, s,
-                            SectionUnitsOf(run.problem.options.IUNITS), &run.sectionTables);
-  for (int k = 1; k <= nT; ++k) WriteTablePlotLines(run, SectionTableFamily::ElasticPlastic, s, k);
-  WriteDerivedTablesNote(run.report, SectionTableFamily::ElasticPlastic, s);
-  WriteElasticPlasticEndMessage(run.messages, s);
-  return true;
 }
 
-// Kind 13: the tables of the user's moment-EI curves, at the thrusts of the curves.
-bool BuildInputCurveSectionTables(RunContext& run, int s) {
-  const int n = run.problem.sections(s).axialThrustCount;
-  if (s == 1) WriteThrustCountPlotLine(run.plot, ThrustCountLine::InputCurve, n);
-  const std::vector<double> thrusts = BuildUserCurveTables(
-      run.problem.sections(s), s, SectionUnitsOf(run.problem.options.IUNITS), &run.sectionTables);
-  if (n >= 1) WriteDerivedTablesNote(run.report, SectionTableFamily::InputCurve, s);
+// A kind whose bending is given (elastic, elastic-plastic, the user's curves): its tables come
+// from the kind's row, then their plot lines and the note on where they come from.
+bool BuildGivenBendingTables(RunContext& run, int s, const SectionKindRow& row) {
+  const bool elasticPlastic = row.tables == BendingTables::ElasticPlastic;
+  const TableLines& lines = kTableLines[static_cast<int>(row.tables)];
+  if (elasticPlastic) {
+    WriteElasticPlasticStartMessage(run.messages, s);
+    WriteElasticPlasticNodeMessages(run, s);
+  }
+  const std::vector<double> thrusts =
+      row.givenTables(run.problem.sections(s), ThrustList(run), s,
+                      SectionUnitsOf(run.problem.options.IUNITS), &run.sectionTables);
+  const int nT = static_cast<int>(thrusts.size());
+  if (s == 1) WriteThrustCountPlotLine(run.plot, lines.countLine, nT);
   RecordThrustLevels(run, s, thrusts);
-  for (int k = 1; k <= n; ++k) WriteTablePlotLines(run, SectionTableFamily::InputCurve, s, k);
+  for (int k = 1; k <= nT; ++k) WriteTablePlotLines(run, lines.family, s, k);
+  // The note of the user's curves goes with its first curve.
+  if (nT >= 1 || row.tables != BendingTables::UserCurve) {
+    WriteDerivedTablesNote(run.report, lines.family, s);
+  }
+  if (elasticPlastic) WriteElasticPlasticEndMessage(run.messages, s);
   return true;
 }
 
 bool AnalyseSection(RunContext& run, int s) {
-  switch (KindRow(run.problem.sections(s).sectionKind).tables) {
-    case BendingTables::Elastic:
-      return BuildElasticSectionTables(run, s);
-    case BendingTables::ElasticPlastic:
-      return BuildElasticPlasticSectionTables(run, s);
-    case BendingTables::UserCurve:
-      return BuildInputCurveSectionTables(run, s);
-    case BendingTables::MomentCurvature:
-      return AnalyseCrossSection(run, s);
-  }
-  return false;
+  const SectionKindRow& row = KindRow(run.problem.sections(s).sectionKind);
+  return row.givenTables ? BuildGivenBendingTables(run, s, row) : AnalyseCrossSection(run, s);
 }
 
 bool AnalyseAllSections(RunContext& run, bool eiOnly) {

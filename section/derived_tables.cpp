@@ -23,9 +23,10 @@ double StoredMoment(double m) { return std::fabs(m) < kNegligibleMoment ? 0.0 : 
 
 }  // namespace
 
-void BuildElasticTables(const PileSection& ps, int thrustCount, int s, UnitSystem units,
-                        SectionStiffnessTables* tables) {
+std::vector<double> BuildElasticTables(const PileSection& ps, std::span<const double> runThrusts,
+                                       int s, UnitSystem units, SectionStiffnessTables* tables) {
   SectionStiffnessTables& t = *tables;
+  const int thrustCount = static_cast<int>(runThrusts.size());
   const double ei = ps.elasticModulus * ps.inertiaTop / ForceScale(units);
   for (int k = 1; k <= thrustCount; ++k) {
     t.tablePointCount(k, s) = kElasticTablePoints;
@@ -38,11 +39,14 @@ void BuildElasticTables(const PileSection& ps, int thrustCount, int s, UnitSyste
       t.tableMoment(p, k, s) = StoredMoment(phi * ei);
     }
   }
+  return {runThrusts.begin(), runThrusts.end()};
 }
 
-void BuildElasticPlasticTables(const PileSection& ps, int thrustCount, int s, UnitSystem units,
-                               SectionStiffnessTables* tables) {
+std::vector<double> BuildElasticPlasticTables(const PileSection& ps,
+                                              std::span<const double> runThrusts, int s,
+                                              UnitSystem units, SectionStiffnessTables* tables) {
   SectionStiffnessTables& t = *tables;
+  const int thrustCount = static_cast<int>(runThrusts.size());
   const double scale = ForceScale(units);
   const double EI = ps.elasticModulus * ps.inertiaTop;
   const double Mp = ps.plasticMomentTop;
@@ -69,10 +73,11 @@ void BuildElasticPlasticTables(const PileSection& ps, int thrustCount, int s, Un
       t.tableBendingStiffness(p, k, s) = ei / scale;
     }
   }
+  return {runThrusts.begin(), runThrusts.end()};
 }
 
-std::vector<double> BuildUserCurveTables(const PileSection& ps, int s, UnitSystem units,
-                                         SectionStiffnessTables* tables) {
+std::vector<double> BuildUserCurveTables(const PileSection& ps, std::span<const double>, int s,
+                                         UnitSystem units, SectionStiffnessTables* tables) {
   SectionStiffnessTables& t = *tables;
   const int n = ps.axialThrustCount;
   const double scale = ForceScale(units);
