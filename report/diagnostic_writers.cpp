@@ -6,7 +6,10 @@
 namespace quorv {
 
 bool WriteDiagnostic(const MessageContext& m, const Diagnostic& d) {
-  for (std::span<const DiagnosticWriter> table : {InputMessageWriters()}) {
+  for (std::span<const DiagnosticWriter> table : {
+           InputMessageWriters(),
+           SectionMessageWriters(),
+       }) {
     for (const DiagnosticWriter& w : table) {
       if (w.kind == d.kind && w.number == d.number && w.form == d.form) {
         w.write(m, d);

@@ -566,4 +566,20 @@ PreparedSection PrepareSection(const SectionInput& in, UnitSystem units) {
   return out;
 }
 
+bool ReportPreparationFault(const PreparedSection& prepared, int section, int inputBarCount,
+                            Diagnostics& diag) {
+  if (prepared.Ok()) return true;
+  switch (prepared.errors[0]) {
+    case SectionError::TooManyBars:
+      return diag.Fail(RuntimeError(kErrSectionGeometry)
+                           .Form(kFormTooManyBars)
+                           .With(section)
+                           .With(inputBarCount));
+    case SectionError::WallThicknessNotPositive:
+      return diag.Fail(RuntimeError(kErrSectionGeometry).Form(kFormWallThickness).With(section));
+    default:  // the checks of bars on a circle, 39 to 44
+      return diag.Fail(RuntimeError(static_cast<int>(prepared.errors[0])));
+  }
+}
+
 }  // namespace quorv

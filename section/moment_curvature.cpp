@@ -18,6 +18,8 @@ constexpr double kNaToleranceInches = 1e-6;
 constexpr double kNaDeltaMetres = 2.54e-9;
 constexpr double kNaToleranceMetres = 2.54e-8;
 constexpr double kFlatDerivativeStep = 1e-8;  // step taken when N'(c) vanishes
+// Relative tolerance within which a load case's thrust is the thrust of a checked level.
+constexpr double kSameThrustTolerance = 1e-9;
 
 constexpr double kBaseStepInches = 1.25e-6;                // rad/in for a 24 in section
 constexpr double kBaseStepMetres = 4.9212598425196856e-5;  // rad/m, the same in SI
@@ -310,8 +312,10 @@ double CurvatureStepAtPoint(double baseStep, int p) {
   return baseStep;
 }
 
-SectionError ComputeMomentCurvatureCurve(const SectionAnalysis& a, double thrust,
-                                         MomentCurvatureCurve* curve) {
+namespace {
+
+// The curve at one thrust; NeutralAxisNotFound (16) when a search fails.
+SectionError CurveAtThrust(const SectionAnalysis& a, double thrust, MomentCurvatureCurve* curve) {
   assert(a.error == SectionError::None && "analysis not set up");
   const SectionGeometry& g = a.geometry;
   const SliceTable& t = a.slices;
@@ -413,6 +417,35 @@ SectionError ComputeMomentCurvatureCurve(const SectionAnalysis& a, double thrust
   return SectionError::None;
 }
 
+}  // namespace
+
+bool ComputeMomentCurvatureCurve(const SectionAnalysis& a, double thrust,
+                                 MomentCurvatureCurve* curve, Diagnostics& diag) {
+  const SectionError e = CurveAtThrust(a, thrust, curve);
+  if (e != SectionError::None) return diag.Fail(RuntimeError(static_cast<int>(e)));
+  return true;
+}
+
+void ReportCurveWarnings(const MomentCurvatureCurve& curve, int k, bool tablePrinted,
+                         Diagnostics& diag) {
+  if (tablePrinted && curve.tooManyPoints) diag.Report(Warning(kWarnCurveTooManyPoints).With(k));
+  if (curve.nominalMomentBelowStrain) diag.Report(Warning(kWarnNominalMomentBelowStrain));
+}
+
+bool ReportSetUpFault(const SectionAnalysis& a, Diagnostics& diag) {
+  switch (a.error) {
+    case SectionError::None:
+      return true;
+    case SectionError::PrestressConcreteArea:
+      return diag.Fail(RuntimeError(static_cast<int>(a.error)).With(a.prestress.Ac));
+    case SectionError::PrestressSteelArea:
+      return diag.Fail(RuntimeError(static_cast<int>(a.error)).With(a.prestress.As));
+    default:
+      assert(false && "the set-up reports only the prestressed areas");
+      return diag.Fail(RuntimeError(static_cast<int>(a.error)));
+  }
+}
+
 NominalMoment NominalMomentOfCurve(const MomentCurvatureCurve& curve, bool steelPipe) {
   NominalMoment mn;
   const int n = curve.pointCount;
@@ -493,6 +526,26 @@ ThrustCheck CheckThrusts(std::span<const double> thrusts, double Pn, double Pt,
   return check;
 }
 
+bool CheckPileAnalysisThrusts(std::span<const double> thrusts, std::span<const double> caseThrusts,
+                              double Pn, double Pt, bool lrfd, Diagnostics& diag) {
+  const ThrustCheck check = CheckThrusts(
+      thrusts, Pn, Pt, lrfd ? ThrustCheckMode::PileAnalysisLrfd : ThrustCheckMode::PileAnalysis);
+  if (check.error == SectionError::None) return true;
+  int loadCase = check.loadCase;
+  for (int i = 1; i <= static_cast<int>(caseThrusts.size()); ++i) {
+    const double T = caseThrusts[static_cast<std::size_t>(i - 1)];
+    if (std::fabs(T - check.thrust) <=
+        kSameThrustTolerance * std::max(1.0, std::fabs(check.thrust))) {
+      loadCase = i;
+      break;
+    }
+  }
+  return diag.Fail(RuntimeError(static_cast<int>(check.error))
+                       .With(loadCase)
+                       .With(check.thrust)
+                       .With(check.capacity));
+}
+
 SectionCurves ComputeSectionMomentCurvature(const PreparedSection& prepared,
                                             std::span<const double> thrusts, ThrustCheckMode mode) {
   SectionCurves out;
@@ -509,7 +562,7 @@ SectionCurves ComputeSectionMomentCurvature(const PreparedSection& prepared,
   }
   out.curves.resize(out.check.thrusts.size());
   for (std::size_t k = 0; k < out.check.thrusts.size(); ++k) {
-    const SectionError e = ComputeMomentCurvatureCurve(a, out.check.thrusts[k], &out.curves[k]);
+    const SectionError e = CurveAtThrust(a, out.check.thrusts[k], &out.curves[k]);
     if (e != SectionError::None) {
       out.error = e;
       out.curves.clear();

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "base/diagnostics.h"
 #include "base/table.h"
 #include "section/materials.h"
 #include "section/section.h"
@@ -145,10 +146,8 @@ struct NominalMoment {
 };
 NominalMoment NominalMomentOfCurve(const MomentCurvatureCurve& curve, bool steelPipe);
 
-// One curve at one thrust, with its nominal moment. Returns NeutralAxisNotFound (16) when a
-// search fails.
-SectionError ComputeMomentCurvatureCurve(const SectionAnalysis& a, double thrust,
-                                         MomentCurvatureCurve* curve);
+// One curve at one thrust, with its nominal moment: see ComputeMomentCurvatureCurve below for the
+// version that reports its fault.
 
 // ---- Thrust checks ----------------------------------------------------------------------------
 
@@ -173,53 +172,31 @@ ThrustCheck CheckThrusts(std::span<const double> thrusts, double Pn, double Pt,
 std::vector<double> FilterThrustsForEIOnly(std::span<const double> thrusts, double Pn, double Pt,
                                            bool* dropped);
 
-// Texts of the thrust errors. A problem line is the prefix, the load-case number and the suffix;
-// the two value lines are the label and the value (F15.3, a blank and the force unit).
-struct ThrustErrorText {
-  SectionError error;
-  const char* banner;
-  const char* problemPrefix;
-  const char* problemSuffix;
-  const char* thrustLabel;
-  const char* capacityLabel;
-};
-constexpr const char* kThrustErrorSolution =
-    "Solution: Change the properties of the section to increase the axial structural capacity.";
-constexpr ThrustErrorText kThrustErrorTexts[] = {
-    {SectionError::ThrustAboveCompressionCapacity, "**** Runtime Error No. 24 ****",
-     "Problem:  The axial thrust load for load case no. ",
-     " exceeds the axial structural capacity in compression.",
-     "          Axial thrust load                  = ",
-     "          Nominal axial compressive capacity = "},
-    {SectionError::ThrustBelowTensionCapacity, "**** Runtime Error No. 25 ****",
-     "Problem:  The axial thrust load for load case no. ",
-     " exceeds the axial structural capacity in tension.",
-     "          Axial thrust load              = ", "          Nominal axial tensile capacity = "},
-    {SectionError::LrfdThrustAboveCompressionCapacity, "**** Runtime Error No. 26 ****",
-     "Problem:  The axial thrust loading for LRFD load case no. ",
-     " exceeds the nominal axial compression capacity.",
-     "          Factored axial thrust loading      = ",
-     "          Nominal axial compression capacity = "},
-    {SectionError::LrfdThrustBelowTensionCapacity, "**** Runtime Error No. 27 ****",
-     "Problem:  The axial thrust load for LRFD load case no. ",
-     " exceeds the nominal axial tension capacity.",
-     "          Factored axial thrust load     = ", "          Nominal axial tensile capacity = "},
-};
+// Checks the thrusts of a pile analysis (errors 24 and 25, or 26 and 27 in LRFD runs) and reports
+// the first offender, naming the first load case whose thrust it is (`caseThrusts`, in the same
+// unit; the thrusts checked are sorted and distinct, so their position is not the case number).
+// Returns false when one was reported.
+[[nodiscard]] bool CheckPileAnalysisThrusts(std::span<const double> thrusts,
+                                            std::span<const double> caseThrusts, double Pn,
+                                            double Pt, bool lrfd, Diagnostics& diag);
 
-// Texts of the errors of the prestress set-up and of the search.
-constexpr const char* kNeutralAxisErrorBanner = "**** Runtime Error No. 16 ****";
-constexpr const char* kNeutralAxisErrorLines[] = {
-    "Location of neutral axis was not found within 1,000 iterations.",
-    "Convergence for location of neutral axis is not possible."};
-constexpr const char* kPrestressErrorIntro =
-    "An error occurred in the computation of stresses due to prestressing.";
-constexpr const char* kPrestressConcreteAreaBanner = "**** Runtime Error No. 14 ****";
-constexpr const char* kPrestressConcreteAreaText =
-    "The computed area of concrete in the section is less than 0.0.";
-constexpr const char* kPrestressSteelAreaBanner = "**** Runtime Error No. 15 ****";
-constexpr const char* kPrestressSteelAreaText =
-    "The computed area of steel in the section is less than 0.0.";
-constexpr const char* kPrestressComputedValueText = "The computed value is ";
+// Reports an error of the analysis set-up (14, 15: a prestressed area that is not positive, with
+// the area computed); returns false when there was one.
+[[nodiscard]] bool ReportSetUpFault(const SectionAnalysis& a, Diagnostics& diag);
+
+// One curve at one thrust, with its nominal moment; reports error 16 and returns false when a
+// neutral-axis search fails.
+[[nodiscard]] bool ComputeMomentCurvatureCurve(const SectionAnalysis& a, double thrust,
+                                               MomentCurvatureCurve* curve, Diagnostics& diag);
+
+// Warning kinds of a curve: the table of a curve that ran out of points before the concrete
+// crushed (reported with its thrust level where the table is printed), and the nominal moment
+// of a curve that never reached the crushing strain under compression.
+constexpr int kWarnCurveTooManyPoints = 305;
+constexpr int kWarnNominalMomentBelowStrain = 355;
+// Reports the warnings of the curve at thrust level k; the first only when its table is printed.
+void ReportCurveWarnings(const MomentCurvatureCurve& curve, int k, bool tablePrinted,
+                         Diagnostics& diag);
 
 // ---- Quantities the report prints --------------------------------------------------------
 

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "base/diagnostics.h"
 #include "base/table.h"
 #include "input/problem_state.h"
 #include "section/materials.h"
@@ -142,38 +143,12 @@ enum class SectionError : int {
   NoCrossSection = 1002,            // kinds 11 to 14: nothing to slice
 };
 constexpr int RunErrorCode(SectionError e) { return 200 + static_cast<int>(e); }
-
-// Fixed texts of the geometry errors: banner, problem line, solution line.
-struct SectionErrorText {
-  SectionError error;
-  const char* banner;
-  const char* problem;
-  const char* solution;
-};
-constexpr SectionErrorText kBarCircleErrorTexts[] = {
-    {SectionError::BarDiameterExceedsPile, "**** Runtime Error No. 39 ****",
-     "Problem:  Input value for rebar diameter is greater than pile diameter.",
-     "Solution: Correct the pile geometry data."},
-    {SectionError::PileDiameterNotPositive, "**** Runtime Error No. 40 ****",
-     "Problem:  Input pile diameter is less than zero.",
-     "Solution: Correct the pile geometry data."},
-    {SectionError::CoverNotPositive, "**** Runtime Error No. 41 ****",
-     "Problem:  Clear cover over rebar is less than zero.",
-     "Solution: Correct pile geometry data."},
-    {SectionError::BundleCountOutOfRange, "**** Runtime Error No. 42 ****",
-     "Problem:  Number of bar bundles is less than zero or greater than 300.",
-     "Solution: Correct pile geometry data."},
-    {SectionError::BarsPerBundleOutOfRange, "**** Runtime Error No. 43 ****",
-     "Problem:  Number of bars per bundle is less than zero or greater than 3.",
-     "Solution: Correct pile geometry data."},
-    {SectionError::BarCircleNotPositive, "**** RUNTIME ERROR NO. 44 ****",
-     "Problem:  Computed diameter of rebar circle is less than or equal to zero.",
-     "Solution: Correct pile geometry data."},
-};
-// Written when more bars are to be placed than the bar table holds; the count and " (more than ",
-// 300, " bars)" follow it.
-constexpr const char* kTooManyBarsText =
-    "  Error in Compute_Rebar_Slice_Areas - NumBars out of valid range = ";
+// The printed number of a section with more bars than the slicer holds, or with a casing or pipe
+// wall of zero or negative thickness (the slicer would count the whole disc as steel); the form
+// of the diagnostic tells the two apart.
+constexpr int kErrSectionGeometry = 45;
+constexpr int kFormWallThickness = 0;  // fields: the section
+constexpr int kFormTooManyBars = 1;    // fields: the section, the number of bars asked for
 
 // The working record of one section: everything the slicer, the material laws and the
 // moment-curvature computation read. Coordinates: x across, y in the direction of bending (up),
@@ -257,6 +232,10 @@ struct PreparedSection {
 
 // Builds the analysis geometry of a section of kind 0 to 10. Kinds 11 to 14 give shape None.
 PreparedSection PrepareSection(const SectionInput& input, UnitSystem units);
+// Reports the first error met in preparing section `section` (whose input asks for
+// `inputBarCount` bars); returns false when there was one.
+[[nodiscard]] bool ReportPreparationFault(const PreparedSection& prepared, int section,
+                                          int inputBarCount, Diagnostics& diag);
 
 // ---- Axial structural capacities (kinds 0 to 4) ------------------------------------------
 

@@ -3,6 +3,8 @@
 
 #include <iterator>
 
+#include "section/stiffness_tables.h"
+
 namespace quorv {
 namespace {
 
@@ -131,16 +133,19 @@ constexpr SectionKindRow kSectionKinds[] = {
      .name = "elastic",
      .elasticBending = true,
      .grossStiffness = GrossStiffnessRule::Round,
-     .tables = BendingTables::Elastic},
+     .tables = BendingTables::Elastic,
+     .givenTables = &BuildElasticTables},
     {.kind = SectionKind::ElasticPlastic,
      .name = "elastic-plastic",
      .elasticBending = true,
      .grossStiffness = GrossStiffnessRule::Round,
-     .tables = BendingTables::ElasticPlastic},
+     .tables = BendingTables::ElasticPlastic,
+     .givenTables = &BuildElasticPlasticTables},
     {.kind = SectionKind::UserCurve,
      .name = "user bending curve",
      .grossStiffness = GrossStiffnessRule::UserCurve,
-     .tables = BendingTables::UserCurve},
+     .tables = BendingTables::UserCurve,
+     .givenTables = &BuildUserCurveTables},
     {.kind = SectionKind::Micropile,
      .name = "micropile",
      .grossStiffness = GrossStiffnessRule::Round,

@@ -3,6 +3,10 @@
 // that tells kinds apart reads a row here instead of switching on the kind.
 #pragma once
 
+#include <span>
+#include <vector>
+
+#include "base/units.h"
 #include "input/problem_state.h"
 
 namespace quorv {
@@ -39,6 +43,16 @@ enum class BendingTables : int {
   UserCurve,        // the user's moment-EI curves
 };
 
+class SectionStiffnessTables;
+
+// Fills the bending-stiffness tables of section s of a kind whose bending is given rather than
+// computed from a cross-section, at the run's thrusts (kips or kN); returns the thrusts at which
+// the tables stand.
+using GivenBendingTablesFn = std::vector<double> (*)(const PileSection& ps,
+                                                     std::span<const double> runThrusts, int s,
+                                                     UnitSystem units,
+                                                     SectionStiffnessTables* tables);
+
 // Rows name what a kind has; a part or rule left out is absent (false, None, 0).
 struct SectionKindRow {
   SectionKind kind;
@@ -60,6 +74,7 @@ struct SectionKindRow {
   AxialCapacityRule axialCapacity = AxialCapacityRule::None;
   GrossStiffnessRule grossStiffness;
   BendingTables tables;
+  GivenBendingTablesFn givenTables = nullptr;  // kinds whose bending is given; else computed
   double mnPciFactor = 0.0;  // k of the PCI estimate Mn = k h As fpu (prestressed kinds)
 };
 

@@ -59,6 +59,28 @@ struct SectionRunResults {
 void StoreSectionTables(std::span<const MomentCurvatureCurve> curves, int s, UnitSystem units,
                         SectionStiffnessTables* tables);
 
+// ---- Kinds whose bending is given -----------------------------------------------------------
+// Their tables take the data model's section as the input holds it (forces in lb and moments in
+// lb-in in US customary runs) and store them in the tables' units.
+
+// Each has the shape of the kind table's GivenBendingTablesFn.
+
+// Elastic kind: EI = E I_top at every curvature (10, 20, ... 1500), the same table at every one
+// of the run's thrust levels; no moment capacity is claimed.
+std::vector<double> BuildElasticTables(const PileSection& ps, std::span<const double> runThrusts,
+                                       int s, UnitSystem units, SectionStiffnessTables* tables);
+// Elastic-plastic kind: elastic up to the plastic moment M_pt at the yield curvature
+// phi_y = M_pt/(E I_top) (points 1 to 100), then nearly flat at M_pt out to 11 phi_y (points 101
+// to 150); M_pt is every level's capacity, at every one of the run's thrust levels.
+std::vector<double> BuildElasticPlasticTables(const PileSection& ps,
+                                              std::span<const double> runThrusts, int s,
+                                              UnitSystem units, SectionStiffnessTables* tables);
+// User-curve kind: the user's moment-EI curves, one per thrust, spread over up to 150 points by
+// equal steps of moment and EI between the input points, from zero moment; the largest moment is
+// each level's capacity. The tables stand at the thrusts of the curves (kips or kN), not the run's.
+std::vector<double> BuildUserCurveTables(const PileSection& ps, std::span<const double> runThrusts,
+                                         int s, UnitSystem units, SectionStiffnessTables* tables);
+
 // EI of a curve at moment m: linear in the moment on the segment whose upper end first reaches m
 // (the first segment below M2, extended below M1); EI of the last point on the last segment and
 // beyond. moment and ei are the n points of the curve, 0-based.
@@ -77,6 +99,8 @@ struct CurveFilePoint {
   double moment = 0.0;
   double curvature = 0.0;
 };
+// The runtime error of a moment-curvature file that cannot be created (fields: its name).
+constexpr int kErrCurveFileNotCreated = 18;
 std::vector<CurveFilePoint> CurveFilePoints(const SectionStiffnessTables& tables, int k, int s,
                                             UnitSystem units);
 

@@ -14,6 +14,7 @@
 
 #include "section/secant_stiffness.h"
 #include "section/section_fixtures.h"
+#include "support/collecting_diagnostics.h"
 #include "support/memory_platform.h"
 
 namespace quorv {
@@ -651,7 +652,8 @@ TEST(SectionPrestressedStrains, TopStrainIsTheTotalStrainAndMnIsReadAtARealPoint
       InitializeSectionAnalysis(PrepareSection(SquarePrestressed(16.0, 12, 2.0), kUs));
   ASSERT_EQ(a.error, SectionError::None);
   MomentCurvatureCurve c;
-  ASSERT_EQ(ComputeMomentCurvatureCurve(a, 0.0, &c), SectionError::None);
+  testing::CollectingDiagnostics diag;
+  ASSERT_TRUE(ComputeMomentCurvatureCurve(a, 0.0, &c, diag));
   const PrestressState& ps = a.prestress;
   // Near zero moment the section is uniformly shortened by eps where the concrete (parabola
   // f'c (2x - x^2), x = eps/eps0) and the elastic strands balance: Ac f'c (2x - x^2) +

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "section/section_fixtures.h"
+#include "support/collecting_diagnostics.h"
 
 namespace quorv {
 namespace {
@@ -28,7 +29,8 @@ MomentCurvatureCurve CurveOf(const SectionInput& in, double thrust) {
   const SectionAnalysis a = InitializeSectionAnalysis(PrepareSection(in, kUs));
   EXPECT_EQ(a.error, SectionError::None);
   MomentCurvatureCurve curve;
-  EXPECT_EQ(ComputeMomentCurvatureCurve(a, thrust, &curve), SectionError::None);
+  testing::CollectingDiagnostics diag;
+  EXPECT_TRUE(ComputeMomentCurvatureCurve(a, thrust, &curve, diag));
   return curve;
 }
 
@@ -129,7 +131,8 @@ TEST(SectionMomentCurvature, EveryPointIsInEquilibriumWithTheThrust) {
     const SectionAnalysis a = InitializeSectionAnalysis(PrepareSection(k.in, kUs));
     ASSERT_EQ(a.error, SectionError::None) << k.name;
     MomentCurvatureCurve c;
-    ASSERT_EQ(ComputeMomentCurvatureCurve(a, k.thrust, &c), SectionError::None) << k.name;
+    testing::CollectingDiagnostics diag;
+    ASSERT_TRUE(ComputeMomentCurvatureCurve(a, k.thrust, &c, diag)) << k.name;
     ASSERT_GT(c.pointCount, 5) << k.name;
     const CurveConditions cond = ConditionsForThrust(a, k.thrust);
     ForceEvaluation e;
@@ -159,7 +162,8 @@ TEST(SectionMomentCurvature, PrestressedSectionStopsWhenTheTensileZoneIsDeep) {
   EXPECT_NEAR(ps.MnPci, 0.37 * 16.0 * ps.As * 270.0, 1e-9);
 
   MomentCurvatureCurve c;
-  ASSERT_EQ(ComputeMomentCurvatureCurve(a, 0.0, &c), SectionError::None);
+  testing::CollectingDiagnostics diag;
+  ASSERT_TRUE(ComputeMomentCurvatureCurve(a, 0.0, &c, diag));
   const int n = c.pointCount;
   const bool z = c.runMessage(n)[1] == 'Z';
   EXPECT_TRUE(z || c.maxCompressiveStrain(n) >= 0.0038);
@@ -328,6 +332,116 @@ TEST(SectionMomentCurvature, SectionCurvesRefuseThrustsAboveTheCapacity) {
   const SectionCurves u = ComputeSectionMomentCurvature(p, thrusts, ThrustCheckMode::Unchecked);
   EXPECT_EQ(u.error, SectionError::NeutralAxisNotFound);
   EXPECT_EQ(RunErrorCode(u.error), 216);
+}
+
+// ---- Faults reported as diagnostic values ---------------------------------------------------
+
+// The fields a message prints, as reported.
+struct ExpectedFault {
+  int number;
+  int form;
+  std::vector<DiagnosticField> fields;
+};
+void ExpectOneRuntimeError(const testing::CollectingDiagnostics& diag, const ExpectedFault& e,
+                           const std::string& name) {
+  ASSERT_EQ(diag.reported.size(), 1u) << name;
+  const Diagnostic& d = diag.reported[0];
+  EXPECT_EQ(d.kind, DiagnosticKind::RuntimeError) << name;
+  EXPECT_EQ(d.number, e.number) << name;
+  EXPECT_EQ(d.form, e.form) << name;
+  EXPECT_EQ(d.fields, e.fields) << name;
+  EXPECT_TRUE(diag.failed()) << name;
+}
+
+TEST(SectionFaultDiagnostics, NeutralAxisNotFoundUnderAThrustNoSectionBalances) {
+  const SectionAnalysis a =
+      InitializeSectionAnalysis(PrepareSection(DrilledShaft(36.0, 12, 1.128, 1.0), kUs));
+  testing::CollectingDiagnostics diag;
+  ASSERT_TRUE(ReportSetUpFault(a, diag));
+  MomentCurvatureCurve c;
+  EXPECT_FALSE(ComputeMomentCurvatureCurve(a, 1.0e5, &c, diag));
+  ExpectOneRuntimeError(diag, {16, 0, {}}, "neutral axis");
+}
+
+TEST(SectionFaultDiagnostics, FirstThrustBeyondTheCapacityNamesTheFirstCaseWithIt) {
+  // Pn = 1000 kips, Pt = -300 kips; the checked thrusts are sorted and distinct, the cases are not.
+  struct Case {
+    const char* name;
+    bool lrfd;
+    std::vector<double> thrusts;
+    std::vector<double> caseThrusts;
+    ExpectedFault fault;
+  };
+  const Case cases[] = {
+      {"compression",
+       false,
+       {0.0, 500.0, 2000.0},
+       {500.0, 2000.0, 0.0, 2000.0},
+       {24, 0, {2LL, 2000.0, 1000.0}}},
+      {"tension", false, {-400.0, 0.0}, {0.0, 0.0, -400.0}, {25, 0, {3LL, -400.0, -300.0}}},
+      {"LRFD compression", true, {1500.0}, {1500.0}, {26, 0, {1LL, 1500.0, 1000.0}}},
+      {"LRFD tension", true, {-400.0, 1200.0}, {1200.0, -400.0}, {27, 0, {2LL, -400.0, -300.0}}},
+      // A thrust no case carries keeps its own position in the list.
+      {"no such case", false, {0.0, 2000.0}, {}, {24, 0, {2LL, 2000.0, 1000.0}}},
+  };
+  for (const Case& c : cases) {
+    testing::CollectingDiagnostics diag;
+    EXPECT_FALSE(CheckPileAnalysisThrusts(c.thrusts, c.caseThrusts, 1000.0, -300.0, c.lrfd, diag));
+    ExpectOneRuntimeError(diag, c.fault, c.name);
+  }
+  testing::CollectingDiagnostics clean;
+  EXPECT_TRUE(CheckPileAnalysisThrusts(std::vector<double>{-300.0, 1000.0},
+                                       std::vector<double>{1000.0}, 1000.0, -300.0, false, clean));
+  EXPECT_TRUE(clean.reported.empty());
+}
+
+TEST(SectionFaultDiagnostics, PrestressedSectionWithoutStrandsReportsItsSteelArea) {
+  SectionInput in = SquarePrestressed(16.0, 0);
+  in.strandsAutoPositioned = false;  // no strand placed: the steel area is zero
+  const SectionAnalysis a = InitializeSectionAnalysis(PrepareSection(in, kUs));
+  testing::CollectingDiagnostics diag;
+  EXPECT_FALSE(ReportSetUpFault(a, diag));
+  ExpectOneRuntimeError(diag, {15, 0, {0.0}}, "steel area");
+}
+
+TEST(SectionFaultDiagnostics, PreparationFaultsCarryTheSectionAndTheBarCount) {
+  struct Case {
+    const char* name;
+    SectionInput in;
+    ExpectedFault fault;
+  };
+  SectionInput tooMany = DrilledShaft(36.0, 200, 1.0, 0.79);
+  tooMany.barsPerBundle = 2;
+  tooMany.barCount = 400;
+  const Case cases[] = {
+      {"wall", SteelPipe(24.0, 0.0), {kErrSectionGeometry, kFormWallThickness, {3LL}}},
+      {"too many bars", tooMany, {kErrSectionGeometry, kFormTooManyBars, {3LL, 400LL}}},
+      {"bar circle", DrilledShaft(6.0, 6, 1.0, 0.79), {44, 0, {}}},
+  };
+  for (const Case& c : cases) {
+    testing::CollectingDiagnostics diag;
+    const int inputBars = c.in.barCount;
+    EXPECT_FALSE(ReportPreparationFault(PrepareSection(c.in, kUs), 3, inputBars, diag));
+    ExpectOneRuntimeError(diag, c.fault, c.name);
+  }
+}
+
+TEST(SectionFaultDiagnostics, CurveWarningsByKind) {
+  MomentCurvatureCurve c;
+  c.tooManyPoints = true;
+  c.nominalMomentBelowStrain = true;
+  testing::CollectingDiagnostics printed;
+  ReportCurveWarnings(c, 4, true, printed);
+  ASSERT_EQ(printed.reported.size(), 2u);
+  EXPECT_EQ(printed.Numbers(DiagnosticKind::Warning),
+            (std::vector<int>{kWarnCurveTooManyPoints, kWarnNominalMomentBelowStrain}));
+  EXPECT_EQ(printed.reported[0].Int(0), 4);
+  EXPECT_FALSE(printed.failed());
+  // A table that is not printed raises no note of its length.
+  testing::CollectingDiagnostics summary;
+  ReportCurveWarnings(c, 4, false, summary);
+  EXPECT_EQ(summary.Numbers(DiagnosticKind::Warning),
+            (std::vector<int>{kWarnNominalMomentBelowStrain}));
 }
 
 }  // namespace

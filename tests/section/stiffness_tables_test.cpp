@@ -130,5 +130,69 @@ TEST(SectionAxialCapacities, ClosedFormsByKind) {
   EXPECT_NEAR(cap.crackingLoad, law.epsT * (29000.0 * 12.0 + law.Ec * (Disc(36.0) - 12.0)), 1e-9);
 }
 
+// ---- Kinds whose bending is given -------------------------------------------------------
+
+TEST(SectionGivenBendingTables, EveryKindWithGivenBendingHasItsBuilder) {
+  for (int code = 0; code <= 20; ++code) {
+    const SectionKindRow& row = KindRow(code);
+    const bool given = row.tables != BendingTables::MomentCurvature;
+    EXPECT_EQ(row.givenTables != nullptr, given) << code;
+  }
+}
+
+TEST(SectionGivenBendingTables, ElasticPlasticYieldsAtMpOverEIAndStaysFlat) {
+  // US customary section as the input holds it: E = 29e6 psi, I = 1000 in^4, Mp = 2.9e6 lb-in,
+  // so EI = 29e6 kip-in^2 in the tables, phi_y = Mp/EI = 1e-4 rad/in, Mp = 2900 in-kips.
+  PileSection ps;
+  ps.sectionKind = static_cast<int>(SectionKind::ElasticPlastic);
+  ps.elasticModulus = 29.0e6;
+  ps.inertiaTop = 1000.0;
+  ps.plasticMomentTop = 2.9e6;
+  SectionStiffnessTables t;
+  const std::vector<double> run = {0.0, 50.0};
+  const std::vector<double> levels =
+      KindRow(ps.sectionKind).givenTables(ps, run, 2, UnitSystem::UsCustomary, &t);
+  EXPECT_EQ(levels, run);
+  for (int k = 1; k <= 2; ++k) {
+    ASSERT_EQ(t.tablePointCount(k, 2), 150);
+    EXPECT_NEAR(t.tableCurvature(100, k, 2), 1.0e-4, 1e-15);
+    EXPECT_NEAR(t.tableMoment(100, k, 2), 2900.0, 1e-9);
+    EXPECT_NEAR(t.tableBendingStiffness(50, k, 2), 29.0e6 / 1000.0 * 1000.0, 1e-6);
+    EXPECT_NEAR(t.tableCurvature(150, k, 2), 11.0e-4, 1e-15);  // out to 11 phi_y
+    EXPECT_NEAR(t.tableMoment(150, k, 2), 2900.0, 0.01);       // nearly flat
+    EXPECT_NEAR(t.tableBendingStiffness(150, k, 2), 2900.0 / 11.0e-4, 10.0);
+    EXPECT_DOUBLE_EQ(t.nominalMomentCapacity(k, 2), 2.9e6);  // lb-in, as every capacity
+  }
+}
+
+TEST(SectionGivenBendingTables, UserCurveStandsAtItsOwnThrustsInKips) {
+  // One curve of two points in lb-in and lb-in^2 at 100 kips: from M = 0 at the first EI, the
+  // two segments share the 148 free points by equal steps (74 each), then the last point.
+  PileSection ps;
+  ps.sectionKind = static_cast<int>(SectionKind::UserCurve);
+  ps.axialThrustCount = 1;
+  UserCurveThrust c;
+  c.axialThrust = 100.0e3;
+  c.pointCount = 2;
+  c.moment(1) = 1.0e6;
+  c.ei(1) = 4.0e9;
+  c.moment(2) = 2.0e6;
+  c.ei(2) = 2.0e9;
+  ps.userCurve.push_back(c);
+  SectionStiffnessTables t;
+  const std::vector<double> levels =
+      KindRow(ps.sectionKind)
+          .givenTables(ps, std::vector<double>{0.0, 5.0}, 1, UnitSystem::UsCustomary, &t);
+  EXPECT_EQ(levels, std::vector<double>{100.0});
+  const int n = t.tablePointCount(1, 1);
+  ASSERT_EQ(n, 2 * 74 + 1);
+  EXPECT_DOUBLE_EQ(t.tableMoment(1, 1, 1), 0.0);
+  EXPECT_DOUBLE_EQ(t.tableMoment(75, 1, 1), 1000.0);
+  EXPECT_DOUBLE_EQ(t.tableBendingStiffness(75, 1, 1), 4.0e6);
+  EXPECT_DOUBLE_EQ(t.tableMoment(n, 1, 1), 2000.0);
+  EXPECT_DOUBLE_EQ(t.tableCurvature(n, 1, 1), 2000.0 / 2.0e6);
+  EXPECT_DOUBLE_EQ(t.nominalMomentCapacity(1, 1), 2.0e6);
+}
+
 }  // namespace
 }  // namespace quorv
