@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "section/moment_curvature.h"
+#include "support/collecting_diagnostics.h"
 
 namespace quorv {
 namespace {
@@ -56,8 +57,9 @@ void BM_MomentCurvatureTenThrusts(benchmark::State& state) {
   std::vector<MomentCurvatureCurve> curves(10);
   for (auto _ : state) {
     for (int k = 0; k < 10; ++k) {
-      const SectionError e = ComputeMomentCurvatureCurve(a, k * c.thrustStep, &curves[k]);
-      benchmark::DoNotOptimize(e);
+      testing::CollectingDiagnostics diag;
+      const bool ok = ComputeMomentCurvatureCurve(a, k * c.thrustStep, &curves[k], diag);
+      benchmark::DoNotOptimize(ok);
     }
     benchmark::ClobberMemory();
   }
