@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <sstream>
 #include <string>
 
 #include "pycurves/py_test_support.h"
+#include "support/fine_mesh_pile.h"
 #include "support/memory_platform.h"
 
 namespace quorv {
@@ -484,6 +487,77 @@ TEST(LiquefiedSand, WholePilesConvergeAloneAndLayered) {
     EXPECT_EQ(files.result, 0) << c.name << "\n" << files.messages;
     EXPECT_NE(files.messages.find("The convergence criteria have been met for load case 1"),
               std::string::npos)
+        << c.name;
+  }
+}
+
+// The engine against the independent fine-mesh solution of the same pile on the same curves,
+// written out here from the models: head deflection and largest moment within 0.1 per cent
+// (they agree to about 1e-5).
+TEST(LiquefiedSand, WholePilesAgreeWithAFineMeshSolution) {
+  constexpr double kB = 0.9, kEI = 1.0e6, kLength = 20.0, kGamma = 8.0;  // m, kN m^2, m, kN/m^3
+  const double Pd = 3.81 * std::log(kB) + 5.6;
+  const auto dilative = [&](double z, double y, double* yu) {
+    const double s = 1.0 + z;  // layer 1: the normalised depth is z
+    const double A = 3e-7 * std::pow(s, 6.05), B = 2.8 * std::pow(s, 0.11),
+                 C = 2.85 * std::pow(s, -0.41);
+    const double G = A * std::pow(150.0 * B, C);
+    *yu = G < 15.0 ? 0.15 : std::pow(15.0 / A, 1.0 / C) / B / 1000.0;
+    return Pd * std::min(A * std::pow(1000.0 * B * y, C), std::min(G, 15.0));
+  };
+  const double N = 12.0;
+  const double sr = (0.083467 * N * N * N + 2.000777 * N * N - 12.642774 * N + 90.689977) /
+                    20.8854351212083;  // [kPa]
+  const double y50 = 2.5 * 0.1537 * std::exp(-0.229 * N) * kB;
+  struct Case {
+    const char* name;
+    std::string layer;
+    std::function<double(double, double)> p;
+  };
+  const Case kCases[] = {
+      {"liquefied sand", "1\n8 0 25\n8\n8\n",
+       [&](double z, double y) {
+         double yu = 0.0;
+         return dilative(z, y, &yu);
+       }},
+      {"hybrid", "1\n9 0 25\n8 12 0 0\n8 12 0 0\n",
+       [&](double z, double y) {
+         double yu = 0.0;
+         const double pd = dilative(z, y, &yu);
+         const double pur = std::min(kGamma * z * kB + 3.0 * sr * kB + 0.5 * sr * z, 9.0 * sr * kB);
+         const double pr = y > 8.0 * y50 ? pur : 0.5 * pur * std::cbrt(y / y50);
+         return std::min(pd, pr);
+       }},
+  };
+  for (const Case& c : kCases) {
+    std::string input = PileIn(c.layer, 100.0);
+    input.replace(input.find("NumberPileIncrements\n100"), 24, "NumberPileIncrements\n400");
+    input.replace(input.find("PrintSummaryOnly YES"), 20, "PrintSummaryOnly NO\n10");
+    input.replace(input.find("END OPTIONS"), 11, "ConvergenceTolerance\n1E-9\nEND OPTIONS");
+    const testing::RunFiles files = testing::RunInputText(input);
+    ASSERT_EQ(files.result, 0) << c.name << files.messages;
+    // Line 13 of the case: top shear, top deflection, largest moment (E15.7 fields).
+    double yHead = 0.0, mMax = 0.0;
+    std::istringstream plot(files.plot);
+    for (std::string line; std::getline(plot, line);) {
+      if (line.find("Line 13:") == std::string::npos) continue;
+      yHead = std::stod(line.substr(15, 15));
+      mMax = std::stod(line.substr(30, 15));
+    }
+    testing::FineMeshPile pile;
+    pile.length = kLength;
+    pile.ei = kEI;
+    pile.headShear = 100.0;
+    pile.increments = 800;
+    pile.maxIterations = 20000;
+    pile.tolerance = 1e-7;
+    pile.startDeflection = 0.1;
+    const testing::FineMeshResult reference = testing::SolveFineMeshPile(pile, c.p);
+    ASSERT_TRUE(reference.converged) << c.name;
+    EXPECT_NEAR(yHead, reference.headDeflection, 1e-3 * std::fabs(reference.headDeflection))
+        << c.name;
+    EXPECT_NEAR(std::fabs(mMax), std::fabs(reference.maxMoment),
+                1e-3 * std::fabs(reference.maxMoment))
         << c.name;
   }
 }
