@@ -244,6 +244,7 @@ bool PrintPyCurvesAtDepths(RunContext& run, int depthCount, const PyNodeArrays& 
     if (first < 1 || last < first) continue;
     const int rockCount = belowRock(n) ? 1 : 0;
     PyCallState call;
+    PyCurve lastCurve;  // the last curve printed in the layer: its notes end the layer
     for (int i = first; i <= last; ++i) {
       if (written(i)) continue;
       written(i) = true;
@@ -285,7 +286,9 @@ bool PrintPyCurvesAtDepths(RunContext& run, int depthCount, const PyNodeArrays& 
       report.curve = &curve;
       report.points = &points;
       WritePrintedPyCurve(ReportView(run), report);
+      lastCurve = curve;
     }
+    WriteEndOfLayerNotes(ReportView(run), lastCurve);
     WriteEndOfLayerCurves(run.report);
   }
   // Depths that fell in no layer.

@@ -6,6 +6,7 @@
 
 #include "pycurves/criteria.h"
 #include "pycurves/other_criteria.h"
+#include "pycurves/liquefied_sand.h"
 #include "pycurves/pycurves.h"
 #include "pycurves/sand.h"
 #include "pycurves/soft_clay.h"
@@ -63,17 +64,19 @@ constexpr SoilTypeRow kSoilTypes[] = {
      .rockRule = RockRule::Follows, .reads = kReadsFriction, .build = &BuildApiSand,
      .resistance = &ApiSandResistance, .printedPoints = &ApiSandPrintedPoints,
      .layering = &ApiSandLayering},
-    // Soil types without a criterion in this version: rows without functions.
     {.code = SoilCode(SoilType::LiqSand), .label = "Liq Sand",
      .soilClass = SoilClass::Cohesionless, .title1 = "Liquefied Sand", .title2 = "by Rollins",
      .longName = "Liquefied Sand", .criterion = true, .rockLike = false,
-     .equivalentDepth = false, .rockRule = RockRule::Follows, .reads = 0, .build = nullptr,
-     .resistance = nullptr, .printedPoints = nullptr, .layering = nullptr},
+     .equivalentDepth = false, .rockRule = RockRule::Follows, .reads = 0,
+     .build = &BuildLiquefiedSand, .resistance = &LiquefiedSandResistance,
+     .printedPoints = &LiquefiedSandPrintedPoints, .layering = &LiquefiedSandLayering},
     {.code = SoilCode(SoilType::HyLiqSnd), .label = "HyLiqSnd",
      .soilClass = SoilClass::Cohesionless, .title1 = "Hybrid Liquefied", .title2 = "Sand",
      .longName = "Liquefied Sand Hybrid Model", .criterion = true, .rockLike = false,
-     .equivalentDepth = false, .rockRule = RockRule::Follows, .reads = 0, .build = nullptr,
-     .resistance = nullptr, .printedPoints = nullptr, .layering = nullptr},
+     .equivalentDepth = false, .rockRule = RockRule::Follows, .reads = 0,
+     .build = &BuildHybridLiquefiedSand, .resistance = &HybridLiquefiedSandResistance,
+     .printedPoints = &HybridLiquefiedSandPrintedPoints, .layering = &HybridLiquefiedSandLayering},
+    // Soil types without a criterion in this version: rows without functions.
     {.code = SoilCode(SoilType::WeakRock), .label = "WeakRock", .soilClass = SoilClass::Rock,
      .title1 = "Weak", .title2 = "Rock", .longName = "Weak Rock", .criterion = true,
      .rockLike = true, .equivalentDepth = false, .rockRule = RockRule::StartsRock,

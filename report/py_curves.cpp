@@ -7,6 +7,7 @@
 #include "pycurves/sand.h"
 #include "pycurves/soft_clay.h"
 #include "pycurves/stiff_clay.h"
+#include "report/py_curve_blocks.h"
 #include "report/py_report.h"
 #include "report/writers.h"
 
@@ -120,21 +121,28 @@ void WriteLine7(const PyReportView& v, const PyCurveReport& c, std::string_view 
   WritePlotLine(v.out.plot, Line().E(15, 7, c.depth).I(5, c.points->count), label);
 }
 
-// The table of printed points in the report and their Line 8 records in the plot file.
-void WritePointTable(const PyReportView& v, const PyCurveReport& c,
-                     std::string_view criterionName) {
+// The table of printed points in the report and their Line 8 records in the plot file, each
+// labelled "Line 8(" j and the criterion's ending.
+void WritePointTableWithEndings(const PyReportView& v, const PyCurveReport& c,
+                                std::string_view endingUs, std::string_view endingSi) {
   OutputChannel& r = v.out.report;
   r.Blank();
   r.Put(Si(v) ? "   y, meters          p, kN/m    " : "   y, inches         p, lbs/in   ");
   r.Put("---------------   ---------------");
-  const std::string_view units = Si(v) ? "): y(m),  p(kN/m),  " : "): y(in), p(lb/in), ";
+  const std::string_view ending = Si(v) ? endingSi : endingUs;
   for (int j = 1; j <= c.points->count; ++j) {
     const PyPoint& point = c.points->points[static_cast<std::size_t>(j - 1)];
     WriteNumberPair(r, point.y, point.p);
-    const std::string label =
-        "Line 8(" + FormatI0(j) + std::string(units) + std::string(criterionName);
+    const std::string label = "Line 8(" + FormatI0(j) + std::string(ending);
     WritePlotLine(v.out.plot, Line().E(15, 7, point.y).E(15, 7, point.p), label);
   }
+}
+
+// The same with the common endings "): y(in), p(lb/in), for " and the criterion's name.
+void WritePointTable(const PyReportView& v, const PyCurveReport& c,
+                     std::string_view criterionName) {
+  const std::string name(criterionName);
+  WritePointTableWithEndings(v, c, "): y(in), p(lb/in), " + name, "): y(m),  p(kN/m),  " + name);
 }
 
 // The lines both soft-clay blocks end with.
@@ -486,10 +494,12 @@ void WriteUserInputCurve(const PyReportView& v, const PyCurveReport& c) {
 // ---- The writer table -----------------------------------------------------------------------
 
 using PyCurveWriter = void (*)(const PyReportView&, const PyCurveReport&);
+using PyLayerNoteWriter = void (*)(const PyReportView&, const PyCurve&);
 
 struct PyCurveWriterRow {
   int soilType;
   PyCurveWriter write;
+  PyLayerNoteWriter endOfLayer = nullptr;  // notes after the last printed curve of a layer
 };
 
 // The report block of each criterion, keyed by the code of its row in the soil-type table
@@ -502,6 +512,9 @@ constexpr PyCurveWriterRow kPyCurveWriters[] = {
     {SoilCode(SoilType::StfClyAK), &WriteStiffClayNoWaterKCurve},
     {SoilCode(SoilType::Sand), &WriteSandCurve},
     {SoilCode(SoilType::ApiSand), &WriteApiSandCurve},
+    {SoilCode(SoilType::LiqSand), &WriteLiquefiedSandCurve},
+    {SoilCode(SoilType::HyLiqSnd), &WriteHybridLiquefiedSandCurve,
+     &WriteHybridLiquefiedSandLayerNote},
     {SoilCode(SoilType::ElastSg), &WriteElasticSubgradeCurve},
     {SoilCode(SoilType::UserPy), &WriteUserInputCurve},
 };
@@ -514,6 +527,28 @@ const PyCurveWriterRow* FindWriter(int soilType) {
 }
 
 }  // namespace
+
+namespace pyblock {
+
+void ValueLine(OutputChannel& r, std::string_view label, int w, int d, double value,
+               std::string_view unit) {
+  quorv::ValueLine(r, label, w, d, value, unit);
+}
+void WriteTitle(OutputChannel& r, std::string_view title) { quorv::WriteTitle(r, title); }
+void WriteLine7(const PyReportView& v, const PyCurveReport& c, std::string_view labelUs,
+                std::string_view labelSi) {
+  quorv::WriteLine7(v, c, labelUs, labelSi);
+}
+void WritePointTable(const PyReportView& v, const PyCurveReport& c,
+                     std::string_view criterionName) {
+  quorv::WritePointTable(v, c, criterionName);
+}
+void WritePointTable(const PyReportView& v, const PyCurveReport& c, std::string_view endingUs,
+                     std::string_view endingSi) {
+  WritePointTableWithEndings(v, c, endingUs, endingSi);
+}
+
+}  // namespace pyblock
 
 void WritePlotLine6(OutputChannel& plot, int curveCount) {
   WritePlotLine(plot, Line().I(5, curveCount), "Line 6 : number of output p-y curves");
@@ -536,6 +571,11 @@ bool WritePrintedPyCurve(const PyReportView& v, const PyCurveReport& report) {
 
 void WritePlotLine7WithoutCurve(OutputChannel& plot, double depth) {
   WritePlotLine(plot, Line().E(15, 7, depth).I(5, 0), "Line 7:  p-y curve depth, no. p-y points");
+}
+
+void WriteEndOfLayerNotes(const PyReportView& v, const PyCurve& lastCurve) {
+  const PyCurveWriterRow* row = FindWriter(lastCurve.soilType);
+  if (row != nullptr && row->endOfLayer != nullptr) row->endOfLayer(v, lastCurve);
 }
 
 void WriteEndOfLayerCurves(OutputChannel& report) {

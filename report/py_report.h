@@ -40,6 +40,8 @@ bool WritePrintedPyCurve(const PyReportView& v, const PyCurveReport& report);
 bool HasPrintedPyCurveWriter(int soilType);
 // Plot Line 7 of a printed depth that lies above the ground surface: the depth and 0 points.
 void WritePlotLine7WithoutCurve(OutputChannel& plot, double depth);
+// The notes a criterion writes after the last printed curve of a layer, chosen by that curve.
+void WriteEndOfLayerNotes(const PyReportView& v, const PyCurve& lastCurve);
 // The three blank lines after the printed curves of one layer.
 void WriteEndOfLayerCurves(OutputChannel& report);
 

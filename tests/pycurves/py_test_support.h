@@ -11,6 +11,21 @@
 
 namespace quorv::pytest {
 
+// The soil profile of the typical node: one layer 50 ft deep holding the properties that
+// criteria read from the layer itself (blow counts of liquefied sand).
+inline const SoilProfile& TypicalProfile() {
+  static const SoilProfile kProfile = [] {
+    SoilProfile p;
+    p.units = UnitSystem::UsCustomary;
+    p.layerCount = 1;
+    p.pileLength = 600.0;
+    p.layers(1).layerBottom = 600.0;
+    p.layers(1).sptBlowCount = {12.0, 12.0};
+    return p;
+  }();
+  return kProfile;
+}
+
 // A node 10 ft below a flat ground surface at the pile head, 12-in pile, US customary units,
 // with every property a criterion may read set to a typical value.
 inline PyInputs TypicalInputs(int soilType) {
@@ -33,6 +48,7 @@ inline PyInputs TypicalInputs(int soilType) {
   in.frictionAngle = 35.0;
   in.subgradeK = {100.0, 100.0};
   in.elasticSubgrade = {50.0, 50.0};
+  in.profile = &TypicalProfile();
   return in;
 }
 
