@@ -5,7 +5,11 @@
 #include <iterator>
 
 #include "pycurves/criteria.h"
+#include "pycurves/other_criteria.h"
 #include "pycurves/pycurves.h"
+#include "pycurves/sand.h"
+#include "pycurves/soft_clay.h"
+#include "pycurves/stiff_clay.h"
 
 namespace quorv {
 
