@@ -42,6 +42,7 @@ int InputsAtPoint(const SoilProfile& profile, const PileWidthProfile& widths, in
   in->userBottom = &layer.userPyCurveBottom;
   in->subgradeK = layer.subgradeK;
   in->elasticSubgrade = layer.elasticSubgrade;
+  in->profile = &profile;  // the layer's other properties (cone-tip resistance, test values)
   const ValueAtDepth gamma = fn_AvgGamma_at_Depth_X(profile, x);
   if (gamma.runErrorCode) return gamma.runErrorCode;
   in->gammaAvg = gamma.value;

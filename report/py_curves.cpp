@@ -7,6 +7,7 @@
 #include "pycurves/sand.h"
 #include "pycurves/soft_clay.h"
 #include "pycurves/stiff_clay.h"
+#include "report/py_curves_other.h"
 #include "report/py_report.h"
 #include "report/writers.h"
 
@@ -502,6 +503,9 @@ constexpr PyCurveWriterRow kPyCurveWriters[] = {
     {SoilCode(SoilType::StfClyAK), &WriteStiffClayNoWaterKCurve},
     {SoilCode(SoilType::Sand), &WriteSandCurve},
     {SoilCode(SoilType::ApiSand), &WriteApiSandCurve},
+    {SoilCode(SoilType::Piedmont), &WritePiedmontCurve},
+    {SoilCode(SoilType::KsLoess), &WriteLoessCurve},
+    {SoilCode(SoilType::CemSilt), &WriteCementedSiltCurve},
     {SoilCode(SoilType::ElastSg), &WriteElasticSubgradeCurve},
     {SoilCode(SoilType::UserPy), &WriteUserInputCurve},
 };
