@@ -206,6 +206,11 @@ TEST(PySoilTypes, EveryNumberedErrorHasItsTextAndCodeName) {
       kErrSoftClayModulusNaN,
       kErrSoftClayJLimitModulusNaN,
       kErrSoftClayJModulusNaN,
+      kErrCemSiltZeroFriction,
+      kErrCemSiltSlopeNoCohesion,
+      kErrCemSiltZeroCohesion,
+      kErrCemSiltSlope,
+      kErrCemSiltCurveShape,
   };
   for (int code : kCodes) {
     const PyMessageText* m = FindPyMessage(code);
@@ -223,6 +228,9 @@ TEST(PySoilTypes, EveryNumberedErrorHasItsTextAndCodeName) {
     EXPECT_EQ(m->codeName, name);
   }
   EXPECT_EQ(FindPyMessage(kErrSoftClayEps50Band), nullptr);  // stops without a message
+  // The loess cycles error keeps the code name its front end knows.
+  ASSERT_NE(FindPyMessage(kErrLoessCycles), nullptr);
+  EXPECT_EQ(FindPyMessage(kErrLoessCycles)->codeName, "INP00170");
 }
 
 TEST(PySoilTypes, ElasticSubgradeIsLinear) {
