@@ -1,9 +1,19 @@
-// The input checks that join the input to another subsystem's tables, as steps of the run.
+// The input reader and the input checks as steps of the run: the reader's diagnostics are
+// written through report/ and recorded in the run status.
 #pragma once
 
 #include "engine/run_context.h"
+#include "input/input_file.h"
 
 namespace quorv {
+
+// Reads the input blocks (the lines after the signature) to END into run.problem, with the
+// progress lines of the runtime message file. Returns false when an input error was recorded
+// (its block is already written).
+[[nodiscard]] bool ReadInputBlocks(RunContext& run, InputCursor& in);
+
+// Input Data Error No. 69 for the signature line: text beyond column 256.
+bool ReportSignatureLineTooLong(RunContext& run, const InputCursor& in);
 
 // The checks before the analysis: those of the input alone, then, for a pile analysis with load
 // cases, that every soil layer's type has a p-y criterion (Input Data Error No. 58). Returns

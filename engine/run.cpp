@@ -378,7 +378,7 @@ bool ReadInput(RunContext& run) {
   // The signature is the first item of line 1, read as a 7-character text.
   std::string signature;
   const ReadResult first = in.ReadValues({&signature});
-  if (first == ReadResult::LineTooLong) return ReportLineTooLong(run, in, "");
+  if (first == ReadResult::LineTooLong) return ReportSignatureLineTooLong(run, in);
   if (first != ReadResult::Ok) signature = "3";
   signature.resize(kInputSignature.size(), ' ');
   if (signature != kInputSignature) {
@@ -391,10 +391,7 @@ bool ReadInput(RunContext& run) {
     RecordInputError(run, kErrWrongSignature);
     return false;
   }
-  if (!ReadInputFile(run, in)) return false;
-  run.messages.Put("Reading of input data completed");
-  run.messages.Blank();
-  return true;
+  return ReadInputBlocks(run, in);
 }
 
 // Header, options and echo of the input, in the units of the input file.

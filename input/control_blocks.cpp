@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/messages.h"
 #include "input/input.h"
 
 namespace quorv {
@@ -16,44 +15,40 @@ constexpr double kDegreesToRadians = std::numbers::pi / 180.0;
 // Two printed depths closer than this are one depth.
 constexpr double kSameDepthTolerance = 1.0e-6;
 
-// The over-101 message of the special analyses; the count is then refused as beyond the table.
-bool CheckSpecialPointCount(RunContext& run, InputCursor& in, std::string_view blockName,
-                            std::string_view problemText, std::string_view what, int count) {
-  if (count > kMaxSpecialPoints) {
-    run.report.Put("**** INPUT ERROR ****");
-    run.report.Put(Line().A(problemText).I0(count).A(" and exceeds the maximum of 101"));
-  }
-  return CheckCount(run, in, blockName, what, count, kMaxSpecialPoints);
+// The special analyses hold at most 101 points; beyond that their own line precedes the error.
+bool CheckSpecialPointCount(InputReading& r, std::string_view blockName, TableCapacityForm form,
+                            std::string_view what, int count) {
+  return CheckCount(r, blockName, what, count, kMaxSpecialPoints, 0,
+                    count > kMaxSpecialPoints ? form : kCapacityPlain);
 }
 
 }  // namespace
 
-bool ReadTipShearBlock(RunContext& run, InputCursor& in) {
+bool ReadTipShearBlock(InputReading& r) {
   constexpr std::string_view kBlock = "TIP SHEAR";
-  ProblemState& p = run.problem;
+  ProblemState& p = r.problem;
   int count = 0;
-  if (!ReadValueLine(run, in, kBlock, {&count})) return false;
+  if (!ReadValueLine(r, kBlock, {&count})) return false;
   p.tipShearPointCount = 0;
   if (count < 1) return true;
-  if (!CheckCount(run, in, kBlock, "tip shear points", count, kMaxTipShearPoints)) return false;
-  run.messages.Put("Reading tip shear data");
+  if (!CheckCount(r, kBlock, "tip shear points", count, kMaxTipShearPoints)) return false;
+  r.diag.Report(Progress(kStepReadingTipShear));
   for (int i = 1; i <= count; ++i) {
     int number = 0;
     TipShearPoint& point = p.tipShearPoints(i);
-    if (!ReadValueLine(run, in, kBlock, {&number, &point.y, &point.shear})) return false;
+    if (!ReadValueLine(r, kBlock, {&number, &point.y, &point.shear})) return false;
   }
   p.tipShearPointCount = count;
   return true;
 }
 
-bool ReadBatterAndSlopeBlock(RunContext& run, InputCursor& in) {
+bool ReadBatterAndSlopeBlock(InputReading& r) {
   constexpr std::string_view kBlock = "PILE BATTER AND SLOPE";
-  run.messages.Put("Reading pile batter and ground slope angles");
-  ProblemState& p = run.problem;
+  r.diag.Report(Progress(kStepReadingBatterAndSlope));
+  ProblemState& p = r.problem;
   double slopeDegrees = 0.0;
   double batterDegrees = 0.0;
-  if (!ReadValueLine(run, in, kBlock, {&slopeDegrees}) ||
-      !ReadValueLine(run, in, kBlock, {&batterDegrees})) {
+  if (!ReadValueLine(r, kBlock, {&slopeDegrees}) || !ReadValueLine(r, kBlock, {&batterDegrees})) {
     return false;
   }
   p.groundSlopeAngle = slopeDegrees * kDegreesToRadians;
@@ -62,21 +57,21 @@ bool ReadBatterAndSlopeBlock(RunContext& run, InputCursor& in) {
   return true;
 }
 
-bool ReadGroupEffectBlock(RunContext& run, InputCursor& in) {
+bool ReadGroupEffectBlock(InputReading& r) {
   constexpr std::string_view kBlock = "GROUP EFFECT FACTORS";
-  ProblemState& p = run.problem;
+  ProblemState& p = r.problem;
   int count = 0;
-  if (!ReadValueLine(run, in, kBlock, {&count})) return false;
+  if (!ReadValueLine(r, kBlock, {&count})) return false;
   p.pyModifierCount = 0;
   if (!p.options.UsePYModifiers) return true;  // the table lines are not written
-  if (!CheckCount(run, in, kBlock, "p-y modifier points", count, kMaxPyModifierPoints)) {
+  if (!CheckCount(r, kBlock, "p-y modifier points", count, kMaxPyModifierPoints)) {
     return false;
   }
-  run.messages.Put("Reading p-y multiplier data");
+  r.diag.Report(Progress(kStepReadingPyModifiers));
   for (int i = 1; i <= count; ++i) {
     int number = 0;
     PyModifierPoint& point = p.pyModifiers(i);
-    if (!ReadValueLine(run, in, kBlock,
+    if (!ReadValueLine(r, kBlock,
                        {&number, &point.depth, &point.pMultiplier, &point.yMultiplier})) {
       return false;
     }
@@ -85,21 +80,21 @@ bool ReadGroupEffectBlock(RunContext& run, InputCursor& in) {
   return true;
 }
 
-bool ReadPrintedPyDepthsBlock(RunContext& run, InputCursor& in) {
+bool ReadPrintedPyDepthsBlock(InputReading& r) {
   constexpr std::string_view kBlock = "DEPTHS OF PRINTED P-Y CURVES";
-  ProblemState& p = run.problem;
+  ProblemState& p = r.problem;
   for (int i = 1; i <= kMaxPyOutputDepths; ++i) p.pyOutputDepths(i) = PyOutputDepth{};
   p.pyOutputDepthCount = 0;
   if (p.pyOutputSwitch == 0) return true;
-  run.messages.Put("Reading p-y output depths and optional y-values data");
+  r.diag.Report(Progress(kStepReadingPrintedPyDepths));
   int count = 0;
-  if (!ReadValueLine(run, in, kBlock, {&count})) return false;
-  if (!CheckCount(run, in, kBlock, "printed p-y depths", count, kMaxPyOutputDepths)) {
+  if (!ReadValueLine(r, kBlock, {&count})) return false;
+  if (!CheckCount(r, kBlock, "printed p-y depths", count, kMaxPyOutputDepths)) {
     return false;
   }
   for (int i = 1; i <= count; ++i) {
     int number = 0;
-    if (!ReadValueLine(run, in, kBlock, {&number, &p.pyOutputDepths(i).depth})) return false;
+    if (!ReadValueLine(r, kBlock, {&number, &p.pyOutputDepths(i).depth})) return false;
   }
   // Ascending by exchange of whole records, then one record for depths that coincide.
   for (int i = 1; i < count; ++i) {
@@ -122,70 +117,70 @@ bool ReadPrintedPyDepthsBlock(RunContext& run, InputCursor& in) {
   return true;
 }
 
-bool ReadFoundationStiffnessBlock(RunContext& run, InputCursor& in) {
+bool ReadFoundationStiffnessBlock(InputReading& r) {
   constexpr std::string_view kBlock = "FOUNDATION STIFFNESS";
-  KMatrixControl& k = run.problem.kMatrix;
-  if (!ReadValueLine(run, in, kBlock, {&k.kMatrixMethod}) ||
-      !ReadValueLine(run, in, kBlock, {&k.kMatrixPointCount})) {
+  KMatrixControl& k = r.problem.kMatrix;
+  if (!ReadValueLine(r, kBlock, {&k.kMatrixMethod}) ||
+      !ReadValueLine(r, kBlock, {&k.kMatrixPointCount})) {
     return false;
   }
-  if (!CheckSpecialPointCount(run, in, kBlock, "Problem:  The number of point for K matrix  = ",
-                              "stiffness-matrix points", k.kMatrixPointCount)) {
+  if (!CheckSpecialPointCount(r, kBlock, kCapacityKMatrixPoints, "stiffness-matrix points",
+                              k.kMatrixPointCount)) {
     return false;
   }
-  if (!ReadValueLine(run, in, kBlock, {&k.kMatrixDistribution})) return false;
+  if (!ReadValueLine(r, kBlock, {&k.kMatrixDistribution})) return false;
   if (k.kMatrixMethod == 2) {
-    if (!ReadValueLine(run, in, kBlock, {&k.kMatrixMaxDisplacement}) ||
-        !ReadValueLine(run, in, kBlock, {&k.kMatrixMaxRotation})) {
+    if (!ReadValueLine(r, kBlock, {&k.kMatrixMaxDisplacement}) ||
+        !ReadValueLine(r, kBlock, {&k.kMatrixMaxRotation})) {
       return false;
     }
   }
   return true;
 }
 
-bool ReadPushoverBlock(RunContext& run, InputCursor& in) {
+bool ReadPushoverBlock(InputReading& r) {
   constexpr std::string_view kBlock = "PILE PUSHOVER ANALYSIS DATA";
-  if (!run.problem.options.ComputePushover) return true;
-  PushoverControl& c = run.problem.pushover;
-  if (!ReadValueLine(run, in, kBlock, {&c.pushoverHeadFixity}) ||
-      !ReadValueLine(run, in, kBlock, {&c.pushoverOption}) ||
-      !ReadValueLine(run, in, kBlock, {&c.pushoverPointCount})) {
+  if (!r.problem.options.ComputePushover) return true;
+  PushoverControl& c = r.problem.pushover;
+  if (!ReadValueLine(r, kBlock, {&c.pushoverHeadFixity}) ||
+      !ReadValueLine(r, kBlock, {&c.pushoverOption}) ||
+      !ReadValueLine(r, kBlock, {&c.pushoverPointCount})) {
     return false;
   }
-  if (!CheckSpecialPointCount(run, in, kBlock, "Problem:  The number of pushover steps = ",
-                              "pushover steps", c.pushoverPointCount)) {
+  if (!CheckSpecialPointCount(r, kBlock, kCapacityPushoverSteps, "pushover steps",
+                              c.pushoverPointCount)) {
     return false;
   }
   if (c.pushoverOption == 0 || c.pushoverOption == 1) {
-    if (!ReadValueLine(run, in, kBlock, {&c.pushoverMaxDeflection}) ||
-        !ReadValueLine(run, in, kBlock, {&c.pushoverMinDeflection})) {
+    if (!ReadValueLine(r, kBlock, {&c.pushoverMaxDeflection}) ||
+        !ReadValueLine(r, kBlock, {&c.pushoverMinDeflection})) {
       return false;
     }
   } else if (c.pushoverOption == 2) {
     for (int i = 1; i <= c.pushoverPointCount; ++i) {
-      if (!ReadValueLine(run, in, kBlock, {&c.pushoverDeflections(i)})) return false;
+      if (!ReadValueLine(r, kBlock, {&c.pushoverDeflections(i)})) return false;
     }
   }
-  return ReadValueLine(run, in, kBlock, {&c.pushoverAxialThrust});
+  return ReadValueLine(r, kBlock, {&c.pushoverAxialThrust});
 }
 
-bool ReadBucklingBlock(RunContext& run, InputCursor& in) {
+bool ReadBucklingBlock(InputReading& r) {
   constexpr std::string_view kBlock = "PILE BUCKLING ANALYSIS DATA";
-  if (!run.problem.options.ComputePileBuckling) return true;
-  BucklingControl& c = run.problem.buckling;
-  if (!ReadValueLine(run, in, kBlock, {&c.bucklingHeadFixity}) ||
-      !ReadValueLine(run, in, kBlock, {&c.bucklingPointCount})) {
+  if (!r.problem.options.ComputePileBuckling) return true;
+  BucklingControl& c = r.problem.buckling;
+  if (!ReadValueLine(r, kBlock, {&c.bucklingHeadFixity}) ||
+      !ReadValueLine(r, kBlock, {&c.bucklingPointCount})) {
     return false;
   }
-  if (!CheckSpecialPointCount(run, in, kBlock, "Problem:  The number of pile buckling steps = ",
-                              "pile buckling steps", c.bucklingPointCount)) {
+  if (!CheckSpecialPointCount(r, kBlock, kCapacityBucklingSteps, "pile buckling steps",
+                              c.bucklingPointCount)) {
     return false;
   }
-  return ReadValueLine(run, in, kBlock, {&c.bucklingShear}) &&
-         ReadValueLine(run, in, kBlock, {&c.bucklingMoment}) &&
-         ReadValueLine(run, in, kBlock, {&c.bucklingSlope}) &&
-         ReadValueLine(run, in, kBlock, {&c.bucklingRotationalStiffness}) &&
-         ReadValueLine(run, in, kBlock, {&c.bucklingMaxCompression});
+  return ReadValueLine(r, kBlock, {&c.bucklingShear}) &&
+         ReadValueLine(r, kBlock, {&c.bucklingMoment}) &&
+         ReadValueLine(r, kBlock, {&c.bucklingSlope}) &&
+         ReadValueLine(r, kBlock, {&c.bucklingRotationalStiffness}) &&
+         ReadValueLine(r, kBlock, {&c.bucklingMaxCompression});
 }
 
 }  // namespace quorv

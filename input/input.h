@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/messages.h"
-#include "engine/run_context.h"
+#include "base/diagnostics.h"
 #include "input/input_file.h"
+#include "input/problem_state.h"
 
 namespace quorv {
 
@@ -33,11 +33,116 @@ constexpr int kErrLoadType = 38;            // a pile-head load type outside 1 t
 constexpr int kErrUserCurvePoint = 47;      // a user bending curve point with zero EI/curvature
 constexpr int kErrEntryNumber = 51;         // an entry number outside the table being read
 
+// The reader's errors that keep numbers of their own, with the fields their messages print.
+constexpr int kErrUnrecognisedLine = 99;      // see the forms below
+constexpr int kErrLrfdOrder = 95;             // see the forms below
+constexpr int kErrSoilMovementCount = 53;     // count of soil movement lines; (count)
+constexpr int kErrPileIncrementsFew = 55;     // fewer than 40 pile increments
+constexpr int kErrPileIncrementsMany = 56;    // more than 500 pile increments
+constexpr int kErrTopLayerDepths = 61;        // a top soil layer that ends at or above the surface
+constexpr int kErrToleranceSmallUs = 65;      // convergence tolerance below 1E-10 in
+constexpr int kErrToleranceLargeUs = 66;      // above 0.1 in
+constexpr int kErrToleranceSmallSi = 67;      // below 2.5E-12 m
+constexpr int kErrToleranceLargeSi = 68;      // above 2.54E-3 m
+constexpr int kErrLrfdFactorsZero = 72;       // every load factor of a combination zero; (i)
+constexpr int kErrDeflectionLimit = 75;       // a limiting deflection of zero or less
+constexpr int kErrIterationsLimit = 81;       // forms: 0 below 30, 1 above 1000; (n)
+constexpr int kErrLrfdCombinationCount = 94;  // (count)
+constexpr int kErrLrfdLoadCount = 98;         // (count)
+constexpr int kErrLrfdLoadOrder = 97;         // (found, expected)
+constexpr int kErrLrfdPointOrder = 96;        // (load, found, expected)
+constexpr int kErrZeroPileDiameter = 27;      // a zero width of the pile diameter profile
+constexpr int kErrCasingWall = 45;            // runtime: a casing or pipe wall not positive
+// Runtime errors of a bar or strand circle the reader lays out (the numbers the section
+// analysis gives the same faults).
+constexpr int kErrBarWiderThanPile = 39;
+constexpr int kErrCirclePileDiameter = 40;
+constexpr int kErrCircleCover = 41;
+constexpr int kErrBundleCount = 42;
+constexpr int kErrBarsPerBundle = 43;
+constexpr int kErrBarCircleDiameter = 44;
+
+// The reader's runtime errors are written with its own texts; form kFormReader keeps them apart
+// from the section analysis' messages of the same numbers.
+constexpr int kFormReader = 1;
+
+// Forms of Input Error No. 99 (the unrecognised or out-of-order line).
+enum UnrecognisedLineForm : int {
+  kLineUnrecognised = 0,           // a line that is no block keyword, report first; (line)
+  kLineInteractionCode = 1,        // the interaction code after ComputeInteraction YES; (line)
+  kLineTensileStrengthOption = 2,  // the concrete tensile strength option; (line)
+  kLineConcreteCurveOption = 3,    // the concrete stress-strain option; (line)
+  kLineConcreteCurveOrder = 4,     // a curve point out of order; (line, expected, read)
+  kLineSectionOrder = 5,           // a section number out of order; (expected, found)
+};
+
+// Forms of Input Data Error No. 95 (LRFD distributed loads and section lines out of order).
+enum LrfdOrderForm : int {
+  kOrderLrfdDistributedPoints = 0,  // (load, points)
+  kOrderRebarContinuation = 1,      // the rebar continuation option unrecognised
+  kOrderStrandLine = 2,             // (strand)
+  kOrderStrandOption = 3,           // (section)
+};
+
+// Forms of Input Data Error No. 92 (a count beyond a table). Every form prints (block, line,
+// count, what, minimum, limit); the special analyses' forms first print their own over-101 line.
+enum TableCapacityForm : int {
+  kCapacityPlain = 0,
+  kCapacityKMatrixPoints = 1,
+  kCapacityPushoverSteps = 2,
+  kCapacityBucklingSteps = 3,
+};
+
+// Forms of Input Data Error No. 90: the file ends inside a block or before END; (block, line).
+// Input Data Error No. 57 and 91 print (line, block, token, line text); No. 69 (line, block,
+// length).
+
+// Warning kind of an OPTIONS line that matches no option (the line is ignored); (line, text).
+// Its notice quotes the line again in the report (form 0) or says how many more there were
+// (form 1; (count)).
+constexpr int kWarnIgnoredOptionLine = 580;
+constexpr int kNoticeQuotedOptionLine = 580;
+constexpr int kFormMoreOptionLines = 1;
+
+// Progress lines of the runtime message file. Steps that name a section print its number.
+enum InputStep : int {
+  kStepInputBegun = 100,
+  kStepInputCompleted,
+  kStepReadingTitle,
+  kStepReadingOptions,
+  kStepReadingTipShear,
+  kStepReadingBatterAndSlope,
+  kStepReadingPyModifiers,
+  kStepReadingPrintedPyDepths,
+  kStepReadingLoading,
+  kStepReadingSoilMovement,
+  kStepReadingSoilMovements,
+  kStepReadingLrfdLoads,
+  kStepReadingLrfdFactors,
+  kStepReadingSoil,
+  kStepReadingAxialThrusts,
+  kStepReadingSection,         // (section)
+  kStepReadingConcrete,        // (section)
+  kStepReadingRebar,           // (section)
+  kStepReadingStrands,         // (section)
+  kStepReadingElastic,         // (section)
+  kStepReadingElasticPlastic,  // (section)
+};
+
+// The reading of one input file: the problem it fills, the lines it reads and where the faults
+// it finds go.
+struct InputReading {
+  ProblemState& problem;
+  InputCursor& in;
+  Diagnostics& diag;
+};
+
 // Before the analysis: a pile analysis with load cases must have its options, a section and
-// soil; a bending-properties run a section. Records the error and returns false otherwise.
+// soil; a bending-properties run a section. Reports the error and returns false otherwise. The
+// OPTIONS lines that matched no option are quoted again first (the report proper begins here).
 // Whether each soil layer's type has a p-y criterion is checked by the run, which joins the input
 // to the p-y framework's soil-type table.
-[[nodiscard]] bool CheckAnalysisInput(RunContext& run);
+[[nodiscard]] bool CheckAnalysisInput(const ProblemState& p, Diagnostics& diag);
 
 // The number of load cases the analysis solves: the LRFD combinations or the load cases.
 int LoadCaseCount(const ProblemState& p);
@@ -46,56 +151,49 @@ int LoadCaseCount(const ProblemState& p);
 bool AnalysisSolvesLoadCases(const ProblemState& p);
 
 // Reads the input from the line after the signature to END. Returns false when an input error
-// was recorded (its block is already written).
-[[nodiscard]] bool ReadInputFile(RunContext& run, InputCursor& in);
+// was reported.
+[[nodiscard]] bool ReadInputFile(InputReading& r);
 
 // ---- Shared by the block readers ----------------------------------------------------------
 
-// One value read; on a short file or an unreadable number writes Input Data Error No. 90 or 91
-// naming the block and the line, records it and returns false.
-[[nodiscard]] bool ReadValueLine(RunContext& run, InputCursor& in, std::string_view blockName,
+// One value read; on a short file, an unreadable number, a number out of range or a line too
+// long reports Input Data Error No. 90, 91, 57 or 69 naming the block and the line and returns
+// false.
+[[nodiscard]] bool ReadValueLine(InputReading& r, std::string_view blockName,
                                  std::initializer_list<ValueTarget> targets);
-[[nodiscard]] bool ReadValueLine(RunContext& run, InputCursor& in, std::string_view blockName,
+[[nodiscard]] bool ReadValueLine(InputReading& r, std::string_view blockName,
                                  const std::vector<ValueTarget>& targets);
 // Input Data Error No. 69 for the line just read (text beyond column 256): names the line, its
 // length and the block (none before the first block). Returns false.
-bool ReportLineTooLong(RunContext& run, const InputCursor& in, std::string_view blockName);
-// One text read; at the end of the file writes Input Data Error No. 90 and returns false.
-[[nodiscard]] bool ReadTextLine(RunContext& run, InputCursor& in, std::string_view blockName,
-                                std::string* line);
+bool ReportLineTooLong(Diagnostics& diag, const InputCursor& in, std::string_view blockName);
+// One text read; at the end of the file reports Input Data Error No. 90 and returns false.
+[[nodiscard]] bool ReadTextLine(InputReading& r, std::string_view blockName, std::string* line);
 // Input Data Error No. 92: a count beyond a table's capacity or below its minimum (0 unless
-// given).
-[[nodiscard]] bool CheckCount(RunContext& run, InputCursor& in, std::string_view blockName,
-                              std::string_view what, int count, int limit, int minimum = 0);
-// Writes an input data error block (blank line, banner, blank line, the lines) to the report and
-// the runtime message file, records Input Data Error No. n and returns false.
-bool ReportInputError(RunContext& run, int n, std::initializer_list<std::string_view> lines);
-// "Problem:  Line <n> of the input data file (<block> block) " - the start of a problem line that
-// names the line just read.
-std::string LineProblem(const InputCursor& in, std::string_view blockName);
-// Input Error No. 99 for a line that is unrecognised or out of order. The dispatcher and the
-// section sub-blocks write it to the report first; OPTIONS writes it to the messages first.
-void ReportUnrecognisedLine(RunContext& run, const std::string& line,
-                            ErrorTarget target = ErrorTarget::ReportThenMessages);
+// given). `what` names the table's entries.
+[[nodiscard]] bool CheckCount(InputReading& r, std::string_view blockName, std::string_view what,
+                              int count, int limit, int minimum = 0,
+                              TableCapacityForm form = kCapacityPlain);
+// An input data error that names the line just read: (line, block) and then the fields.
+DiagnosticBuilder LineError(int n, const InputCursor& in, std::string_view blockName);
 
 // ---- Block readers (the keyword line already consumed) --------------------------------------
 
-[[nodiscard]] bool ReadTitleBlock(RunContext& run, InputCursor& in);
-[[nodiscard]] bool ReadOptionsBlock(RunContext& run, InputCursor& in);
-[[nodiscard]] bool ReadSectionsBlock(RunContext& run, InputCursor& in);
-[[nodiscard]] bool ReadAxialThrustLoadsBlock(RunContext& run, InputCursor& in);
-[[nodiscard]] bool ReadSoilLayersBlock(RunContext& run, InputCursor& in);
-[[nodiscard]] bool ReadTipShearBlock(RunContext& run, InputCursor& in);
-[[nodiscard]] bool ReadBatterAndSlopeBlock(RunContext& run, InputCursor& in);
-[[nodiscard]] bool ReadGroupEffectBlock(RunContext& run, InputCursor& in);
-[[nodiscard]] bool ReadLrfdLoadsBlock(RunContext& run, InputCursor& in);
-[[nodiscard]] bool ReadLrfdFactorsBlock(RunContext& run, InputCursor& in);
-[[nodiscard]] bool ReadLoadingBlock(RunContext& run, InputCursor& in);
-[[nodiscard]] bool ReadSoilMovementsBlock(RunContext& run, InputCursor& in);
-[[nodiscard]] bool ReadPrintedPyDepthsBlock(RunContext& run, InputCursor& in);
-[[nodiscard]] bool ReadFoundationStiffnessBlock(RunContext& run, InputCursor& in);
-[[nodiscard]] bool ReadPushoverBlock(RunContext& run, InputCursor& in);
-[[nodiscard]] bool ReadBucklingBlock(RunContext& run, InputCursor& in);
+[[nodiscard]] bool ReadTitleBlock(InputReading& r);
+[[nodiscard]] bool ReadOptionsBlock(InputReading& r);
+[[nodiscard]] bool ReadSectionsBlock(InputReading& r);
+[[nodiscard]] bool ReadAxialThrustLoadsBlock(InputReading& r);
+[[nodiscard]] bool ReadSoilLayersBlock(InputReading& r);
+[[nodiscard]] bool ReadTipShearBlock(InputReading& r);
+[[nodiscard]] bool ReadBatterAndSlopeBlock(InputReading& r);
+[[nodiscard]] bool ReadGroupEffectBlock(InputReading& r);
+[[nodiscard]] bool ReadLrfdLoadsBlock(InputReading& r);
+[[nodiscard]] bool ReadLrfdFactorsBlock(InputReading& r);
+[[nodiscard]] bool ReadLoadingBlock(InputReading& r);
+[[nodiscard]] bool ReadSoilMovementsBlock(InputReading& r);
+[[nodiscard]] bool ReadPrintedPyDepthsBlock(InputReading& r);
+[[nodiscard]] bool ReadFoundationStiffnessBlock(InputReading& r);
+[[nodiscard]] bool ReadPushoverBlock(InputReading& r);
+[[nodiscard]] bool ReadBucklingBlock(InputReading& r);
 
 // After END: the axial thrusts for which bending-stiffness tables are computed.
 void BuildAxialThrustSet(ProblemState& problem);

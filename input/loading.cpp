@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/messages.h"
 #include "input/input.h"
 
 namespace quorv {
@@ -16,35 +15,27 @@ constexpr double kMmToM = 1.0e-3;
 constexpr double kLbToKips = 1.0e-3;
 constexpr int kMinSoilMovementPoints = 2;
 
-bool ReportLoadType(RunContext& run, InputCursor& in, int loadCase, int loadType) {
-  const std::string problem = LineProblem(in, kLoadingBlock) + "gives the load type " +
-                              std::to_string(loadType) + " for load case " +
-                              std::to_string(loadCase) + ".";
-  return ReportInputError(
-      run, kErrLoadType,
-      {problem, "Solution: Use a pile-head load type from 1 to 5: 1 shear and moment, 2 shear and",
-       "          slope, 3 shear and rotational stiffness, 4 deflection and moment, 5 deflection",
-       "          and slope."});
+bool ReportLoadType(InputReading& r, int loadCase, int loadType) {
+  return r.diag.Fail(LineError(kErrLoadType, r.in, kLoadingBlock).With(loadType).With(loadCase));
 }
 
 // One distributed-load profile: its count line and point lines. A count below 1 gives an empty
 // profile. Depths are in feet in US customary input and are held in inches from here on.
-bool ReadDistributedLoadProfile(RunContext& run, InputCursor& in, DistributedLoadProfile& profile,
-                                int* countRead) {
+bool ReadDistributedLoadProfile(InputReading& r, DistributedLoadProfile& profile, int* countRead) {
   int n = 0;
-  if (!ReadValueLine(run, in, kLoadingBlock, {&n})) return false;
+  if (!ReadValueLine(r, kLoadingBlock, {&n})) return false;
   *countRead = n;
-  if (!CheckCount(run, in, kLoadingBlock, "distributed-load points", std::max(n, 0),
+  if (!CheckCount(r, kLoadingBlock, "distributed-load points", std::max(n, 0),
                   kMaxDistLoadPoints)) {
     return false;
   }
   profile = DistributedLoadProfile{};
   profile.pointCount = std::max(n, 0);
-  const bool usc = run.problem.options.IUNITS == kUnitsUsCustomary;
+  const bool usc = r.problem.options.IUNITS == kUnitsUsCustomary;
   for (int i = 1; i <= profile.pointCount; ++i) {
     int number = 0;
     ProfilePoint& point = profile.points(i);
-    if (!ReadValueLine(run, in, kLoadingBlock, {&number, &point.depth, &point.value})) {
+    if (!ReadValueLine(r, kLoadingBlock, {&number, &point.depth, &point.value})) {
       return false;
     }
     if (usc) point.depth *= kFeetToInches;
@@ -52,30 +43,19 @@ bool ReadDistributedLoadProfile(RunContext& run, InputCursor& in, DistributedLoa
   return true;
 }
 
-bool ReportSoilMovementCount(RunContext& run, int n) {
-  const std::string count =
-      Line().A("Number of lines specified for soil movement data = ").I0(n).text();
-  WriteBlock(
-      run, ErrorTarget::MessagesThenReport,
-      {InputErrorBanner(53), "", count,
-       "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""});
-  RecordInputError(run, 53);
-  return false;
-}
-
-bool ReadSoilMovementProfile(RunContext& run, InputCursor& in, SoilMovementProfile& profile) {
+bool ReadSoilMovementProfile(InputReading& r, SoilMovementProfile& profile) {
   int n = 0;
-  if (!ReadValueLine(run, in, kMovementBlock, {&n})) return false;
+  if (!ReadValueLine(r, kMovementBlock, {&n})) return false;
   if (n < kMinSoilMovementPoints || n > kMaxSoilMovementPoints) {
-    return ReportSoilMovementCount(run, n);
+    return r.diag.Fail(InputError(kErrSoilMovementCount).With(n));
   }
   profile = SoilMovementProfile{};
   profile.pointCount = n;
-  const bool si = run.problem.options.IUNITS == kUnitsSi;
+  const bool si = r.problem.options.IUNITS == kUnitsSi;
   for (int i = 1; i <= n; ++i) {
     int number = 0;
     ProfilePoint& point = profile.points(i);
-    if (!ReadValueLine(run, in, kMovementBlock, {&number, &point.depth, &point.value})) {
+    if (!ReadValueLine(r, kMovementBlock, {&number, &point.depth, &point.value})) {
       return false;
     }
     if (si) point.value *= kMmToM;  // movements are written in millimetres
@@ -85,12 +65,12 @@ bool ReadSoilMovementProfile(RunContext& run, InputCursor& in, SoilMovementProfi
 
 }  // namespace
 
-bool ReadLoadingBlock(RunContext& run, InputCursor& in) {
-  run.messages.Put("Reading pile head loading data");
-  ProblemState& p = run.problem;
+bool ReadLoadingBlock(InputReading& r) {
+  r.diag.Report(Progress(kStepReadingLoading));
+  ProblemState& p = r.problem;
   int count = 0;
-  if (!ReadValueLine(run, in, kLoadingBlock, {&count})) return false;
-  if (!CheckCount(run, in, kLoadingBlock, "load cases", count, kMaxLoadCases)) return false;
+  if (!ReadValueLine(r, kLoadingBlock, {&count})) return false;
+  if (!CheckCount(r, kLoadingBlock, "load cases", count, kMaxLoadCases)) return false;
   p.loadCaseCount = count;
   for (int j = 1; j <= count; ++j) {
     LoadCase& c = p.loadCases(j);
@@ -98,18 +78,18 @@ bool ReadLoadingBlock(RunContext& run, InputCursor& in) {
     int number = 0;
     int topYFlag = 0;
     if (!ReadValueLine(
-            run, in, kLoadingBlock,
+            r, kLoadingBlock,
             {&number, &c.loadType, &c.condition1, &c.condition2, &c.axialThrust, &topYFlag})) {
       return false;
     }
     if (c.loadType < kMinLoadType || c.loadType > kMaxLoadType) {
-      return ReportLoadType(run, in, j, c.loadType);
+      return ReportLoadType(r, j, c.loadType);
     }
     c.computeTopYvsLength = topYFlag != 1;
   }
   if (p.options.DistLoadForOneCase) {
     int n = 0;
-    if (!ReadDistributedLoadProfile(run, in, p.distLoadProfiles(0), &n)) return false;
+    if (!ReadDistributedLoadProfile(r, p.distLoadProfiles(0), &n)) return false;
     if (n < 1) {
       for (int j = 0; j <= kMaxLoadCases; ++j) p.distLoadProfiles(j) = DistributedLoadProfile{};
     }
@@ -117,22 +97,22 @@ bool ReadLoadingBlock(RunContext& run, InputCursor& in) {
   if (p.options.DistLoadForAllCases) {
     for (int j = 1; j <= count; ++j) {
       int n = 0;
-      if (!ReadDistributedLoadProfile(run, in, p.distLoadProfiles(j), &n)) return false;
+      if (!ReadDistributedLoadProfile(r, p.distLoadProfiles(j), &n)) return false;
     }
   }
   return true;
 }
 
-bool ReadSoilMovementsBlock(RunContext& run, InputCursor& in) {
-  ProblemState& p = run.problem;
+bool ReadSoilMovementsBlock(InputReading& r) {
+  ProblemState& p = r.problem;
   if (p.options.SoilMoveForOneCase) {
-    run.messages.Put("Reading soil movement data");
-    if (!ReadSoilMovementProfile(run, in, p.soilMovementProfiles(0))) return false;
+    r.diag.Report(Progress(kStepReadingSoilMovement));
+    if (!ReadSoilMovementProfile(r, p.soilMovementProfiles(0))) return false;
   }
   if (p.options.SoilMoveForAllCases) {
-    run.messages.Put("Reading multiple soil movement profile data");
+    r.diag.Report(Progress(kStepReadingSoilMovements));
     for (int j = 1; j <= p.loadCaseCount; ++j) {
-      if (!ReadSoilMovementProfile(run, in, p.soilMovementProfiles(j))) return false;
+      if (!ReadSoilMovementProfile(r, p.soilMovementProfiles(j))) return false;
     }
   }
   return true;

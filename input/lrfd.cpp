@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/messages.h"
 #include "input/input.h"
 
 namespace quorv {
@@ -21,55 +20,28 @@ constexpr double kDefaultResistanceFactor = 0.75;
 constexpr double kBatterTolerance = 1.0e-6;
 constexpr double kLbToKips = 1.0e-3;
 
-// An LRFD input error: the starred banner and its lines, to the report.
-bool LrfdError(RunContext& run, int n, std::initializer_list<std::string_view> lines) {
-  run.report.Blank();
-  run.report.Put(Line().A("***** Input Data Error No. ").I0(n).A(" *****"));
-  run.report.Blank();
-  for (std::string_view line : lines) run.report.Put(line);
-  RecordInputError(run, n);
-  return false;
-}
-
-bool ReadLrfdLoad(RunContext& run, InputCursor& in, int j) {
-  LrfdLoad& load = run.problem.lrfdLoads(j);
+bool ReadLrfdLoad(InputReading& r, int j) {
+  LrfdLoad& load = r.problem.lrfdLoads(j);
   load = LrfdLoad{};
   int number = 0;
   int points = 0;
-  if (!ReadValueLine(run, in, kLoadsBlock,
+  if (!ReadValueLine(r, kLoadsBlock,
                      {&number, &load.lrfdCategory, &load.horizontalForce, &load.moment,
                       &load.axialForce, &points})) {
     return false;
   }
   if (number != j) {
-    return LrfdError(run, 97,
-                     {"Input appears to be out-of-order for LRFD loading",
-                      Line()
-                          .A("Input load number is ")
-                          .I0(number)
-                          .A(" and the expected load number is ")
-                          .I0(j)
-                          .text()});
+    return r.diag.Fail(InputError(kErrLrfdLoadOrder).With(number).With(j));
   }
   if (load.lrfdCategory < 1 || load.lrfdCategory > kLrfdCategoryCount) {
-    const std::string problem = LineProblem(in, kLoadsBlock) + "gives the load category " +
-                                std::to_string(load.lrfdCategory) + " for LRFD load " +
-                                std::to_string(j) + ".";
-    return ReportInputError(
-        run, kErrLrfdCategory,
-        {problem, "Solution: Use a load category from 1 (dead load) to 13 (special load)."});
+    return r.diag.Fail(
+        LineError(kErrLrfdCategory, r.in, kLoadsBlock).With(load.lrfdCategory).With(j));
   }
   if (points != 0 && (points < kMinLrfdDistLoadPoints || points > kMaxLrfdDistLoadPointsAccepted)) {
-    return LrfdError(
-        run, 95,
-        {Line()
-             .A("Number of distributed load points for LRFD load number ")
-             .I0(j)
-             .A(" is outside of the valid range of 0 or 2 to 100.")
-             .text(),
-         Line().A("The input number of distributed load points is ").I0(points).text()});
+    return r.diag.Fail(
+        InputError(kErrLrfdOrder).Form(kOrderLrfdDistributedPoints).With(j).With(points));
   }
-  if (!CheckCount(run, in, kLoadsBlock, "distributed-load points of one LRFD load", points,
+  if (!CheckCount(r, kLoadsBlock, "distributed-load points of one LRFD load", points,
                   kMaxLrfdDistLoadPoints)) {
     return false;
   }
@@ -77,15 +49,11 @@ bool ReadLrfdLoad(RunContext& run, InputCursor& in, int j) {
   for (int i = 1; i <= points; ++i) {
     int pointNumber = 0;
     ProfilePoint& point = load.distLoad(i);
-    if (!ReadValueLine(run, in, kLoadsBlock, {&pointNumber, &point.depth, &point.value})) {
+    if (!ReadValueLine(r, kLoadsBlock, {&pointNumber, &point.depth, &point.value})) {
       return false;
     }
     if (pointNumber != i) {
-      return LrfdError(
-          run, 96,
-          {Line().A("Input appears to be out-of-order for LRFD distributed load ").I0(j).text(),
-           Line().A("Input distributed load point is ").I0(pointNumber).text(),
-           Line().A(" and the expected point number is ").I0(i).text()});
+      return r.diag.Fail(InputError(kErrLrfdPointOrder).With(j).With(pointNumber).With(i));
     }
   }
   return true;
@@ -93,33 +61,29 @@ bool ReadLrfdLoad(RunContext& run, InputCursor& in, int j) {
 
 }  // namespace
 
-bool ReadLrfdLoadsBlock(RunContext& run, InputCursor& in) {
-  run.messages.Put("Reading LRFD unfactored load data");
-  ProblemState& p = run.problem;
+bool ReadLrfdLoadsBlock(InputReading& r) {
+  r.diag.Report(Progress(kStepReadingLrfdLoads));
+  ProblemState& p = r.problem;
   int count = 0;
-  if (!ReadValueLine(run, in, kLoadsBlock, {&count})) return false;
+  if (!ReadValueLine(r, kLoadsBlock, {&count})) return false;
   if (count < 1 || count > kMaxLrfdLoads) {
-    return LrfdError(run, 98,
-                     {Line().A("Number of LRFD loads specified is ").I0(count).text(),
-                      "This is outside of the valid range to 1 to 100"});
+    return r.diag.Fail(InputError(kErrLrfdLoadCount).With(count));
   }
   p.lrfdLoadCount = 0;
   for (int j = 1; j <= count; ++j) {
-    if (!ReadLrfdLoad(run, in, j)) return false;
+    if (!ReadLrfdLoad(r, j)) return false;
     p.lrfdLoadCount = j;
   }
   return true;
 }
 
-bool ReadLrfdFactorsBlock(RunContext& run, InputCursor& in) {
-  run.messages.Put("Reading LRFD load and resistance factor data ");
-  ProblemState& p = run.problem;
+bool ReadLrfdFactorsBlock(InputReading& r) {
+  r.diag.Report(Progress(kStepReadingLrfdFactors));
+  ProblemState& p = r.problem;
   int count = 0;
-  if (!ReadValueLine(run, in, kFactorsBlock, {&count})) return false;
+  if (!ReadValueLine(r, kFactorsBlock, {&count})) return false;
   if (count < 1 || count > kMaxLrfdCombinations) {
-    return LrfdError(run, 94,
-                     {"Number of LRFD load combinations outside of the valid range of 1 to 100.",
-                      Line().A("Number of LRFD load combinations input is ").I0(count).text()});
+    return r.diag.Fail(InputError(kErrLrfdCombinationCount).With(count));
   }
   p.lrfdCombinationCount = 0;
   for (int i = 1; i <= count; ++i) {
@@ -130,19 +94,16 @@ bool ReadLrfdFactorsBlock(RunContext& run, InputCursor& in) {
     for (int k = 1; k <= kLrfdCategoryCount; ++k) targets.push_back(&c.loadFactors(k));
     targets.push_back(&c.resistanceFactorMoment);
     targets.push_back(&c.resistanceFactorShear);
-    if (!ReadValueLine(run, in, kFactorsBlock, targets)) return false;
+    if (!ReadValueLine(r, kFactorsBlock, targets)) return false;
     std::string name;
-    if (!ReadTextLine(run, in, kFactorsBlock, &name)) return false;
+    if (!ReadTextLine(r, kFactorsBlock, &name)) return false;
     c.combinationName = TrimRight(name);
     if (c.resistanceFactorMoment <= 0.0) c.resistanceFactorMoment = kDefaultResistanceFactor;
     if (c.resistanceFactorShear <= 0.0) c.resistanceFactorShear = kDefaultResistanceFactor;
     double sum = 0.0;
     for (int k = 1; k <= kLrfdCategoryCount; ++k) sum += c.loadFactors(k);
     if (sum <= 0.0) {
-      return LrfdError(
-          run, 72,
-          {"All input load factors for LRFD analysis are zero.",
-           Line().A("The number of the LRFD load combination in error is ").I0(i).text()});
+      return r.diag.Fail(InputError(kErrLrfdFactorsZero).With(i));
     }
     p.lrfdCombinationCount = i;
   }

@@ -2,13 +2,11 @@
 // bars, strands, elastic shapes and user bending curves, with the pile diameter profile) and the
 // AXIAL THRUST LOADS block of runs that compute bending properties only.
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <optional>
 #include <string>
 
-#include "engine/messages.h"
 #include "input/input.h"
 
 namespace quorv {
@@ -23,12 +21,6 @@ constexpr double kMm2ToM2 = 1.0e-6;
 constexpr double kMm4ToM4 = 1.0e-12;
 // Strand diameters and areas are tabulated in inches; SI runs hold them in metres.
 constexpr double kInchToM = 0.0254;
-
-// A pile width or diameter of zero in the diameter profile p-y curves read.
-constexpr int kErrZeroPileDiameter = 27;
-// A casing or pipe wall of zero or negative thickness (the section analysis would count the
-// whole disc as steel).
-constexpr int kErrCasingWall = 45;
 
 // A bar diameter beyond this (in the length unit) is taken as a slip of the input and set to 0
 // before the bar circle is laid out.
@@ -134,7 +126,7 @@ struct BadValue {
 };
 
 struct SectionReader {
-  RunContext& run;
+  InputReading& rd;
   InputCursor& in;
   bool si;
   int n;  // section number
@@ -149,11 +141,11 @@ struct SectionReader {
     if (bad && !firstBad) firstBad = BadValue{need, quantity, value, in.lineNumber()};
   }
   bool Value(double* v, Need need = Need::Any, std::string_view quantity = {}) {
-    if (!ReadValueLine(run, in, kBlock, {v})) return false;
+    if (!ReadValueLine(rd, kBlock, {v})) return false;
     Require(*v, need, quantity);
     return true;
   }
-  bool Value(int* v) { return ReadValueLine(run, in, kBlock, {v}); }
+  bool Value(int* v) { return ReadValueLine(rd, kBlock, {v}); }
   // A cross-section length: millimetres in SI input.
   bool Length(double* v, Need need = Need::Any, std::string_view quantity = {}) {
     if (!Value(v, need, quantity)) return false;
@@ -170,36 +162,16 @@ struct SectionReader {
     if (si) *v *= kMm4ToM4;
     return true;
   }
-  bool Text(std::string* line) { return ReadTextLine(run, in, kBlock, line); }
-  void Progress(std::string_view text) { run.messages.Put(Line().A(text).I0(n)); }
+  bool Text(std::string* line) { return ReadTextLine(rd, kBlock, line); }
+  void ReportStep(InputStep step) { rd.diag.Report(Progress(step).With(n)); }
+  bool Fail(const Diagnostic& d) { return rd.diag.Fail(d); }
 };
 
 bool ReadShear(SectionReader& r) {
   if (!r.Value(&r.s.shearCapacity)) return false;
   r.s.shearCapacitySpecified = r.s.shearCapacity > 0.0;
-  if (r.s.shearCapacitySpecified) r.run.problem.userShearCapacity(r.n) = r.s.shearCapacity;
+  if (r.s.shearCapacitySpecified) r.rd.problem.userShearCapacity(r.n) = r.s.shearCapacity;
   return true;
-}
-
-bool ReportSectionOutOfOrder(RunContext& run, int expected, int found) {
-  run.report.Put("SECTION DATA OUT-OF-ORDER");
-  run.report.Blank();
-  run.report.Put(Line()
-                     .A("Expecting section number ")
-                     .I0(expected)
-                     .A(", but section number ")
-                     .I0(found)
-                     .A(" was found"));
-  for (OutputChannel* out : {&run.report, &run.messages}) {
-    out->Blank();
-    out->Blank();
-    out->Put("***** Input Error No. 99 *****");
-    out->Blank();
-    out->Blank();
-    out->Put("The input line was unrecognized or is out-of-order");
-  }
-  RecordInputError(run, 99);
-  return false;
 }
 
 // ---- Bars on a circle -------------------------------------------------------------------------
@@ -212,47 +184,35 @@ struct CircleLayout {
   int barsPerBundle;
 };
 
-bool CircleError(RunContext& run, int n, std::string_view problem) {
-  const std::string banner =
-      n == 44 ? std::string("**** RUNTIME ERROR NO. 44 ****") : RuntimeErrorBanner(n);
-  run.report.Put(banner);
-  run.report.Put(problem);
-  run.report.Put(n <= 40 ? "Solution: Correct the pile geometry data."
-                         : "Solution: Correct pile geometry data.");
-  RecordRuntimeError(run, n);
-  return false;
-}
+// The reader's own texts of the circle faults, kept apart from the section analysis' messages.
+bool CircleError(Diagnostics& diag, int n) { return diag.Fail(RuntimeError(n).Form(kFormReader)); }
 
 // Checks the circle and lays out bundleCount x barsPerBundle bar centres on it: bundles at
 // equal angles from the x axis, the bars of a pair one bar diameter apart along the arc, the
 // third bar of a bundle of three inside the pair. Coordinates are relative to the pile centre.
-bool LayOutCircle(RunContext& run, InputCursor& in, const CircleLayout& c,
-                  Table1<double, kMaxBars>* x, Table1<double, kMaxBars>* y) {
+bool LayOutCircle(InputReading& r, const CircleLayout& c, Table1<double, kMaxBars>* x,
+                  Table1<double, kMaxBars>* y) {
   if (c.circleDiameter < c.barDiameter) {
-    return CircleError(run, 39,
-                       "Problem:  Input value for rebar diameter is greater than pile diameter.");
+    return CircleError(r.diag, kErrBarWiderThanPile);
   }
   if (c.circleDiameter <= 0.0) {
-    return CircleError(run, 40, "Problem:  Input pile diameter is less than zero.");
+    return CircleError(r.diag, kErrCirclePileDiameter);
   }
   if (c.cover <= 0.0) {
-    return CircleError(run, 41, "Problem:  Clear cover over rebar is less than zero.");
+    return CircleError(r.diag, kErrCircleCover);
   }
   if (c.bundleCount < 1 || c.bundleCount > kMaxBundles) {
-    return CircleError(run, 42,
-                       "Problem:  Number of bar bundles is less than zero or greater than 300.");
+    return CircleError(r.diag, kErrBundleCount);
   }
   if (c.barsPerBundle < 1 || c.barsPerBundle > kMaxBarsPerBundle) {
-    return CircleError(run, 43,
-                       "Problem:  Number of bars per bundle is less than zero or greater than 3.");
+    return CircleError(r.diag, kErrBarsPerBundle);
   }
   const int barCount = c.bundleCount * c.barsPerBundle;
-  if (!CheckCount(run, in, kBlock, "bars in a section", barCount, kMaxBars)) return false;
+  if (!CheckCount(r, kBlock, "bars in a section", barCount, kMaxBars)) return false;
   const double d = std::fabs(c.barDiameter) > kImplausibleBarDiameter ? 0.0 : c.barDiameter;
   const double radius = (c.circleDiameter - d) / 2.0 - c.cover;
   if (radius <= 0.0) {
-    return CircleError(
-        run, 44, "Problem:  Computed diameter of rebar circle is less than or equal to zero.");
+    return CircleError(r.diag, kErrBarCircleDiameter);
   }
   if (c.bundleCount == 1 && c.barsPerBundle == 1) {
     (*x)(1) = 0.0;
@@ -292,7 +252,7 @@ bool LayOutCircle(RunContext& run, InputCursor& in, const CircleLayout& c,
 // ---- Concrete ---------------------------------------------------------------------------------
 
 bool ReadConcreteData(SectionReader& r) {
-  r.Progress("Reading concrete property data for Section ");
+  r.ReportStep(kStepReadingConcrete);
   PileSection& s = r.s;
   if (!r.Value(&s.concreteStrength, Need::Positive, "concrete compressive strength f'c") ||
       !r.Length(&s.aggregateSize, Need::NotNegative, "maximum aggregate size")) {
@@ -307,10 +267,7 @@ bool ReadConcreteData(SectionReader& r) {
     s.defaultTensileStrength = false;
     if (!r.Value(&s.tensileStrength, Need::Positive, "concrete tensile strength")) return false;
   } else {
-    r.run.report.Blank();
-    r.run.report.Put("INPUT ERROR - Unrecognized command for concrete tensile strength option");
-    ReportUnrecognisedLine(r.run, raw);
-    return false;
+    return r.Fail(InputError(kErrUnrecognisedLine).Form(kLineTensileStrengthOption).With(raw));
   }
   if (!r.Text(&raw)) return false;
   line = TrimRight(raw);
@@ -318,35 +275,29 @@ bool ReadConcreteData(SectionReader& r) {
     s.concreteCurveInput = true;
     int count = 0;
     if (!r.Value(&count)) return false;
-    if (!CheckCount(r.run, r.in, kBlock, "points of a concrete stress-strain curve", count,
+    if (!CheckCount(r.rd, kBlock, "points of a concrete stress-strain curve", count,
                     kMaxConcreteCurvePoints, 1)) {
       return false;
     }
     s.concreteCurvePointCount = count;
     for (int i = 1; i <= count; ++i) {
       int k = 0;
-      if (!ReadValueLine(r.run, r.in, kBlock,
+      if (!ReadValueLine(r.rd, kBlock,
                          {&k, &s.concreteCurveStrain(i), &s.concreteCurveStress(i)})) {
         return false;
       }
       if (k != i) {
-        const std::string expecting = "Expecting line no. " + std::to_string(i) + " but line no. " +
-                                      std::to_string(k) + " was read";
-        WriteBlock(r.run, ErrorTarget::ReportThenMessages,
-                   {"INPUT ERROR - Sequence error encountered when reading concrete stress-strain "
-                    "curve",
-                    expecting});
-        ReportUnrecognisedLine(r.run, r.in.currentLine());
-        return false;
+        return r.Fail(InputError(kErrUnrecognisedLine)
+                          .Form(kLineConcreteCurveOrder)
+                          .With(r.in.currentLine())
+                          .With(i)
+                          .With(k));
       }
     }
   } else if (line == "Use internal stress-strain curve for concrete") {
     s.concreteCurveInput = false;
   } else {
-    WriteBlock(r.run, ErrorTarget::ReportThenMessages,
-               {"INPUT ERROR - Unrecognized input for concrete stress-strain option"});
-    ReportUnrecognisedLine(r.run, raw);
-    return false;
+    return r.Fail(InputError(kErrUnrecognisedLine).Form(kLineConcreteCurveOption).With(raw));
   }
   return true;
 }
@@ -368,7 +319,7 @@ double CageCircleDiameter(const PileSection& s) {
 }
 
 bool ReadRebarData(SectionReader& r) {
-  r.Progress("Reading rebar property data for Section ");
+  r.ReportStep(kStepReadingRebar);
   PileSection& s = r.s;
   std::string raw;
   if (!r.Text(&raw)) return false;
@@ -382,11 +333,7 @@ bool ReadRebarData(SectionReader& r) {
   } else if (line == "Rebar Arrangement Not Same As Section Above") {
     s.rebarSameAsAbove = false;
   } else {
-    r.run.report.Blank();
-    r.run.report.Put(
-        "INPUT ERROR - Unrecognized command for rebar continuation from section above option");
-    RecordInputError(r.run, 95);
-    return false;
+    return r.Fail(InputError(kErrLrfdOrder).Form(kOrderRebarContinuation));
   }
   if (!r.Text(&raw)) return false;
   line = TrimRight(raw);
@@ -402,7 +349,7 @@ bool ReadRebarData(SectionReader& r) {
     }
     const CircleLayout layout{CageCircleDiameter(s), s.barDiameter, s.coverThickness, s.bundleCount,
                               s.barsPerBundle};
-    if (!LayOutCircle(r.run, r.in, layout, &s.barX, &s.barY)) return false;
+    if (!LayOutCircle(r.rd, layout, &s.barX, &s.barY)) return false;
     s.barCount = s.bundleCount * s.barsPerBundle;
     for (int i = 1; i <= s.barCount; ++i) {
       s.barDiameters(i) = s.barDiameter;
@@ -418,11 +365,11 @@ bool ReadRebarData(SectionReader& r) {
         !r.Value(&count)) {
       return false;
     }
-    if (!CheckCount(r.run, r.in, kBlock, "bars in a section", count, kMaxBars)) return false;
+    if (!CheckCount(r.rd, kBlock, "bars in a section", count, kMaxBars)) return false;
     s.barCount = count;
     for (int i = 1; i <= count; ++i) {
       int number = 0;
-      if (!ReadValueLine(r.run, r.in, kBlock,
+      if (!ReadValueLine(r.rd, kBlock,
                          {&number, &s.barSizeIndex(i), &s.barDiameters(i), &s.barAreas(i),
                           &s.barX(i), &s.barY(i)})) {
         return false;
@@ -445,12 +392,7 @@ bool ReadRebarData(SectionReader& r) {
 // ---- Prestressing strands ---------------------------------------------------------------------
 
 bool ReportStrandTableError(SectionReader& r, std::string_view what, int value) {
-  const std::string problem = LineProblem(r.in, kBlock) + "gives " + std::string(what) + " " +
-                              std::to_string(value) + " for section " + std::to_string(r.n) + ".";
-  return ReportInputError(
-      r.run, kErrStrandTable,
-      {problem, "Solution: Use a strand type from 0 to 5, a size index listed for that type,",
-       "          and a strand pattern of 0, 1 or 2."});
+  return r.Fail(LineError(kErrStrandTable, r.in, kBlock).With(what).With(value).With(r.n));
 }
 
 bool SetStrand(SectionReader& r, int i, int size) {
@@ -472,11 +414,10 @@ bool LayOutStrandsOnSides(SectionReader& r) {
   const double inset = s.strandCover + s.strandDiameters(1) / 2.0;
   const double w = s.sectionDiameter - 2.0 * inset;
   if (s.strandCover <= 0.0) {
-    return CircleError(r.run, 41, "Problem:  Clear cover over rebar is less than zero.");
+    return CircleError(r.rd.diag, kErrCircleCover);
   }
   if (w <= 0.0) {
-    return CircleError(
-        r.run, 44, "Problem:  Computed diameter of rebar circle is less than or equal to zero.");
+    return CircleError(r.rd.diag, kErrBarCircleDiameter);
   }
   double vx[8];
   double vy[8];
@@ -539,7 +480,7 @@ bool LayOutStrandsOnSides(SectionReader& r) {
 }
 
 bool ReadStrandData(SectionReader& r) {
-  r.Progress("Reading prestressing strand data for Section ");
+  r.ReportStep(kStepReadingStrands);
   PileSection& s = r.s;
   std::string raw;
   if (!r.Text(&raw)) return false;
@@ -558,7 +499,7 @@ bool ReadStrandData(SectionReader& r) {
     if (s.strandPattern < 0 || s.strandPattern > 2) {
       return ReportStrandTableError(r, "strand pattern", s.strandPattern);
     }
-    if (!CheckCount(r.run, r.in, kBlock, "strands in a section", s.strandCount, kMaxBars, 1)) {
+    if (!CheckCount(r.rd, kBlock, "strands in a section", s.strandCount, kMaxBars, 1)) {
       return false;
     }
     for (int i = 1; i <= s.strandCount; ++i) {
@@ -570,7 +511,7 @@ bool ReadStrandData(SectionReader& r) {
     if (s.strandPattern == 0 || round) {
       const CircleLayout layout{s.sectionDiameter, s.strandDiameters(1), s.strandCover,
                                 s.strandCount, 1};
-      return LayOutCircle(r.run, r.in, layout, &s.strandX, &s.strandY);
+      return LayOutCircle(r.rd, layout, &s.strandX, &s.strandY);
     }
     return LayOutStrandsOnSides(r);
   }
@@ -584,19 +525,17 @@ bool ReadStrandData(SectionReader& r) {
     if (FindStrand(s.strandType, 0) == nullptr) {
       return ReportStrandTableError(r, "strand type", s.strandType);
     }
-    if (!CheckCount(r.run, r.in, kBlock, "strands in a section", s.strandCount, kMaxBars, 1)) {
+    if (!CheckCount(r.rd, kBlock, "strands in a section", s.strandCount, kMaxBars, 1)) {
       return false;
     }
     for (int i = 1; i <= s.strandCount; ++i) {
       int number = 0;
       int size = 0;
-      if (!ReadValueLine(r.run, r.in, kBlock, {&number, &size, &s.strandX(i), &s.strandY(i)})) {
+      if (!ReadValueLine(r.rd, kBlock, {&number, &size, &s.strandX(i), &s.strandY(i)})) {
         return false;
       }
       if (number != i) {
-        r.run.report.Put(Line().A("INPUT ERROR - Input lines out-of-order for strand no. ").I0(i));
-        RecordInputError(r.run, 95);
-        return false;
+        return r.Fail(InputError(kErrLrfdOrder).Form(kOrderStrandLine).With(i));
       }
       if (r.si) {
         s.strandX(i) *= kMmToM;
@@ -606,21 +545,13 @@ bool ReadStrandData(SectionReader& r) {
     }
     return true;
   }
-  r.run.report.Put(Line().A("INPUT ERROR - Unrecognized input for strand no. ").I0(r.n));
-  RecordInputError(r.run, 95);
-  return false;
+  return r.Fail(InputError(kErrLrfdOrder).Form(kOrderStrandOption).With(r.n));
 }
 
 // ---- Elastic and elastic-plastic shapes -------------------------------------------------------
 
 bool ReportElasticShape(SectionReader& r) {
-  const std::string problem = LineProblem(r.in, kBlock) + "gives the elastic shape code " +
-                              std::to_string(r.s.elasticShape) + " for section " +
-                              std::to_string(r.n) + ".";
-  return ReportInputError(
-      r.run, kErrElasticShape,
-      {problem, "Solution: Use 1 rectangular, 2 circular, 3 circular pipe, 4 strong-axis H-pile,",
-       "          5 weak-axis H-pile or 6 embedded pole."});
+  return r.Fail(LineError(kErrElasticShape, r.in, kBlock).With(r.s.elasticShape).With(r.n));
 }
 
 // What the width and depth lines of an elastic shape hold, at the top and at the bottom.
@@ -711,23 +642,17 @@ bool ReadElasticShape(SectionReader& r, bool plastic) {
 
 // ---- User bending curve (kind 13) -------------------------------------------------------------
 
+// Forms of Input Data Error No. 47: the zero value is the EI (form 0) or the curvature (1).
 bool ReportUserCurvePoint(SectionReader& r, int t, int j) {
-  const std::string what = r.s.userCurveIsMEI ? "bending stiffness EI" : "curvature";
-  const std::string problem = "Problem:  Point " + std::to_string(j) +
-                              " of the curve for axial thrust " + std::to_string(t) +
-                              " of section " + std::to_string(r.n) + " has a " + what + " of zero,";
-  return ReportInputError(
-      r.run, kErrUserCurvePoint,
-      {problem, "          so the other of EI and curvature cannot be computed from the moment.",
-       "Solution: Give a non-zero value at every point; a curve may start at zero moment and",
-       "          zero curvature only when a second point follows."});
+  return r.Fail(
+      InputError(kErrUserCurvePoint).Form(r.s.userCurveIsMEI ? 0 : 1).With(j).With(t).With(r.n));
 }
 
 bool ReadUserCurve(SectionReader& r) {
   PileSection& s = r.s;
   int thrusts = 0;
   if (!r.Value(&thrusts)) return false;
-  if (!CheckCount(r.run, r.in, kBlock, "axial thrusts of a user bending curve", thrusts,
+  if (!CheckCount(r.rd, kBlock, "axial thrusts of a user bending curve", thrusts,
                   kMaxUserCurveThrusts, 1)) {
     return false;
   }
@@ -737,8 +662,7 @@ bool ReadUserCurve(SectionReader& r) {
     UserCurveThrust& curve = s.userCurve[static_cast<std::size_t>(t - 1)];
     int points = 0;
     if (!r.Value(&curve.axialThrust) || !r.Value(&points)) return false;
-    if (!CheckCount(r.run, r.in, kBlock, "points of a user bending curve", points, kMaxCurvePoints,
-                    1)) {
+    if (!CheckCount(r.rd, kBlock, "points of a user bending curve", points, kMaxCurvePoints, 1)) {
       return false;
     }
     curve.pointCount = points;
@@ -774,101 +698,170 @@ bool ReadUserCurve(SectionReader& r) {
 // ---- Section kinds ----------------------------------------------------------------------------
 
 bool ReportSectionKind(SectionReader& r, int code) {
-  const std::string problem = LineProblem(r.in, kBlock) + "gives the section kind code " +
-                              std::to_string(code) + " for section " + std::to_string(r.n) + ".";
-  return ReportInputError(r.run, kErrSectionKind,
-                          {problem, "Solution: Use a section kind code from 0 to 13, -3 or -13."});
+  return r.Fail(LineError(kErrSectionKind, r.in, kBlock).With(code).With(r.n));
 }
 
-bool ReportMicropile(SectionReader& r) {
-  const std::string problem = "Problem:  Section " + std::to_string(r.n) +
-                              " is a micropile (section kind 14), for which this version has no";
-  return ReportInputError(
-      r.run, kErrMicropile,
-      {problem, "          cross-section analysis and no place in the pile length.",
-       "Solution: Describe the section with another kind, such as a steel pipe (4),",
-       "          an elastic section (11) or a user-defined bending curve (13)."});
+bool ReportMicropile(SectionReader& r) { return r.Fail(InputError(kErrMicropile).With(r.n)); }
+
+// ---- One row per section kind -------------------------------------------------------------
+
+// One line of a section's dimensions and steel properties, in the order the file gives them.
+struct DimensionLine {
+  double PileSection::*field;
+  Need need;
+  std::string_view quantity;
+  bool length;  // a cross-section length (millimetres in SI input); else a strength or modulus
+};
+
+// What follows a section's dimension lines.
+enum class SectionMaterials { None, ConcreteAndBars, ConcreteAndStrands, UserCurve };
+
+constexpr int kMaxDimensionLines = 8;
+
+// How the lines of a section kind are read: the shear capacity line, the dimension lines, then
+// the material sub-blocks; or, for kinds whose lines take another shape, their own reader.
+struct SectionKindInput {
+  SectionKind kind;
+  int dimensionCount = 0;
+  DimensionLine dimensions[kMaxDimensionLines] = {};
+  SectionMaterials materials = SectionMaterials::None;
+  bool (*readOwnLines)(SectionReader&) = nullptr;
+};
+
+// The width p-y curves use is noted as such (Need::PileWidth): a zero one has its own error.
+constexpr DimensionLine Width(double PileSection::*field, std::string_view quantity) {
+  return {field, Need::PileWidth, quantity, true};
+}
+constexpr DimensionLine PositiveLength(double PileSection::*field, std::string_view quantity) {
+  return {field, Need::Positive, quantity, true};
+}
+constexpr DimensionLine PositiveValue(double PileSection::*field, std::string_view quantity) {
+  return {field, Need::Positive, quantity, false};
+}
+constexpr DimensionLine kVoid = PositiveLength(&PileSection::voidDiameter, "void diameter");
+constexpr DimensionLine kChamfer = {&PileSection::cornerChamfer, Need::NotNegative,
+                                    "corner chamfer", true};
+// The casing of kinds 2 and 3 and the pipe of kind 4 after their outside diameter.
+constexpr DimensionLine kWall = {&PileSection::steelWallThickness, Need::CasingWall,
+                                 "wall thickness", true};
+constexpr DimensionLine kSteelYield =
+    PositiveValue(&PileSection::steelYieldStress, "yield stress of the steel");
+constexpr DimensionLine kSteelModulus =
+    PositiveValue(&PileSection::steelModulus, "elastic modulus of the steel");
+
+bool ReadElasticLines(SectionReader& r) {
+  r.ReportStep(kStepReadingElastic);
+  return ReadElasticShape(r, false);
+}
+
+bool ReadElasticPlasticLines(SectionReader& r) {
+  PileSection& s = r.s;
+  if (!r.Value(&s.shearCapacity) || !r.Value(&s.shearCapacityBottom)) return false;
+  s.shearCapacitySpecified = s.shearCapacity > 0.0;
+  if (s.shearCapacitySpecified) r.rd.problem.userShearCapacity(r.n) = s.shearCapacity;
+  r.ReportStep(kStepReadingElasticPlastic);
+  return ReadElasticShape(r, true);
+}
+
+bool ReadMicropileLines(SectionReader& r) { return ReadShear(r) && ReportMicropile(r); }
+
+using P = PileSection;
+using K = SectionKind;
+using M = SectionMaterials;
+
+constexpr SectionKindInput kSectionKindInput[] = {
+    {.kind = K::RectangularConcrete,
+     .dimensionCount = 2,
+     .dimensions = {PositiveLength(&P::sectionDiameter, "section depth"),
+                    Width(&P::sectionWidth, "section width")},
+     .materials = M::ConcreteAndBars},
+    {.kind = K::DrilledShaft,
+     .dimensionCount = 1,
+     .dimensions = {Width(&P::sectionDiameter, "diameter")},
+     .materials = M::ConcreteAndBars},
+    {.kind = K::ShaftWithCasing,
+     .dimensionCount = 4,
+     .dimensions = {Width(&P::sectionDiameter, "casing outside diameter"), kWall, kSteelYield,
+                    kSteelModulus},
+     .materials = M::ConcreteAndBars},
+    {.kind = K::ShaftWithCasingAndCore,
+     .dimensionCount = 8,
+     .dimensions = {Width(&P::sectionDiameter, "casing outside diameter"), kWall, kSteelYield,
+                    kSteelModulus, PositiveLength(&P::coreOuterDiameter, "core outside diameter"),
+                    PositiveLength(&P::coreWallThickness, "core wall thickness"),
+                    PositiveValue(&P::coreYieldStress, "yield stress of the core"),
+                    PositiveValue(&P::coreModulus, "elastic modulus of the core")},
+     .materials = M::ConcreteAndBars},
+    {.kind = K::SteelPipe,
+     .dimensionCount = 4,
+     .dimensions = {Width(&P::sectionDiameter, "outside diameter"), kWall, kSteelYield,
+                    kSteelModulus}},
+    {.kind = K::RoundPrestressed,
+     .dimensionCount = 1,
+     .dimensions = {Width(&P::sectionDiameter, "diameter")},
+     .materials = M::ConcreteAndStrands},
+    {.kind = K::RoundPrestressedWithVoid,
+     .dimensionCount = 2,
+     .dimensions = {Width(&P::sectionDiameter, "diameter"), kVoid},
+     .materials = M::ConcreteAndStrands},
+    {.kind = K::SquarePrestressed,
+     .dimensionCount = 2,
+     .dimensions = {Width(&P::sectionDiameter, "width"), kChamfer},
+     .materials = M::ConcreteAndStrands},
+    {.kind = K::SquarePrestressedWithVoid,
+     .dimensionCount = 3,
+     .dimensions = {Width(&P::sectionDiameter, "width"), kVoid, kChamfer},
+     .materials = M::ConcreteAndStrands},
+    {.kind = K::OctagonalPrestressed,
+     .dimensionCount = 1,
+     .dimensions = {Width(&P::sectionDiameter, "width")},
+     .materials = M::ConcreteAndStrands},
+    {.kind = K::OctagonalPrestressedWithVoid,
+     .dimensionCount = 2,
+     .dimensions = {Width(&P::sectionDiameter, "width"), kVoid},
+     .materials = M::ConcreteAndStrands},
+    {.kind = K::Elastic, .readOwnLines = &ReadElasticLines},
+    {.kind = K::ElasticPlastic, .readOwnLines = &ReadElasticPlasticLines},
+    {.kind = K::UserCurve,
+     .dimensionCount = 1,
+     .dimensions = {Width(&P::sectionDiameter, "diameter")},
+     .materials = M::UserCurve},
+    {.kind = K::Micropile, .readOwnLines = &ReadMicropileLines},
+};
+
+const SectionKindInput* FindSectionKindInput(int code) {
+  for (const SectionKindInput& row : kSectionKindInput) {
+    if (static_cast<int>(row.kind) == code) return &row;
+  }
+  return nullptr;
 }
 
 bool ReadSectionLines(SectionReader& r) {
   PileSection& s = r.s;
-  constexpr Need kPositive = Need::Positive;
-  constexpr Need kWidth = Need::PileWidth;  // the width p-y curves use
-  if (!r.Value(&s.sectionLength, kPositive, "section length")) return false;
-  // The casing of kinds 2 and 3 and the pipe of kind 4.
-  const auto steelShell = [&r, &s, kWidth](std::string_view diameter) {
-    return r.Length(&s.sectionDiameter, kWidth, diameter) &&
-           r.Length(&s.steelWallThickness, Need::CasingWall, "wall thickness") &&
-           r.Value(&s.steelYieldStress, kPositive, "yield stress of the steel") &&
-           r.Value(&s.steelModulus, kPositive, "elastic modulus of the steel");
-  };
-  switch (static_cast<SectionKind>(s.sectionKind)) {
-    case SectionKind::RectangularConcrete:
-      return ReadShear(r) && r.Length(&s.sectionDiameter, kPositive, "section depth") &&
-             r.Length(&s.sectionWidth, kWidth, "section width") && ReadConcreteData(r) &&
-             ReadRebarData(r);
-    case SectionKind::DrilledShaft:
-      return ReadShear(r) && r.Length(&s.sectionDiameter, kWidth, "diameter") &&
-             ReadConcreteData(r) && ReadRebarData(r);
-    case SectionKind::ShaftWithCasing:
-      return ReadShear(r) && steelShell("casing outside diameter") && ReadConcreteData(r) &&
-             ReadRebarData(r);
-    case SectionKind::ShaftWithCasingAndCore:
-      return ReadShear(r) && steelShell("casing outside diameter") &&
-             r.Length(&s.coreOuterDiameter, kPositive, "core outside diameter") &&
-             r.Length(&s.coreWallThickness, kPositive, "core wall thickness") &&
-             r.Value(&s.coreYieldStress, kPositive, "yield stress of the core") &&
-             r.Value(&s.coreModulus, kPositive, "elastic modulus of the core") &&
-             ReadConcreteData(r) && ReadRebarData(r);
-    case SectionKind::SteelPipe:
-      return ReadShear(r) && steelShell("outside diameter");
-    case SectionKind::RoundPrestressed:
-      return ReadShear(r) && r.Length(&s.sectionDiameter, kWidth, "diameter") &&
-             ReadConcreteData(r) && ReadStrandData(r);
-    case SectionKind::OctagonalPrestressed:
-      return ReadShear(r) && r.Length(&s.sectionDiameter, kWidth, "width") && ReadConcreteData(r) &&
-             ReadStrandData(r);
-    case SectionKind::RoundPrestressedWithVoid:
-    case SectionKind::OctagonalPrestressedWithVoid:
-      return ReadShear(r) &&
-             r.Length(&s.sectionDiameter, kWidth,
-                      s.sectionKind == static_cast<int>(SectionKind::RoundPrestressedWithVoid)
-                          ? "diameter"
-                          : "width") &&
-             r.Length(&s.voidDiameter, kPositive, "void diameter") && ReadConcreteData(r) &&
-             ReadStrandData(r);
-    case SectionKind::SquarePrestressed:
-      return ReadShear(r) && r.Length(&s.sectionDiameter, kWidth, "width") &&
-             r.Length(&s.cornerChamfer, Need::NotNegative, "corner chamfer") &&
-             ReadConcreteData(r) && ReadStrandData(r);
-    case SectionKind::SquarePrestressedWithVoid:
-      return ReadShear(r) && r.Length(&s.sectionDiameter, kWidth, "width") &&
-             r.Length(&s.voidDiameter, kPositive, "void diameter") &&
-             r.Length(&s.cornerChamfer, Need::NotNegative, "corner chamfer") &&
-             ReadConcreteData(r) && ReadStrandData(r);
-    case SectionKind::Elastic:
-      r.Progress("Reading elastic section properties for Section ");
-      return ReadElasticShape(r, false);
-    case SectionKind::ElasticPlastic:
-      if (!r.Value(&s.shearCapacity) || !r.Value(&s.shearCapacityBottom)) return false;
-      s.shearCapacitySpecified = s.shearCapacity > 0.0;
-      if (s.shearCapacitySpecified) r.run.problem.userShearCapacity(r.n) = s.shearCapacity;
-      r.Progress("Reading elastic-plastic section properties for Section ");
-      return ReadElasticShape(r, true);
-    case SectionKind::UserCurve:
-      return ReadShear(r) && r.Length(&s.sectionDiameter, kWidth, "diameter") && ReadUserCurve(r);
-    case SectionKind::Micropile:
-      if (!ReadShear(r)) return false;
-      return ReportMicropile(r);
+  if (!r.Value(&s.sectionLength, Need::Positive, "section length")) return false;
+  const SectionKindInput* row = FindSectionKindInput(s.sectionKind);
+  if (row == nullptr) return ReportSectionKind(r, s.sectionKind);
+  if (row->readOwnLines != nullptr) return row->readOwnLines(r);
+  if (!ReadShear(r)) return false;
+  for (int k = 0; k < row->dimensionCount; ++k) {
+    const DimensionLine& line = row->dimensions[k];
+    double* value = &(s.*line.field);
+    if (!(line.length ? r.Length(value, line.need, line.quantity)
+                      : r.Value(value, line.need, line.quantity))) {
+      return false;
+    }
   }
-  return ReportSectionKind(r, s.sectionKind);
-}
-
-// The value as the input file gives it, in the shortest text that reads back to it.
-std::string ValueText(double value) {
-  char buffer[32];
-  const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, end.ptr);
+  switch (row->materials) {
+    case SectionMaterials::None:
+      return true;
+    case SectionMaterials::ConcreteAndBars:
+      return ReadConcreteData(r) && ReadRebarData(r);
+    case SectionMaterials::ConcreteAndStrands:
+      return ReadConcreteData(r) && ReadStrandData(r);
+    case SectionMaterials::UserCurve:
+      return ReadUserCurve(r);
+  }
+  return true;
 }
 
 // The first value of the section that fails its need: a casing or pipe wall keeps Runtime Error
@@ -876,37 +869,20 @@ std::string ValueText(double value) {
 bool CheckSectionValues(SectionReader& r) {
   if (!r.firstBad) return true;
   const BadValue& bad = *r.firstBad;
-  const std::string where = "(" + ValueText(bad.value) + " on line " +
-                            std::to_string(bad.lineNumber) + " of the input data file).";
   if (bad.need == Need::CasingWall) {
-    WriteBlock(r.run, ErrorTarget::ReportThenMessages,
-               {"", "", RuntimeErrorBanner(kErrCasingWall), "",
-                "Problem:  The wall thickness of the steel casing or pipe of section " +
-                    std::to_string(r.n) + " is zero or negative",
-                "          " + where, "Solution: Correct the pile geometry data."});
-    RecordRuntimeError(r.run, kErrCasingWall);
-    return false;
+    return r.Fail(RuntimeError(kErrCasingWall)
+                      .Form(kFormReader)
+                      .With(r.n)
+                      .With(bad.value)
+                      .With(bad.lineNumber));
   }
-  const std::string problem = "The " + std::string(bad.quantity) + " of section " +
-                              std::to_string(r.n) + " is " + ValueText(bad.value) + " (line " +
-                              std::to_string(bad.lineNumber) + " of the input data file)";
-  if (bad.need == Need::PileWidth && bad.value == 0.0) {
-    // A zero width in the pile diameter profile has its own number and text.
-    WriteBlock(r.run, ErrorTarget::ReportThenMessages,
-               {"", InputErrorBanner(kErrZeroPileDiameter),
-                "Problem:  Zero values for one of the following values were entered for ",
-                "          one or more values of pile diameter.", "          " + problem + ".",
-                "Solution: NONE of these values may be zero. Correct the pile property ",
-                "          data in your input data."});
-    RecordInputError(r.run, kErrZeroPileDiameter);
-    return false;
-  }
-  const std::string must =
-      bad.need == Need::NotNegative ? "cannot be negative" : "must be greater than zero";
-  return ReportInputError(
-      r.run, kErrNotPositive,
-      {"Problem:  " + problem + ";", "          it " + must + ".",
-       "Solution: Correct the pile geometry and material data of the section."});
+  // A zero width in the pile diameter profile has its own number and text.
+  const int n =
+      bad.need == Need::PileWidth && bad.value == 0.0 ? kErrZeroPileDiameter : kErrNotPositive;
+  // Forms of Input Data Error No. 64: a value that must be positive (0) or not negative (1).
+  const int form = n == kErrNotPositive && bad.need == Need::NotNegative ? 1 : 0;
+  return r.Fail(
+      InputError(n).Form(form).With(bad.quantity).With(r.n).With(bad.value).With(bad.lineNumber));
 }
 
 // The width p-y curves use at the top (top = true) or the bottom of the section.
@@ -976,24 +952,26 @@ void AddToPile(ProblemState& p, int n) {
 
 }  // namespace
 
-bool ReadSectionsBlock(RunContext& run, InputCursor& in) {
-  ProblemState& p = run.problem;
+bool ReadSectionsBlock(InputReading& rd) {
+  ProblemState& p = rd.problem;
   int count = 0;
-  if (!ReadValueLine(run, in, kBlock, {&count})) return false;
-  if (!CheckCount(run, in, kBlock, "pile sections", count, kMaxSections, 1)) return false;
+  if (!ReadValueLine(rd, kBlock, {&count})) return false;
+  if (!CheckCount(rd, kBlock, "pile sections", count, kMaxSections, 1)) return false;
   p.sectionCount = count;
   p.pileLength = 0.0;
   p.pileDiameterPointCount = 2 * count;
   p.userShearCapacity.Fill(0.0);
   const bool si = p.options.IUNITS == kUnitsSi;
   for (int n = 1; n <= count; ++n) {
-    run.messages.Put(Line().A("Reading section properties for Section ").I0(n));
+    rd.diag.Report(Progress(kStepReadingSection).With(n));
     PileSection& s = p.sections(n);
     s = PileSection{};
-    SectionReader r{run, in, si, n, s, std::nullopt};
+    SectionReader r{rd, rd.in, si, n, s, std::nullopt};
     int number = 0;
     if (!r.Value(&number)) return false;
-    if (number != n) return ReportSectionOutOfOrder(run, n, number);
+    if (number != n) {
+      return r.Fail(InputError(kErrUnrecognisedLine).Form(kLineSectionOrder).With(n).With(number));
+    }
     int code = 0;
     if (!r.Value(&code)) return false;
     if (code == kKindVoidCoreCode) {
@@ -1022,29 +1000,25 @@ bool ReadSectionsBlock(RunContext& run, InputCursor& in) {
 
 // ---- AXIAL THRUST LOADS -----------------------------------------------------------------------
 
-bool ReadAxialThrustLoadsBlock(RunContext& run, InputCursor& in) {
-  ProblemState& p = run.problem;
+bool ReadAxialThrustLoadsBlock(InputReading& r) {
+  ProblemState& p = r.problem;
   int count = 0;
-  if (!ReadValueLine(run, in, kThrustBlock, {&count})) return false;
+  if (!ReadValueLine(r, kThrustBlock, {&count})) return false;
   if (count < 1) {
     p.loadCaseCount = 1;
     return true;
   }
-  if (!CheckCount(run, in, kThrustBlock, "axial thrust values", count, kMaxLoadCases)) {
+  if (!CheckCount(r, kThrustBlock, "axial thrust values", count, kMaxLoadCases)) {
     return false;
   }
   p.loadCaseCount = count;
-  run.messages.Put("Reading axial thrust force data for EI-only computations");
+  r.diag.Report(Progress(kStepReadingAxialThrusts));
   for (int i = 1; i <= count; ++i) {
     int index = 0;
     double thrust = 0.0;
-    if (!ReadValueLine(run, in, kThrustBlock, {&index, &thrust})) return false;
+    if (!ReadValueLine(r, kThrustBlock, {&index, &thrust})) return false;
     if (index < 1 || index > count) {
-      const std::string problem =
-          LineProblem(in, kThrustBlock) + "gives thrust number " + std::to_string(index) + ".";
-      const std::string solution =
-          "Solution: Number the thrust values from 1 to " + std::to_string(count) + ".";
-      return ReportInputError(run, kErrEntryNumber, {problem, solution});
+      return r.diag.Fail(LineError(kErrEntryNumber, r.in, kThrustBlock).With(index).With(count));
     }
     p.loadCases(index).axialThrust = thrust;
   }

@@ -3,7 +3,6 @@
 // lb/ft^2 in US customary input until the run converts them).
 #include <string>
 
-#include "engine/messages.h"
 #include "input/input.h"
 
 namespace quorv {
@@ -138,87 +137,55 @@ ValueTarget Target(SoilLayer& layer, Prop prop, int side) {
   return &layer.unitWeight(side);
 }
 
-bool ReportSoilType(RunContext& run, InputCursor& in, int layer, int code) {
-  const std::string problem = LineProblem(in, kBlock) + "gives the soil type code " +
-                              std::to_string(code) + " for layer " + std::to_string(layer) + ".";
-  return ReportInputError(run, kErrSoilType,
-                          {problem, "Solution: Use a soil type code from 1 to 18."});
-}
-
-bool ReportTopLayerDepths(RunContext& run) {
-  WriteBlock(
-      run, ErrorTarget::ReportThenMessages,
-      {"", "**** INPUT ERROR NO. 61 ****", "",
-       "There is an error in the definition of the depth range for the top soil layer.",
-       "Problem:  The depth of the bottom of the top soil layer is less than or equal to zero. ",
-       "          This may cause the algorithm  for layering correction to p-y curves to ",
-       "          generate incorrect p-y curves for layers below the top layer.",
-       "Solution: The top soil layer must extend from the ground surface to below the pile head. ",
-       "          Soil layer 1 must be defined so that the vertical effective stress at the pile ",
-       "          head is correctly generated with the correct vertical thickness for the top "
-       "layer. ",
-       "          One way to correct the input data is to combine the upper soil layers into a "
-       "single ",
-       "          layer with an effective unit weight that results in the correct effective "
-       "stress ",
-       "          at the pile head and to extend the upper layer to just below the top of the "
-       "pile.",
-       ""});
-  RecordInputError(run, 61);
-  return false;
+bool ReportSoilType(InputReading& r, int layer, int code) {
+  return r.diag.Fail(LineError(kErrSoilType, r.in, kBlock).With(code).With(layer));
 }
 
 // One property line (side 1 top, 2 bottom) and, for a user p-y curve, its point lines.
-bool ReadPropertyLine(RunContext& run, InputCursor& in, const SoilTypeInputRow& row,
-                      SoilLayer& layer, int side) {
+bool ReadPropertyLine(InputReading& r, const SoilTypeInputRow& row, SoilLayer& layer, int side) {
   if (row.propCount == 0) return true;
   std::vector<ValueTarget> targets;
   for (int k = 0; k < row.propCount; ++k) targets.push_back(Target(layer, row.props[k], side));
-  if (!ReadValueLine(run, in, kBlock, targets)) return false;
+  if (!ReadValueLine(r, kBlock, targets)) return false;
   if (row.code != static_cast<int>(SoilType::UserPy)) return true;
   UserPyCurve& curve = layer.userPyCurve(side);
   curve.depth = side == 1 ? layer.layerTop : layer.layerBottom;
-  if (!CheckCount(run, in, kBlock, "points of a user-input p-y curve", curve.pointCount,
-                  kMaxUserPyPoints, 2)) {
+  if (!CheckCount(r, kBlock, "points of a user-input p-y curve", curve.pointCount, kMaxUserPyPoints,
+                  2)) {
     return false;
   }
   for (int k = 1; k <= curve.pointCount; ++k) {
-    if (!ReadValueLine(run, in, kBlock, {&curve.y(k), &curve.p(k)})) return false;
+    if (!ReadValueLine(r, kBlock, {&curve.y(k), &curve.p(k)})) return false;
   }
   return true;
 }
 
 }  // namespace
 
-bool ReadSoilLayersBlock(RunContext& run, InputCursor& in) {
-  run.messages.Put("Reading soil layering data");
-  ProblemState& p = run.problem;
+bool ReadSoilLayersBlock(InputReading& r) {
+  r.diag.Report(Progress(kStepReadingSoil));
+  ProblemState& p = r.problem;
   int count = 0;
-  if (!ReadValueLine(run, in, kBlock, {&count})) return false;
-  if (!CheckCount(run, in, kBlock, "soil layers", count, kMaxLayers, 1)) return false;
+  if (!ReadValueLine(r, kBlock, {&count})) return false;
+  if (!CheckCount(r, kBlock, "soil layers", count, kMaxLayers, 1)) return false;
   p.layerBoundaryCount = 0;
   for (int a = 1; a <= count; ++a) {
     SoilLayer& layer = p.soilLayers(a);
     layer = SoilLayer{};
-    if (!ReadValueLine(run, in, kBlock, {&layer.soilType, &layer.layerTop, &layer.layerBottom})) {
+    if (!ReadValueLine(r, kBlock, {&layer.soilType, &layer.layerTop, &layer.layerBottom})) {
       return false;
     }
     const SoilTypeInputRow* row = FindSoilTypeInputRow(layer.soilType);
-    if (row == nullptr) return ReportSoilType(run, in, a, layer.soilType);
+    if (row == nullptr) return ReportSoilType(r, a, layer.soilType);
     if (a == 1 && layer.layerTop < 0.0 && layer.layerBottom <= 0.0) {
-      return ReportTopLayerDepths(run);
+      return r.diag.Fail(InputError(kErrTopLayerDepths));
     }
     for (int side = 1; side <= 2; ++side) {
-      if (!ReadPropertyLine(run, in, *row, layer, side)) return false;
+      if (!ReadPropertyLine(r, *row, layer, side)) return false;
       // Soil below the water table weighs less, but never less than nothing: a negative
       // effective unit weight turns every overburden pressure negative.
       if (layer.unitWeight(side) < 0.0) {
-        return ReportInputError(
-            run, kErrNegativeUnitWeight,
-            {LineProblem(in, kBlock) + "gives a negative effective unit weight for soil layer " +
-                 std::to_string(a) + ".",
-             "Solution: Enter the effective unit weight (the buoyant unit weight below the water "
-             "table); it cannot be negative."});
+        return r.diag.Fail(LineError(kErrNegativeUnitWeight, r.in, kBlock).With(a));
       }
     }
     p.layerBoundaries(++p.layerBoundaryCount) = layer.layerTop;

@@ -5,9 +5,6 @@
 
 namespace quorv {
 
-// Until a subsystem's messages move here, its table is empty.
-std::span<const DiagnosticWriter> InputMessageWriters() { return {}; }
-
 bool WriteDiagnostic(const MessageContext& m, const Diagnostic& d) {
   for (std::span<const DiagnosticWriter> table : {InputMessageWriters()}) {
     for (const DiagnosticWriter& w : table) {

@@ -6,10 +6,8 @@ that folder reaches a folder it must not: the engine's subsystems sit below the 
 never see it, computing code never sees the report writers, and base/ is a leaf.
 Standard library only.
 
-Usage: tools/check_walls.py [--baseline FILE] [REPO_ROOT]
-With --baseline, the arrows listed in FILE ("source -> reached file", one a line) are known and
-being taken down; only an arrow not in it fails, so no new one can come in. An arrow of the file
-that no longer exists is reported so that the line can be deleted.
+Usage: tools/check_walls.py [REPO_ROOT]
+Fails on any arrow, naming the chain of includes that makes it.
 """
 import os
 import re
@@ -63,18 +61,9 @@ def reach(root, start, cache):
 
 def main():
     args = sys.argv[1:]
-    baseline = None
-    if len(args) >= 2 and args[0] == "--baseline":
-        baseline = args[1]
-        args = args[2:]
     root = os.path.abspath(args[0] if args else os.path.join(os.path.dirname(__file__), ".."))
-    known = set()
-    if baseline:
-        with open(baseline, encoding="utf-8") as f:
-            known = {line.strip() for line in f if line.strip() and not line.startswith("#")}
     cache = {}
     faults = []
-    arrows = set()
     for folder in sorted(FORBIDDEN):
         top = os.path.join(root, folder)
         if not os.path.isdir(top):
@@ -86,21 +75,13 @@ def main():
                 path = os.path.relpath(os.path.join(dirpath, name), root)
                 for target, chain in sorted(reach(root, path, cache).items()):
                     if target.split(os.sep)[0] in FORBIDDEN[folder]:
-                        arrow = f"{path} -> {target}"
-                        arrows.add(arrow)
-                        if arrow not in known:
-                            faults.append(f"{path} reaches {target}: " + " -> ".join(chain))
+                        faults.append(f"{path} reaches {target}: " + " -> ".join(chain))
     for fault in faults:
         print(fault)
-    for gone in sorted(known - arrows):
-        print(f"check_walls: {gone} is mended: delete its line from {baseline}")
     if faults:
         print(f"check_walls: {len(faults)} forbidden include path(s)", file=sys.stderr)
         return 1
-    if arrows:
-        print(f"check_walls: no new forbidden include; {len(arrows)} known ones still to mend")
-    else:
-        print("check_walls: every include stays within its walls")
+    print("check_walls: every include stays within its walls")
     return 0
 
 

@@ -12,7 +12,7 @@ else
   dir=build
   cmake -S . -B "$dir" -DQUORV_BENCHMARKS=ON >/dev/null
 fi
-# The folder walls: no include may cross one that is not already listed as being mended.
-python3 tools/check_walls.py --baseline tools/walls_baseline.txt
+# The folder walls: no include may cross one.
+python3 tools/check_walls.py
 cmake --build "$dir" -j2
 ctest --test-dir "$dir" --output-on-failure -j2

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/input_steps.h"
 #include "input/input.h"
 
 namespace {
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   run->report.Open(std::make_unique<NullSink>(), '.');
   run->messages.Open(std::make_unique<NullSink>(), '.');
   quorv::InputCursor in(std::string(reinterpret_cast<const char*>(data), size));
-  if (quorv::ReadInputFile(*run, in)) {
+  if (quorv::ReadInputBlocks(*run, in)) {
     quorv::ComputeFactoredLoads(run->problem);
     quorv::ConvertInputUnits(run->problem, &run->status.inputConvertedToComputationUnits);
   }

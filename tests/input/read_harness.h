@@ -1,5 +1,6 @@
-// Reads an input text (the lines after the signature) with the block reader alone, keeping the
-// problem state, the report and the runtime messages for the test to inspect.
+// Reads an input text (the lines after the signature) with the block reader alone, through the
+// engine's step (so that its messages are written as in a run), keeping the problem state, the
+// report and the runtime messages for the test to inspect.
 #pragma once
 
 #include <memory>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/input_steps.h"
 #include "input/input.h"
 #include "support/memory_platform.h"
 
@@ -42,7 +44,7 @@ struct ReadInput {
     run->report.Open(std::make_unique<TaggedSink>(&platform.files["case.rpt"], &log, "R|"), '.');
     run->messages.Open(std::make_unique<TaggedSink>(&platform.files["case.msg"], &log, "M|"), '.');
     InputCursor in(body);
-    ok = ReadInputFile(*run, in);
+    ok = ReadInputBlocks(*run, in);
   }
   ReadInput(ReadInput&&) = delete;  // the sinks point into this object
   const ProblemState& problem() const { return run->problem; }
