@@ -305,6 +305,8 @@ struct PyCurve {
   bool HoldsParams() const {
     return paramsTag_ == &detail::kCurveParameterTag<T>;
   }
+  // False until a criterion stores its parameters (and when its build stopped on an error).
+  bool HasParams() const { return paramsTag_ != nullptr; }
 
  private:
   const void* paramsTag_ = nullptr;  // nullptr: no parameters (a curve without a criterion)

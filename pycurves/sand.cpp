@@ -27,6 +27,10 @@ constexpr double kSignTolerance = 1e-14;
 constexpr double kVanishingWedgeDivisor = 1e-10;
 // Above the ground surface (z below this) API sand resists nothing [length].
 constexpr double kAtGroundSurface = 1e-10;
+// The printed step of API sand where k z = 0 (no initial slope to scale it by): 0.05 in, and
+// 1.27 mm in SI.
+constexpr double kPrintStepWithoutKUs = 0.05;     // [in]
+constexpr double kPrintStepWithoutKSi = 0.00127;  // [m]
 
 // Default initial modulus k [lb/in^3] from the friction angle (API RP-2A chart), below and above
 // the water table (effective unit weight at or below, or above, the limit). The chart is fitted
@@ -385,7 +389,7 @@ void BuildApiSand(const PyInputs& in, PyCurve& curve) {
   s.pu = std::min(s.Pus, s.Pud);
   s.A = in.cyclic ? 0.9 : std::max(3.0 - 0.8 * z / b, 0.9);  // true depth z
   s.kz = std::max(s.k * z, 0.0);
-  s.printStepWithoutK = in.units == UnitSystem::Si ? 0.00127 : 0.05;
+  s.printStepWithoutK = in.units == UnitSystem::Si ? kPrintStepWithoutKSi : kPrintStepWithoutKUs;
 
   curve.pu = s.A * s.pu;
   curve.yPeak = s.kz > 0.0 ? kPi * s.A * s.pu / s.kz : 0.0;
@@ -407,7 +411,7 @@ void ApiSandPrintedPoints(const PyCurve& curve, int, PrintedPyCurve& out) {
   if (s.kz == 0.0) {
     dy = s.printStepWithoutK;
   } else {
-    dy = 0.19634954084936207 * s.A * s.pu / s.kz;  // pi/16: the last point at pi A pu/(k z)
+    dy = kPi / 16.0 * s.A * s.pu / s.kz;  // 16 steps: the last point at pi A pu/(k z)
   }
   for (int j = 1; j <= 17; ++j) {
     const double y = (j - 1) * dy;
