@@ -106,8 +106,10 @@ TEST(PySoilTypes, EveryCriterionCurveCarriesItsParametersWhenCopied) {
     if (!HasCurveFunctions(row)) continue;
     for (bool cyclic : {false, true}) {
       PyInputs in = TypicalInputs(code);
+      const SoilProfile profile = TypicalProfile(code);
+      in.profile = &profile;
       in.cyclic = cyclic;
-      in.numberOfCycles = cyclic ? 50.0 : 0.0;
+      in.numberOfCycles = cyclic ? 10.0 : 0.0;  // loess takes 1 to 10 cycles
       in.userTop = &top;
       in.userBottom = &bottom;
       const PyCurve original = BuildPyCurve(in);
