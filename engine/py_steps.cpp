@@ -205,9 +205,10 @@ double BendingStiffnessAtDepth(const PyNodeArrays& pile, double x) {
 
 // Stops the printed curves at depth i with the error the p-y framework found there.
 void ReportPrintedDepthError(RunContext& run, int code, PyErrorStage stage,
-                             const PyNodePlace& place, const PyInputs* in) {
+                             const PyNodePlace& place, const PyInputs* in,
+                             const PyCurve* curve = nullptr) {
   PyPassResult pass;
-  StopPassAt(&pass, code, stage, run.py.profile, place, in, false);
+  StopPassAt(&pass, code, stage, run.py.profile, place, in, false, curve);
   ReportPyPassError(run, pass);
 }
 
@@ -275,7 +276,7 @@ bool PrintPyCurvesAtDepths(RunContext& run, int depthCount, const PyNodeArrays& 
       warnings.Add(curve.warnings);
       RecordPyWarnings(run, warnings);
       if (curve.runErrorCode) {
-        ReportPrintedDepthError(run, curve.runErrorCode, PyErrorStage::Curve, place, &in);
+        ReportPrintedDepthError(run, curve.runErrorCode, PyErrorStage::Curve, place, &in, &curve);
         return false;
       }
       const PrintedPyCurve points = PyPrintedCurve(curve, p.pyOutputDepths(i).tabulationCount);

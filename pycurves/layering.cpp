@@ -42,7 +42,7 @@ int InputsAtPoint(const SoilProfile& profile, const PileWidthProfile& widths, in
   in->userBottom = &layer.userPyCurveBottom;
   in->subgradeK = layer.subgradeK;
   in->elasticSubgrade = layer.elasticSubgrade;
-  in->profile = &profile;  // the liquefied sands read the layer's blow counts and strengths
+  in->profile = &profile;  // the layer's other properties (blow counts, cone-tip resistance, test values)
   const ValueAtDepth gamma = fn_AvgGamma_at_Depth_X(profile, x);
   if (gamma.runErrorCode) return gamma.runErrorCode;
   in->gammaAvg = gamma.value;

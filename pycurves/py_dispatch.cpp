@@ -19,7 +19,7 @@ double AboveHeadTolerance(UnitSystem units) {
 }  // namespace
 
 void StopPassAt(PyPassResult* pass, int code, PyErrorStage stage, const SoilProfile& profile,
-                const PyNodePlace& place, const PyInputs* in, bool atNode) {
+                const PyNodePlace& place, const PyInputs* in, bool atNode, const PyCurve* curve) {
   PyPassResult& result = *pass;
   result.runErrorCode = code;
   result.errorStage = stage;
@@ -27,6 +27,10 @@ void StopPassAt(PyPassResult* pass, int code, PyErrorStage stage, const SoilProf
   result.errorLayer = place.layer;
   result.errorDepth = place.x;
   if (in != nullptr) result.errorFrictionAngle = in->frictionAngle;
+  if (curve != nullptr) {
+    result.errorValue = curve->errorValue;
+    result.errorCurve = *curve;
+  }
   if (code == kErrInterfaceClasses || code == kErrInternal) {
     result.errorInterface = DiagnoseStrengthInterface(profile, place.x, atNode);
   }
@@ -174,7 +178,8 @@ PyPassResult Compute_py_Curves_For_Layers(const SoilProfile& profile,
       const PyCurve curve = BuildPyCurve(in);
       result.warnings.Add(curve.warnings);
       if (curve.runErrorCode) {
-        StopPassAt(&result, curve.runErrorCode, PyErrorStage::Curve, profile, place, &in, true);
+        StopPassAt(&result, curve.runErrorCode, PyErrorStage::Curve, profile, place, &in, true,
+                   &curve);
         return result;
       }
       const double ySoil = nodes.soilMovement != nullptr ? (*nodes.soilMovement)(i) : 0.0;

@@ -123,14 +123,19 @@ constexpr int kErrFrictionDepth = 104;
 constexpr int kErrStrengthDepth = 105;
 constexpr int kErrSandZeroFriction = 108;
 constexpr int kErrSandSlope = 109;
+constexpr int kErrCemSiltZeroFriction = 110;
+constexpr int kErrCemSiltSlopeNoCohesion = 111;
 constexpr int kErrSoftClayZeroCohesion = 112;
 constexpr int kErrStiffClayNoWaterZeroCohesion = 113;
 constexpr int kErrStiffClayWaterZeroCohesion = 114;
 constexpr int kErrUnitWeightDepth = 115;
 constexpr int kErrPyDepthAboveGround = 123;  // non-fatal: a printed depth above the ground
+constexpr int kErrCemSiltZeroCohesion = 148;
 constexpr int kErrStrengthIncrement = 160;
+constexpr int kErrLoessCycles = 170;
 constexpr int kErrSoftClayJZeroCohesion = 171;
 constexpr int kErrSandDefaultKGeneric = 213;
+constexpr int kErrCemSiltSlope = 223;
 constexpr int kErrLayerWithoutNode = 229;
 constexpr int kErrInterfaceClasses = 230;
 constexpr int kErrSandModulusNaN = 231;
@@ -141,6 +146,7 @@ constexpr int kErrSoftClayJLimitModulusNaN = 235;
 constexpr int kErrSoftClayJModulusNaN = 236;
 constexpr int kErrSoftClayEps50Band = 237;
 constexpr int kErrSoftClayJEps50Band = 238;
+constexpr int kErrCemSiltCurveShape = 246;
 // Also used when a criterion without a numbered message produces a modulus that is not a number,
 // or finds no default value in generic units.
 constexpr int kErrInternal = 999;
@@ -263,6 +269,7 @@ inline constexpr char kCurveParameterTag = 0;
 struct PyCurve {
   int soilType = 0;
   int runErrorCode = 0;  // > 0: the criterion stopped the run at this node
+  double errorValue = 0.0;  // the input value the criterion's error message names
   PyWarnings warnings;
   double pMult = 1.0, yMult = 1.0;
   double x = 0.0, z = 0.0, zEq = 0.0, b = 0.0;  // depths used [length]
@@ -512,6 +519,10 @@ struct PyPassResult {
   PyErrorStage errorStage = PyErrorStage::None;
   double errorDepth = 0.0;                    // x of the node [length]
   double errorFrictionAngle = 0.0;            // phi at the node [degrees] (sand slope notes)
+  double errorValue = 0.0;                    // the input value a criterion's message names
+  // The curve a criterion stopped on, for messages that list its parameters (the soilType of
+  // a default curve is 0).
+  PyCurve errorCurve;
   StrengthInterfaceDiagnosis errorInterface;  // errors 230 and 999 of the strength profile
   PyWarningTally warnings;
 };
@@ -520,7 +531,8 @@ struct PyPassResult {
 // what its message names (the place, the friction angle, the strength-interface dump) in `pass`,
 // keeping the warnings the pass has raised.
 void StopPassAt(PyPassResult* pass, int code, PyErrorStage stage, const SoilProfile& profile,
-                const PyNodePlace& place, const PyInputs* in, bool atNode);
+                const PyNodePlace& place, const PyInputs* in, bool atNode,
+                const PyCurve* curve = nullptr);
 
 // Compute_py_Curves_For_Layers: sets es(i) (and the soil-movement load terms when soil movement
 // is given) for every node of a layer with a criterion; updates the below-rock flags.

@@ -191,6 +191,9 @@ void CheckFriction(double phid, int kind, PyCurve& curve) {
 
 }  // namespace
 
+double ReeseSandA(double r, bool cyclic) { return FromABTable(cyclic ? kACyclic : kAStatic, r); }
+double ReeseSandB(double r, bool cyclic) { return FromABTable(cyclic ? kBCyclic : kBStatic, r); }
+
 void BuildSandReese(const PyInputs& in, PyCurve& curve) {
   SandCurve s;
   s.cyclic = in.cyclic;
@@ -229,8 +232,8 @@ void BuildSandReese(const PyInputs& in, PyCurve& curve) {
   const double b = in.b;
   const double z = in.z;
   const double r = in.zEq / b;
-  s.A = FromABTable(s.cyclic ? kACyclic : kAStatic, r);
-  s.B = FromABTable(s.cyclic ? kBCyclic : kBStatic, r);
+  s.A = ReeseSandA(r, s.cyclic);
+  s.B = ReeseSandB(r, s.cyclic);
   s.pu = s.A * s.Ps;  // at y_u = 3b/80
   s.pm = s.B * s.Ps;  // at y_m = b/60
   s.yu = 3.0 * b / 80.0;

@@ -43,6 +43,11 @@ void BuildApiSand(const PyInputs& in, PyCurve& curve);
 double ApiSandResistance(const PyCurve& curve, double y);
 void ApiSandPrintedPoints(const PyCurve& curve, int requestedCount, PrintedPyCurve& out);
 LayeringResistance ApiSandLayering(const PyInputs& in);
+
+// The factors A and B of Reese et al. (1974) by r = z/b (their Figures, linear between the
+// points; the cemented c-phi criterion reads them too).
+double ReeseSandA(double r, bool cyclic);
+double ReeseSandB(double r, bool cyclic);
 }  // namespace criteria
 
 }  // namespace quorv

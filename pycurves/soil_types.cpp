@@ -4,9 +4,12 @@
 #include <cmath>
 #include <iterator>
 
+#include "pycurves/cemented_silt.h"
 #include "pycurves/criteria.h"
-#include "pycurves/other_criteria.h"
 #include "pycurves/liquefied_sand.h"
+#include "pycurves/loess.h"
+#include "pycurves/other_criteria.h"
+#include "pycurves/piedmont.h"
 #include "pycurves/pycurves.h"
 #include "pycurves/sand.h"
 #include "pycurves/soft_clay.h"
@@ -90,8 +93,9 @@ constexpr SoilTypeRow kSoilTypes[] = {
     {.code = SoilCode(SoilType::Piedmont), .label = "Piedmont",
      .soilClass = SoilClass::Cohesionless, .title1 = "Piedmont", .title2 = "Residual",
      .longName = "Piedmont Residual", .criterion = true, .rockLike = true,
-     .equivalentDepth = false, .rockRule = RockRule::FollowsThenCounts, .reads = 0, .build = nullptr,
-     .resistance = nullptr, .printedPoints = nullptr, .layering = nullptr},
+     .equivalentDepth = false, .rockRule = RockRule::FollowsThenCounts, .reads = 0,
+     .build = &BuildPiedmont, .resistance = &PiedmontResistance,
+     .printedPoints = &PiedmontPrintedPoints, .layering = &PiedmontLayering},
     {.code = SoilCode(SoilType::MassRock), .label = "MassRock", .soilClass = SoilClass::Rock,
      .title1 = "Massive", .title2 = "Rock", .longName = "Massive Rock", .criterion = true,
      .rockLike = true, .equivalentDepth = false, .rockRule = RockRule::FollowsThenCounts,
@@ -100,13 +104,15 @@ constexpr SoilTypeRow kSoilTypes[] = {
     {.code = SoilCode(SoilType::KsLoess), .label = "KS Loess",
      .soilClass = SoilClass::Cohesionless, .title1 = "Loess", .title2 = "", .longName = "Loess",
      .criterion = true, .rockLike = false, .equivalentDepth = false,
-     .rockRule = RockRule::Follows, .reads = 0, .build = nullptr,
-     .resistance = nullptr, .printedPoints = nullptr, .layering = nullptr},
+     .rockRule = RockRule::Follows, .reads = 0, .build = &BuildLoess,
+     .resistance = &LoessResistance, .printedPoints = &LoessPrintedPoints,
+     .layering = &LoessLayering},
     {.code = SoilCode(SoilType::CemSilt), .label = "Cem Silt", .soilClass = SoilClass::Cohesive,
      .title1 = "Cemented", .title2 = "c-phi", .longName = "Cemented Silt", .criterion = true,
      .rockLike = false, .equivalentDepth = true, .rockRule = RockRule::Follows,
-     .reads = kReadsStrength | kReadsFriction, .build = nullptr,
-     .resistance = nullptr, .printedPoints = nullptr, .layering = nullptr},
+     .reads = kReadsStrength | kReadsFriction, .build = &BuildCementedSilt,
+     .resistance = &CementedSiltResistance, .printedPoints = &CementedSiltPrintedPoints,
+     .layering = &CementedSiltLayering},
     {.code = SoilCode(SoilType::ElastSg), .label = "Elast SG",
      .soilClass = SoilClass::ElasticSubgrade, .title1 = "Elastic", .title2 = "Subgrade",
      .longName = "Elastic Subgrade", .criterion = true, .rockLike = false,

@@ -8,6 +8,7 @@
 #include "pycurves/soft_clay.h"
 #include "pycurves/stiff_clay.h"
 #include "report/py_curve_blocks.h"
+#include "report/py_curves_other.h"
 #include "report/py_report.h"
 #include "report/writers.h"
 
@@ -515,6 +516,9 @@ constexpr PyCurveWriterRow kPyCurveWriters[] = {
     {SoilCode(SoilType::LiqSand), &WriteLiquefiedSandCurve},
     {SoilCode(SoilType::HyLiqSnd), &WriteHybridLiquefiedSandCurve,
      &WriteHybridLiquefiedSandLayerNote},
+    {SoilCode(SoilType::Piedmont), &WritePiedmontCurve},
+    {SoilCode(SoilType::KsLoess), &WriteLoessCurve},
+    {SoilCode(SoilType::CemSilt), &WriteCementedSiltCurve},
     {SoilCode(SoilType::ElastSg), &WriteElasticSubgradeCurve},
     {SoilCode(SoilType::UserPy), &WriteUserInputCurve},
 };

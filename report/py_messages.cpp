@@ -2,9 +2,11 @@
 // dispatcher: their texts, the values they print, the diagnostic dumps of the strength profile,
 // and the order in which they reach the report and the runtime message file.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "report/py_curves_other.h"
 #include "report/py_report.h"
 
 namespace quorv {
@@ -350,6 +352,67 @@ constexpr Lines kErr23[] = {
     "",
 };
 
+// Cemented c-phi soil and loess.
+constexpr Lines kErr10[] = {
+    "**** Input Data Error No. 10 ****",
+    "",
+    "Problem:  A negative or zero value was input for the friction angle for a silt.",
+    "Solution:  Please revise and correct the input data.",
+    "Both cohesion and friction angle must be non-zero for the cemented silt soil.",
+    "",
+};
+constexpr Lines kErr11[] = {
+    "**** Input Data Error No. 11 ****",
+    "",
+    "An error was detected in the input data when computing a p-y.",
+    "curve using the criteria for silt for layer {layer}",
+    "Problem:  The angle of the ground slope can not be greater",
+    "than the internal friction angle of cohesionless silt.",
+    "Solution:  Set the value for slope angle to be less than",
+    "the angle of friction.",
+    "",
+};
+// {value}: the cohesion at the depth, F0.3, in {stress}.
+constexpr Lines kErr48[] = {
+    "**** Input Data Error No. 48 ****",
+    "",
+    "Problem:  A negative or zero value of cohesion was input for Layer {layer}",
+    "          Layer {layer}, depth = {x} {unit}, c = {value} {stress}",
+    "Solution: Please revise and correct the input data. ",
+    "Both cohesion and friction angle should be non-zero for cemented silt.",
+    "",
+};
+// {cycles}: the number of cycles of loading in F12.1.
+constexpr Lines kErr70[] = {
+    "",
+    "**** Input Data Error No. 70 ****",
+    "",
+    "Problem: Soil layer {layer} is a loess and the input value for the number of cycles of "
+    "loading = {cycles}",
+    "This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of "
+    "loading. ",
+    "Solution: Revise the input data so that the number of cycles of loading is in the range of 1 "
+    "to 10.",
+    "",
+};
+constexpr Lines kErr23Runtime[] = {
+    "**** Runtime Error No. 23 ****",
+    "",
+    "A runtime error occurred due to the input ground slope angle being greater",
+    "than the angle of friction for cemented silt for layer {layer}",
+    "Problem:  The angle of the ground slope can not be greater than the angle of ",
+    "friction for cemented silt.",
+    "Solution: Set the value for slope angle to be less than the angle of friction",
+    "or convert the layer into an equivalent strength clay layer.",
+    "",
+};
+// The report adds the curve's parameter lines after these (see WritePyPassError).
+constexpr Lines kErr46Runtime[] = {
+    "**** Runtime Error No. 46 ****",
+    "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.",
+    "Solution: Check the input data for the cemented c-phi soil layers.",
+};
+
 using F = PyMessageFiles;
 
 template <std::size_t R>
@@ -370,15 +433,21 @@ constexpr PyMessageText kMessages[] = {
     Same(kErrStrengthDepth, "INP00005", F::ReportThenMessages, kErr5),
     Same(kErrSandZeroFriction, "INP00008", F::MessagesOnly, kErr8),
     Same(kErrSandSlope, "INP00009", F::MessagesThenReport, kErr9),
+    Same(kErrCemSiltZeroFriction, "INP00010", F::ReportThenMessages, kErr10),
+    Same(kErrCemSiltSlopeNoCohesion, "INP00011", F::ReportThenMessages, kErr11),
     Split(kErrSoftClayZeroCohesion, "INP00012", F::MessagesThenReport, kErr12Report, kErr12Runtime),
     Same(kErrStiffClayNoWaterZeroCohesion, "INP00013", F::ReportThenMessages, kErr13),
     Same(kErrStiffClayWaterZeroCohesion, "INP00014", F::MessagesThenReport, kErr14),
     Split(kErrUnitWeightDepth, "INP00015", F::MessagesThenReport, kErr15Report, kErr15Runtime),
     // Non-fatal: written, but recorded under no code name and the run goes on.
     Same(kErrPyDepthAboveGround, "", F::ReportThenMessages, kErr23),
+    Same(kErrCemSiltZeroCohesion, "INP00048", F::ReportThenMessages, kErr48),
     Same(kErrStrengthIncrement, "INP00060", F::ReportThenMessages, kErr60),
+    // Recorded under the code name the front end knows for it.
+    Same(kErrLoessCycles, "INP00170", F::ReportThenMessages, kErr70),
     Same(kErrSoftClayJZeroCohesion, "INP00071", F::MessagesThenReport, kErr71),
     Same(kErrSandDefaultKGeneric, "RUN00013", F::ReportThenMessages, kErr13Runtime),
+    Same(kErrCemSiltSlope, "RUN00023", F::ReportThenMessages, kErr23Runtime),
     Split(kErrLayerWithoutNode, "RUN00029", F::ReportThenMessages, kErr29Report, kErr29Runtime),
     Same(kErrSandModulusNaN, "RUN00031", F::ReportOnly, kErr31),
     Same(kErrSandMaxModulusNaN, "RUN00032", F::ReportOnly, kErr32),
@@ -386,6 +455,7 @@ constexpr PyMessageText kMessages[] = {
     Same(kErrSoftClayModulusNaN, "RUN00034", F::ReportOnly, kErr34),
     Same(kErrSoftClayJLimitModulusNaN, "RUN00035", F::ReportOnly, kErr35),
     Same(kErrSoftClayJModulusNaN, "RUN00036", F::ReportOnly, kErr36),
+    Same(kErrCemSiltCurveShape, "RUN00046", F::ReportThenMessages, kErr46Runtime),
 };
 
 // Lines added to errors 9, 2, 31 and 32 when the ground slope angle exceeds the friction angle.
@@ -424,6 +494,10 @@ constexpr std::string_view kPyModulusNaNLine =
     "The computed value of soil modulus is not-a-number for node number {node} in layer {layer}.";
 constexpr std::string_view kPyNoDefaultLine =
     "Default values of soil properties cannot be computed in generic units for layer {layer}.";
+// Written to the report when a Piedmont layer names no in-situ test the criterion knows.
+constexpr std::string_view kPiedmontTestTypeLine =
+    "The type of field test of Piedmont layer {layer} is {value}: it must be 1 (SPT), 2 (CPT), "
+    "3 (DMT) or 4 (PMT).";
 
 constexpr double kInchesPerFoot = 12.0;
 constexpr double kDegreesPerRadian = 57.29577951308232;
@@ -525,6 +599,15 @@ MessageValues ValuesFor(const PyMessageView& view, const PyPassResult& pass, boo
     case kErrPyDepthAboveGround:
       v.push_back({"depth", F0(x, 3)});
       v.push_back({"unit", lengthUnit});
+      break;
+    case kErrLoessCycles:
+      v.push_back({"cycles", FormatF(pass.errorValue, 12, 1, kDecimalMark)});
+      break;
+    case kErrCemSiltZeroCohesion:
+      v.push_back({"x", F0(x, 3)});
+      v.push_back({"unit", lengthUnit});
+      v.push_back({"value", F0(pass.errorValue, 3)});
+      v.push_back({"stress", TrimRight(view.report.labels.stressFine)});
       break;
     default:
       v.push_back({"x", F0(x, 3)});
@@ -674,13 +757,27 @@ void WritePyPassError(const PyMessageView& v, const PyPassResult& pass) {
     const int soilType = pass.errorLayer >= 1 && pass.errorLayer <= v.profile.layerCount
                              ? v.profile.layers(pass.errorLayer).soilType
                              : 0;
-    if (pass.errorStage == PyErrorStage::Curve) {
+    if (pass.errorStage == PyErrorStage::Curve && soilType == SoilCode(SoilType::Piedmont)) {
+      MessageValues named = values;
+      named.push_back({"value", I0(std::llround(pass.errorValue))});
+      report.Put(Fill(kPiedmontTestTypeLine, named));
+    } else if (pass.errorStage == PyErrorStage::Curve) {
       report.Put(Fill(kPyNoDefaultLine, values));
     } else if (soilType == SoilCode(SoilType::StfClyBW)) {
       report.Put(kStiffClayWaterNaNLine);
     } else {
       report.Put(Fill(kPyModulusNaNLine, values));
     }
+    return;
+  }
+  if (code == kErrCemSiltCurveShape) {
+    // The report lists the parameters of the curve whose shape was not found.
+    const PyMessageText& m = *FindPyMessage(code);
+    WriteText(report, m.report, m.reportLineCount, {}, nullptr);
+    if (pass.errorCurve.soilType == SoilCode(SoilType::CemSilt)) {
+      WriteCementedSiltParameterLines(v.report, pass.errorLayer, pass.errorCurve);
+    }
+    WriteText(v.report.out.messages, m.report, m.reportLineCount, {}, nullptr);
     return;
   }
   // The default-eps50 failures of the soft clays stop the run without a message.

@@ -49,6 +49,22 @@ void CheckSharedProperties(const PyInputs& base, const char* where) {
   EXPECT_TRUE(std::isfinite(atZero.es) && atZero.es > 0.0) << where;
 }
 
+// One layer from the pile head to 50 ft of the given type, holding a typical value of every
+// property that a criterion reads from the profile (in-situ test values, rock properties).
+SoilProfile TypicalProfile(int soilType) {
+  SoilProfile s;
+  s.layerCount = 1;
+  SoilLayerData layer = Layer(soilType, 0.0, 600.0);
+  layer.piedmontTest = {1.0, 1.0};                  // SPT
+  layer.sptBlowCount = {15.0, 25.0};                // N60
+  layer.coneTipResistance = {500.0, 800.0};         // [lb/in^2]
+  layer.dilatometerModulus = {3000.0, 5000.0};      // [lb/in^2]
+  layer.pressuremeterModulus = {1500.0, 2500.0};    // [lb/in^2]
+  s.layers(1) = layer;
+  s.pileLength = 600.0;
+  return s;
+}
+
 TEST(PySoilTypes, EveryCriterionRowHasTheSharedProperties) {
   const UserPyCurve top = pytest::RisingUserCurve(1.0);
   const UserPyCurve bottom = pytest::RisingUserCurve(2.0);
@@ -60,9 +76,11 @@ TEST(PySoilTypes, EveryCriterionRowHasTheSharedProperties) {
     for (bool cyclic : {false, true}) {
       for (double z : {30.0, 120.0, 480.0}) {
         PyInputs in = TypicalInputs(code);
+        const SoilProfile profile = TypicalProfile(code);
+        in.profile = &profile;
         in.x = in.z = in.zEq = z;
         in.cyclic = cyclic;
-        in.numberOfCycles = cyclic ? 50.0 : 0.0;
+        in.numberOfCycles = cyclic ? 10.0 : 0.0;  // loess takes 1 to 10 cycles
         in.userTop = &top;
         in.userBottom = &bottom;
         const std::string where =
@@ -88,8 +106,10 @@ TEST(PySoilTypes, EveryCriterionCurveCarriesItsParametersWhenCopied) {
     if (!HasCurveFunctions(row)) continue;
     for (bool cyclic : {false, true}) {
       PyInputs in = TypicalInputs(code);
+      const SoilProfile profile = TypicalProfile(code);
+      in.profile = &profile;
       in.cyclic = cyclic;
-      in.numberOfCycles = cyclic ? 50.0 : 0.0;
+      in.numberOfCycles = cyclic ? 10.0 : 0.0;  // loess takes 1 to 10 cycles
       in.userTop = &top;
       in.userBottom = &bottom;
       const PyCurve original = BuildPyCurve(in);
@@ -226,6 +246,11 @@ TEST(PySoilTypes, EveryNumberedErrorHasItsTextAndCodeName) {
       kErrSoftClayModulusNaN,
       kErrSoftClayJLimitModulusNaN,
       kErrSoftClayJModulusNaN,
+      kErrCemSiltZeroFriction,
+      kErrCemSiltSlopeNoCohesion,
+      kErrCemSiltZeroCohesion,
+      kErrCemSiltSlope,
+      kErrCemSiltCurveShape,
   };
   for (int code : kCodes) {
     const PyMessageText* m = FindPyMessage(code);
@@ -243,6 +268,9 @@ TEST(PySoilTypes, EveryNumberedErrorHasItsTextAndCodeName) {
     EXPECT_EQ(m->codeName, name);
   }
   EXPECT_EQ(FindPyMessage(kErrSoftClayEps50Band), nullptr);  // stops without a message
+  // The loess cycles error keeps the code name its front end knows.
+  ASSERT_NE(FindPyMessage(kErrLoessCycles), nullptr);
+  EXPECT_EQ(FindPyMessage(kErrLoessCycles)->codeName, "INP00170");
 }
 
 TEST(PySoilTypes, ElasticSubgradeIsLinear) {
