@@ -177,7 +177,8 @@ PyPassResult Compute_py_Curves_For_Layers(const SoilProfile& profile,
         StopPassAt(&result, curve.runErrorCode, PyErrorStage::Curve, profile, place, &in, true);
         return result;
       }
-      const double ySoil = nodes.soilMovement != nullptr ? (*nodes.soilMovement)(i) : 0.0;
+      const bool soilMoves = nodes.soilMovement != nullptr && !curve.totalDeflection;
+      const double ySoil = soilMoves ? (*nodes.soilMovement)(i) : 0.0;
       const PyModulus modulus = PySecantModulus(curve, place.deflection, ySoil);
       if (modulus.runErrorCode) {
         StopPassAt(&result, modulus.runErrorCode, PyErrorStage::Modulus, profile, place, &in, true);

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <new>
 #include <string_view>
@@ -314,6 +316,27 @@ using CurveParameters =
     std::variant<std::monostate, SoftClayCurve, StiffClayFreeWaterCurve, StiffClayNoWaterCurve,
                  SandCurve, ApiSandCurve, ElasticSubgradeCurve, UserInputCurve>;
 
+// Room for a criterion's parameters inside its curve. Each criterion declares its own parameter
+// struct (what its resistance reads and its report block prints) in its own header; the curve
+// carries it in this fixed storage, so that a curve is built, copied and evaluated without an
+// allocation and this header names no criterion. Today's largest struct (Reese sand) takes about
+// 30 doubles; 64 leave room for the criteria still to come.
+inline constexpr std::size_t kCurveParameterBytes = 64 * sizeof(double);
+inline constexpr std::size_t kCurveParameterAlignment = alignof(double);
+
+// True when T can live in a curve's parameter storage: plain data that fits and is aligned.
+template <class T>
+constexpr bool FitsCurveParameterStorage() {
+  return std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T> &&
+         sizeof(T) <= kCurveParameterBytes && alignof(T) <= kCurveParameterAlignment;
+}
+
+namespace detail {
+// One object per parameter type: its address tells which type the storage holds.
+template <class T>
+inline constexpr char kCurveParameterTag = 0;
+}  // namespace detail
+
 // The p-y curve of one node: the parameters of its criterion and the rule for the secant
 // modulus. Built once per node and iteration; evaluating it allocates nothing.
 struct PyCurve {
@@ -328,7 +351,40 @@ struct PyCurve {
   double eTiny = 0.0;      // [force/length^2]
   int nanErrorTiny = 0;    // error code when the limiting modulus is not a number
   int nanErrorSecant = 0;  // error code when the secant modulus is not a number
+  // The criterion works on the total pile deflection: lateral soil movement neither enters its
+  // deflection nor gives its node a load term.
+  bool totalDeflection = false;
   CurveParameters params;
+
+  // Stores the criterion's parameters in the curve.
+  template <class T>
+  void SetParams(const T& params) {
+    static_assert(FitsCurveParameterStorage<T>(),
+                  "criterion parameters must be trivially copyable and fit the curve's storage");
+    ::new (static_cast<void*>(paramsStorage_.data())) T(params);
+    paramsTag_ = &detail::kCurveParameterTag<T>;
+  }
+  // The parameters the criterion stored; reading another criterion's is a programming error.
+  template <class T>
+  T& Params() {
+    static_assert(FitsCurveParameterStorage<T>(), "not a criterion parameter struct");
+    assert(HoldsParams<T>() && "p-y curve parameters read as another criterion's");
+    return *std::launder(reinterpret_cast<T*>(paramsStorage_.data()));
+  }
+  template <class T>
+  const T& Params() const {
+    static_assert(FitsCurveParameterStorage<T>(), "not a criterion parameter struct");
+    assert(HoldsParams<T>() && "p-y curve parameters read as another criterion's");
+    return *std::launder(reinterpret_cast<const T*>(paramsStorage_.data()));
+  }
+  template <class T>
+  bool HoldsParams() const {
+    return paramsTag_ == &detail::kCurveParameterTag<T>;
+  }
+
+ private:
+  const void* paramsTag_ = nullptr;  // nullptr: no parameters (a curve without a criterion)
+  alignas(kCurveParameterAlignment) std::array<std::byte, kCurveParameterBytes> paramsStorage_;
 };
 
 // ---- The soil-type table -----------------------------------------------------------------------
@@ -414,7 +470,11 @@ struct StrengthAtDepth {
 };
 // The strength column (c or q_u) with the interface rules by soil class.
 StrengthAtDepth fn_c(const SoilProfile& profile, double x);
+// The uniaxial compressive strength of massive rock (its own column) by the rules of fn_c.
+StrengthAtDepth fn_HB_qu_at_Depth_X(const SoilProfile& profile, double x);
 double fn_Eps50_at_Depth_X(const SoilProfile& profile, double x);
+// RQD of rock [per cent], with the boundary rule of eps50.
+double fn_RQD_at_Depth_X(const SoilProfile& profile, double x);
 double fn_J_at_Depth_X(const SoilProfile& profile, double x);
 // Friction angle [degrees] with the boundary rule of J; error 104 below the table.
 struct ValueAtDepth {

@@ -5,6 +5,8 @@
 #include <iterator>
 
 #include "pycurves/criteria.h"
+#include "pycurves/massive_rock.h"
+#include "pycurves/weak_rock.h"
 #include "pycurves/pycurves.h"
 
 namespace quorv {
@@ -72,13 +74,14 @@ constexpr SoilTypeRow kSoilTypes[] = {
     {.code = SoilCode(SoilType::WeakRock), .label = "WeakRock", .soilClass = SoilClass::Rock,
      .title1 = "Weak", .title2 = "Rock", .longName = "Weak Rock", .criterion = true,
      .rockLike = true, .equivalentDepth = false, .rockRule = RockRule::StartsRock,
-     .reads = kReadsStrength, .build = nullptr,
-     .resistance = nullptr, .printedPoints = nullptr, .layering = nullptr},
+     .reads = kReadsStrength, .build = &BuildWeakRock, .resistance = &WeakRockResistance,
+     .printedPoints = &WeakRockPrintedPoints, .layering = nullptr},
     {.code = SoilCode(SoilType::VuggyLs), .label = "Vuggy LS", .soilClass = SoilClass::Rock,
      .title1 = "Vuggy", .title2 = "Limestone", .longName = "Vuggy Limestone", .criterion = true,
      .rockLike = true, .equivalentDepth = false, .rockRule = RockRule::FollowsThenCounts,
-     .reads = kReadsStrength, .build = nullptr,
-     .resistance = nullptr, .printedPoints = nullptr, .layering = nullptr},
+     .reads = kReadsStrength, .build = &BuildVuggyLimestone,
+     .resistance = &VuggyLimestoneResistance, .printedPoints = &VuggyLimestonePrintedPoints,
+     .layering = nullptr},
     {.code = SoilCode(SoilType::Piedmont), .label = "Piedmont",
      .soilClass = SoilClass::Cohesionless, .title1 = "Piedmont", .title2 = "Residual",
      .longName = "Piedmont Residual", .criterion = true, .rockLike = true,
@@ -87,8 +90,8 @@ constexpr SoilTypeRow kSoilTypes[] = {
     {.code = SoilCode(SoilType::MassRock), .label = "MassRock", .soilClass = SoilClass::Rock,
      .title1 = "Massive", .title2 = "Rock", .longName = "Massive Rock", .criterion = true,
      .rockLike = true, .equivalentDepth = false, .rockRule = RockRule::FollowsThenCounts,
-     .reads = kReadsStrength, .build = nullptr,
-     .resistance = nullptr, .printedPoints = nullptr, .layering = nullptr},
+     .reads = 0, .build = &BuildMassiveRock, .resistance = &MassiveRockResistance,
+     .printedPoints = &MassiveRockPrintedPoints, .layering = nullptr},
     {.code = SoilCode(SoilType::KsLoess), .label = "KS Loess",
      .soilClass = SoilClass::Cohesionless, .title1 = "Loess", .title2 = "", .longName = "Loess",
      .criterion = true, .rockLike = false, .equivalentDepth = false,

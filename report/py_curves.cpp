@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "report/py_curves_rock.h"
 #include "report/py_report.h"
 #include "report/writers.h"
 
@@ -502,6 +503,9 @@ constexpr PyCurveWriterRow kPyCurveWriters[] = {
     {SoilCode(SoilType::StfClyAK), &WriteStiffClayNoWaterKCurve},
     {SoilCode(SoilType::Sand), &WriteSandCurve},
     {SoilCode(SoilType::ApiSand), &WriteApiSandCurve},
+    {SoilCode(SoilType::WeakRock), &WriteWeakRockCurve},
+    {SoilCode(SoilType::VuggyLs), &WriteVuggyLimestoneCurve},
+    {SoilCode(SoilType::MassRock), &WriteMassiveRockCurve},
     {SoilCode(SoilType::ElastSg), &WriteElasticSubgradeCurve},
     {SoilCode(SoilType::UserPy), &WriteUserInputCurve},
 };

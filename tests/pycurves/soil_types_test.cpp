@@ -131,12 +131,13 @@ TEST(PySoilTypes, EveryRowHasItsCriterionOrIsRefusedBeforeTheAnalysis) {
     EXPECT_TRUE(HasCurveFunctions(row) || none) << row.label;
     EXPECT_TRUE(row.criterion || none) << row.label;
   }
-  // A weak-rock layer under soft clay is named by its own number.
-  const testing::RunFiles below = testing::RunInputText(
-      PileOnLayers("2\n" + LayerLines(SoilCode(SoilType::SoftClay), 0, 5) + LayerLines(SoilCode(SoilType::WeakRock), 5, 35)));
+  // A loess layer under soft clay is named by its own number.
+  const testing::RunFiles below =
+      testing::RunInputText(PileOnLayers("2\n" + LayerLines(SoilCode(SoilType::SoftClay), 0, 5) +
+                                         LayerLines(SoilCode(SoilType::KsLoess), 5, 35)));
   EXPECT_EQ(158, below.result);
   EXPECT_NE(std::string::npos,
-            below.report.find("Problem:  Soil layer 2 is of soil type 10, WeakRock (Weak Rock),\n"
+            below.report.find("Problem:  Soil layer 2 is of soil type 14, KS Loess (Loess),\n"
                               "          for which this version of Quorv has no p-y criterion."));
 }
 
@@ -425,7 +426,7 @@ TEST(PyDispatch, SetsModuliAndStopsAtThinLayerUnlessBelowRock) {
 TEST(PyDispatch, CriterionWithoutItsFunctionsStopsThePass) {
   SoilProfile s;
   s.layerCount = 1;
-  s.layers(1) = Layer(SoilCode(SoilType::WeakRock), 0.0, 240.0);
+  s.layers(1) = Layer(SoilCode(SoilType::KsLoess), 0.0, 240.0);
   s.pileLength = 240.0;
   PassFixture f;
   f.first(1) = 1;
