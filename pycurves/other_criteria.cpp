@@ -1,5 +1,7 @@
 // Elastic subgrade (p = k b y) and p-y curves interpolated between user-input curves at the top
 // and the bottom of a layer.
+#include "pycurves/other_criteria.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,11 +52,11 @@ void BuildElasticSubgrade(const PyInputs& in, PyCurve& curve) {
   curve.yPeak = 0.2 * in.b;
   curve.yTiny = kZeroDeflection;
   curve.eTiny = in.pMult * e.k * e.b / in.yMult;
-  curve.params = e;
+  curve.SetParams(e);
 }
 
 double ElasticSubgradeResistance(const PyCurve& curve, double y) {
-  const ElasticSubgradeCurve& e = ParamsOf<ElasticSubgradeCurve>(curve);
+  const ElasticSubgradeCurve& e = curve.Params<ElasticSubgradeCurve>();
   return e.k * e.b * y;
 }
 
@@ -81,12 +83,12 @@ void BuildUserPy(const PyInputs& in, PyCurve& curve) {
   curve.yPeak = std::max(LastY(*u.top), LastY(*u.bottom));
   curve.yTiny = kZeroDeflection;
   curve.eTiny = u.initialSlope;  // no multipliers on the initial slope
-  curve.params = u;
+  curve.SetParams(u);
 }
 
 // Linear interpolation in depth between the curves at the top and at the bottom of the layer.
 double UserPyResistance(const PyCurve& curve, double y) {
-  const UserInputCurve& u = ParamsOf<UserInputCurve>(curve);
+  const UserInputCurve& u = curve.Params<UserInputCurve>();
   if (!u.inside) return 0.0;
   const double pTop = OnCurve(*u.top, y);
   return pTop + (OnCurve(*u.bottom, y) - pTop) * u.weight;

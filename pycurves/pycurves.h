@@ -10,7 +10,6 @@
 #include <new>
 #include <string_view>
 #include <type_traits>
-#include <variant>
 
 #include "base/table.h"
 #include "input/problem_state.h"
@@ -236,85 +235,7 @@ struct PyInputs {
   PyCallState* call = nullptr;  // the state of this layer's call (never null in a pass)
 };
 
-// ---- Criterion parameters (what each report block prints) ------------------------------------
-
-struct SoftClayCurve {
-  double c = 0.0, gamma = 0.0, eps50 = 0.0, J = 0.0;
-  double xr = 0.0;             // transition depth [length]
-  double Np = 0.0;             // bearing factor before the sloping-ground factor
-  double puShallowFlat = 0.0;  // c b Np: "Static pu_s for flat ground"
-  double puDeep = 0.0;         // 9 c b
-  double slopeFactorPositive = 1.0, slopeFactorNegative = 1.0, slopeFactor = 1.0;
-  double pu = 0.0;    // static ultimate resistance
-  double pc = 0.0;    // cyclic plateau 0.7211 pu
-  double pmin = 0.0;  // cyclic residual above x_r
-  double y50 = 0.0;
-  double Elim = 0.0;  // limiting modulus for y < 1e-5 y50
-  bool cyclic = false;
-  bool printedWithJ = false;  // the API form with user J
-};
-
-struct StiffClayFreeWaterCurve {
-  double c = 0.0, ca = 0.0, gamma = 0.0, eps50 = 0.0;
-  double k = 0.0, kz = 0.0;
-  bool defaultK = false;
-  double y50 = 0.0, As = 0.0, Ac = 0.0, yp = 0.0;
-  double slopeFactor = 1.0;
-  double pct = 0.0, pcd = 0.0, pc = 0.0;
-  double pu = 0.0;  // printed residual resistance
-  bool cyclic = false;
-};
-
-struct StiffClayNoWaterCurve {
-  double c = 0.0, gamma = 0.0, eps50 = 0.0;
-  double k = 0.0, kz = 0.0;  // kz = 0: no initial line (StfClyAW)
-  bool useK = false, defaultK = false;
-  double y50 = 0.0, slopeFactor = 1.0;
-  double pct = 0.0, pcd = 0.0, pu = 0.0;
-  double N = 1.0;        // cycles used (at least 1)
-  double stretch = 1.0;  // 1 + 0.6 log10 N under cyclic loading
-  bool cyclic = false;
-};
-
-struct SandCurve {
-  double phi = 0.0;  // [rad]
-  double gamma = 0.0, k = 0.0, kz = 0.0;
-  bool defaultK = false;
-  double alpha = 0.0, beta = 0.0, K0 = 0.4, Ka = 0.0, Kp = 0.0, KaSlope = 0.0;
-  double Pst = 0.0, Psd = 0.0, Ps = 0.0;
-  double A = 0.0, B = 0.0;
-  double pu = 0.0, pm = 0.0, yu = 0.0, ym = 0.0;
-  double m = 0.0, n = 0.0, C = 0.0, yk = 0.0, pk = 0.0;
-  int shape = 0;  // 1 normal, 2 tri-linear, 3 bi-linear, 0 none of these
-  bool cyclic = false;
-};
-
-struct ApiSandCurve {
-  double phi = 0.0;  // [rad]
-  double gamma = 0.0, k = 0.0, kz = 0.0;
-  bool defaultK = false;
-  double A = 0.0, C1 = 0.0, C2 = 0.0, C3 = 0.0;
-  double Pus = 0.0, Pud = 0.0, pu = 0.0;
-  bool cyclic = false;
-  double printStepWithoutK = 0.05;  // [length] printed step when k z = 0
-};
-
-struct ElasticSubgradeCurve {
-  double k = 0.0;  // [force/length^3]
-  double b = 0.0;
-};
-
-struct UserInputCurve {
-  const UserPyCurve* top = nullptr;
-  const UserPyCurve* bottom = nullptr;
-  double weight = 0.0;  // (x - d_t)/(d_b - d_t)
-  bool inside = false;  // d_t <= x <= d_b
-  double initialSlope = 0.0;
-};
-
-using CurveParameters =
-    std::variant<std::monostate, SoftClayCurve, StiffClayFreeWaterCurve, StiffClayNoWaterCurve,
-                 SandCurve, ApiSandCurve, ElasticSubgradeCurve, UserInputCurve>;
+// ---- The curve of one node ----------------------------------------------------------------------
 
 // Room for a criterion's parameters inside its curve. Each criterion declares its own parameter
 // struct (what its resistance reads and its report block prints) in its own header; the curve
@@ -354,7 +275,6 @@ struct PyCurve {
   // The criterion works on the total pile deflection: lateral soil movement neither enters its
   // deflection nor gives its node a load term.
   bool totalDeflection = false;
-  CurveParameters params;
 
   // Stores the criterion's parameters in the curve.
   template <class T>
@@ -381,6 +301,8 @@ struct PyCurve {
   bool HoldsParams() const {
     return paramsTag_ == &detail::kCurveParameterTag<T>;
   }
+  // False until a criterion stores its parameters (and when its build stopped on an error).
+  bool HasParams() const { return paramsTag_ != nullptr; }
 
  private:
   const void* paramsTag_ = nullptr;  // nullptr: no parameters (a curve without a criterion)

@@ -1,5 +1,7 @@
 // Sand p-y criteria: Reese, Cox and Koop (1974), and API RP-2A sand,
 //   p = A pu tanh(k z y / (A pu)).
+#include "pycurves/sand.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,8 +11,6 @@ namespace quorv::criteria {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegree = kPi / 180.0;
 constexpr double kZeroDeflection = 1e-14;  // [length] below it Es = k z
 constexpr double kK0 = 0.4;                // at-rest earth pressure coefficient
 // A friction angle below this is zero: the sand criteria stop on it [rad].
@@ -27,6 +27,10 @@ constexpr double kSignTolerance = 1e-14;
 constexpr double kVanishingWedgeDivisor = 1e-10;
 // Above the ground surface (z below this) API sand resists nothing [length].
 constexpr double kAtGroundSurface = 1e-10;
+// The printed step of API sand where k z = 0 (no initial slope to scale it by): 0.05 in, and
+// 1.27 mm in SI.
+constexpr double kPrintStepWithoutKUs = 0.05;     // [in]
+constexpr double kPrintStepWithoutKSi = 0.00127;  // [m]
 
 // Default initial modulus k [lb/in^3] from the friction angle (API RP-2A chart), below and above
 // the water table (effective unit weight at or below, or above, the limit). The chart is fitted
@@ -257,7 +261,7 @@ void BuildSandReese(const PyInputs& in, PyCurve& curve) {
   curve.eTiny = s.kz;
   curve.nanErrorTiny = kErrSandMaxModulusNaN;
   curve.nanErrorSecant = kErrSandModulusNaN;
-  curve.params = s;
+  curve.SetParams(s);
 }
 
 namespace {
@@ -279,12 +283,12 @@ double SandUncapped(const SandCurve& s, double y) {
 }  // namespace
 
 double SandReeseResistance(const PyCurve& curve, double y) {
-  const SandCurve& s = ParamsOf<SandCurve>(curve);
+  const SandCurve& s = curve.Params<SandCurve>();
   return std::min(SandUncapped(s, y), s.kz * y);  // never above k z y
 }
 
 void SandReesePrintedPoints(const PyCurve& curve, int, PrintedPyCurve& out) {
-  const SandCurve& s = ParamsOf<SandCurve>(curve);
+  const SandCurve& s = curve.Params<SandCurve>();
   double y[17] = {};
   const double yr = s.kz > 0.0 ? s.pu / s.kz : 0.0;  // where k z y reaches p_u
   switch (s.shape) {
@@ -382,29 +386,29 @@ void BuildApiSand(const PyInputs& in, PyCurve& curve) {
   s.pu = std::min(s.Pus, s.Pud);
   s.A = in.cyclic ? 0.9 : std::max(3.0 - 0.8 * z / b, 0.9);  // true depth z
   s.kz = std::max(s.k * z, 0.0);
-  s.printStepWithoutK = in.units == UnitSystem::Si ? 0.00127 : 0.05;
+  s.printStepWithoutK = in.units == UnitSystem::Si ? kPrintStepWithoutKSi : kPrintStepWithoutKUs;
 
   curve.pu = s.A * s.pu;
   curve.yPeak = s.kz > 0.0 ? kPi * s.A * s.pu / s.kz : 0.0;
   curve.yTiny = kZeroDeflection;
   curve.eTiny = s.kz;
-  curve.params = s;
+  curve.SetParams(s);
 }
 
 double ApiSandResistance(const PyCurve& curve, double y) {
-  const ApiSandCurve& s = ParamsOf<ApiSandCurve>(curve);
+  const ApiSandCurve& s = curve.Params<ApiSandCurve>();
   const double Apu = s.A * s.pu;
   if (curve.z < kAtGroundSurface || !(Apu > 0.0)) return 0.0;
   return Apu * std::tanh(s.kz * y / Apu);
 }
 
 void ApiSandPrintedPoints(const PyCurve& curve, int, PrintedPyCurve& out) {
-  const ApiSandCurve& s = ParamsOf<ApiSandCurve>(curve);
+  const ApiSandCurve& s = curve.Params<ApiSandCurve>();
   double dy = 0.0;
   if (s.kz == 0.0) {
     dy = s.printStepWithoutK;
   } else {
-    dy = 0.19634954084936207 * s.A * s.pu / s.kz;  // pi/16: the last point at pi A pu/(k z)
+    dy = kPi / 16.0 * s.A * s.pu / s.kz;  // 16 steps: the last point at pi A pu/(k z)
   }
   for (int j = 1; j <= 17; ++j) {
     const double y = (j - 1) * dy;

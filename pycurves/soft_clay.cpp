@@ -1,4 +1,6 @@
 // Soft-clay p-y criteria: Matlock (1970) with J = 0.5, and the API RP-2A form with a user J.
+#include "pycurves/soft_clay.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,7 +10,6 @@ namespace quorv::criteria {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kTiny = 1e-20;
 // A cohesion below this is zero: the criterion stops on it [force/length^2].
 constexpr double kZeroCohesion = 1e-10;
@@ -99,7 +100,7 @@ void BuildSoftClay(const PyInputs& in, PyCurve& curve, bool userJ) {
   // Sloping ground: the wedge grows against the slope and shrinks down it.
   const double t = std::fabs(in.theta);
   const double A = 1.0 / (1.0 + std::tan(t));
-  const double B = 0.70710678119 * std::cos(t) / std::cos(kPi / 4.0 + t);
+  const double B = kHalfRootTwoPublished * std::cos(t) / std::cos(kPi / 4.0 + t);
   sc.slopeFactorPositive = in.theta > kTiny ? A : B;
   sc.slopeFactorNegative = in.theta > kTiny ? B : A;
   if (std::fabs(in.theta) <= kTiny || std::fabs(in.deflection) <= kTiny) {
@@ -126,7 +127,7 @@ void BuildSoftClay(const PyInputs& in, PyCurve& curve, bool userJ) {
   curve.eTiny = sc.Elim;
   curve.nanErrorTiny = userJ ? kErrSoftClayJLimitModulusNaN : kErrSoftClayLimitModulusNaN;
   curve.nanErrorSecant = userJ ? kErrSoftClayJModulusNaN : kErrSoftClayModulusNaN;
-  curve.params = sc;
+  curve.SetParams(sc);
 }
 
 }  // namespace
@@ -138,7 +139,7 @@ void BuildSoftClayUserJ(const PyInputs& in, PyCurve& curve) { BuildSoftClay(in, 
 // Matlock (1970): p/pu = 0.5 (y/y50)^(1/3) up to 8 y50 (static) or 3 y50 (cyclic).
 //   y, y50 [length]; p, pu [force/length].
 double SoftClayResistance(const PyCurve& curve, double y) {
-  const SoftClayCurve& sc = ParamsOf<SoftClayCurve>(curve);
+  const SoftClayCurve& sc = curve.Params<SoftClayCurve>();
   const double y50 = sc.y50;
   // Very small deflection: the limiting modulus.
   if (y < kSmallYRatio * y50) return y * sc.Elim;
@@ -156,7 +157,7 @@ double SoftClayResistance(const PyCurve& curve, double y) {
 }
 
 void SoftClayPrintedPoints(const PyCurve& curve, int requestedCount, PrintedPyCurve& out) {
-  const SoftClayCurve& sc = ParamsOf<SoftClayCurve>(curve);
+  const SoftClayCurve& sc = curve.Params<SoftClayCurve>();
   const double y50 = sc.y50;
   double y[17];
   y[0] = 0.0;

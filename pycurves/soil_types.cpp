@@ -6,8 +6,12 @@
 
 #include "pycurves/criteria.h"
 #include "pycurves/massive_rock.h"
+#include "pycurves/other_criteria.h"
 #include "pycurves/weak_rock.h"
 #include "pycurves/pycurves.h"
+#include "pycurves/sand.h"
+#include "pycurves/soft_clay.h"
+#include "pycurves/stiff_clay.h"
 
 namespace quorv {
 
@@ -16,10 +20,11 @@ namespace {
 using namespace criteria;  // NOLINT: the table names every criterion
 
 // The soil-type table: one row per criterion, keyed by the data model's soil-type code. Adding a
-// criterion is its source file (its parameters private to it, behind the row's functions) and
-// one row here, plus its report block in report/py_curves.cpp keyed by the same code. A row
-// without functions is a soil type whose criterion this version does not compute: the input
-// check refuses it, so no node reaches it.
+// criterion is its source file in pycurves/ with a small header declaring its parameter struct
+// (stored in the curve by SetParams, read by Params) and its four functions, one row here naming
+// them, and its report block with one row of the writer table in report/py_curves.cpp keyed by
+// the same code. A row without functions is a soil type whose criterion this version does not
+// compute: the input check refuses it, so no node reaches it.
 constexpr SoilTypeRow kSoilTypes[] = {
     {.code = SoilCode(SoilType::SoftClay), .label = "SoftClay", .soilClass = SoilClass::Cohesive,
      .title1 = "Soft", .title2 = "Clay", .longName = "Soft Clay", .criterion = true,

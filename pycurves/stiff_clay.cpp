@@ -1,5 +1,7 @@
 // Stiff-clay p-y criteria: Reese, Cox and Koop (1975) with free water; Welch and Reese without
 // free water, alone or with an initial straight line of slope k z.
+#include "pycurves/stiff_clay.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,7 +11,6 @@ namespace quorv::criteria {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kTiny = 1e-20;
 // A cohesion below this is zero: the criterion stops on it [force/length^2].
 constexpr double kZeroCohesion = 1e-10;
@@ -97,7 +98,7 @@ double SlopeFactor(const PyInputs& in) {
   const double t = std::fabs(in.theta);
   if (t <= kTiny) return 1.0;
   const double A = 1.0 / (1.0 + std::tan(t));
-  const double B = 0.70710678119 * std::cos(t) / std::cos(kPi / 4.0 + t);
+  const double B = kHalfRootTwoPublished * std::cos(t) / std::cos(kPi / 4.0 + t);
   const bool samesign = (in.deflection > kTiny) == (in.theta > kTiny);
   return samesign ? A : B;
 }
@@ -196,7 +197,7 @@ void BuildNoWater(const PyInputs& in, PyCurve& curve, bool useK) {
     curve.yTiny = yt;
     curve.eTiny = (in.pMult / in.yMult) * 0.5 * s.pu * std::pow(yt / s.y50, 0.25) / yt;
   }
-  curve.params = s;
+  curve.SetParams(s);
 }
 
 }  // namespace
@@ -247,17 +248,17 @@ void BuildStiffClayFreeWater(const PyInputs& in, PyCurve& curve) {
   curve.yPeak = in.cyclic ? 0.45 * s.yp : s.As * s.y50;
   curve.yTiny = kZeroDeflection;
   curve.eTiny = s.kz;
-  curve.params = s;
+  curve.SetParams(s);
 }
 
 double StiffClayFreeWaterResistance(const PyCurve& curve, double y) {
-  const StiffClayFreeWaterCurve& s = ParamsOf<StiffClayFreeWaterCurve>(curve);
+  const StiffClayFreeWaterCurve& s = curve.Params<StiffClayFreeWaterCurve>();
   const double p = s.cyclic ? FreeWaterCyclic(s, y) : FreeWaterStatic(s, y);
   return std::min(p, s.kz * y);  // never above the initial line k z y
 }
 
 void StiffClayFreeWaterPrintedPoints(const PyCurve& curve, int, PrintedPyCurve& out) {
-  const StiffClayFreeWaterCurve& s = ParamsOf<StiffClayFreeWaterCurve>(curve);
+  const StiffClayFreeWaterCurve& s = curve.Params<StiffClayFreeWaterCurve>();
   double y[17];
   if (!s.cyclic) {
     const double Asy50 = s.As * s.y50;
@@ -299,14 +300,14 @@ void BuildStiffClayNoWaterK(const PyInputs& in, PyCurve& curve) { BuildNoWater(i
 // Welch and Reese: p = 0.5 pu (y / y50)^(1/4) up to 16 y50, pu beyond; under N cycles of loading
 // the deflection axis is stretched by 1 + 0.6 log10 N.
 double StiffClayNoWaterResistance(const PyCurve& curve, double y) {
-  const StiffClayNoWaterCurve& s = ParamsOf<StiffClayNoWaterCurve>(curve);
+  const StiffClayNoWaterCurve& s = curve.Params<StiffClayNoWaterCurve>();
   double p = std::min(s.pu, 0.5 * s.pu * std::pow(y / (s.y50 * s.stretch), 0.25));
   if (s.useK) p = std::min(p, s.kz * y);  // the initial straight line of slope k z
   return p;
 }
 
 void StiffClayNoWaterPrintedPoints(const PyCurve& curve, int, PrintedPyCurve& out) {
-  const StiffClayNoWaterCurve& s = ParamsOf<StiffClayNoWaterCurve>(curve);
+  const StiffClayNoWaterCurve& s = curve.Params<StiffClayNoWaterCurve>();
   const double yEnd = (16.0 + 9.6 * std::log10(s.N)) * s.y50;
   AddPrintedPoint(curve, 0.0, 0.0, out);
   for (int j = 2; j <= 16; ++j) {

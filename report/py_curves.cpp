@@ -1,10 +1,12 @@
 // "p-y Curves Reported for Specified Depths": the report block of each criterion with its
 // parameters, the printed (y, p) points, and plot Lines 6, 7 and 8. A criterion adds its writer
 // as one row of the writer table.
-#include <cassert>
 #include <string>
-#include <variant>
 
+#include "pycurves/other_criteria.h"
+#include "pycurves/sand.h"
+#include "pycurves/soft_clay.h"
+#include "pycurves/stiff_clay.h"
 #include "report/py_curves_rock.h"
 #include "report/py_report.h"
 #include "report/writers.h"
@@ -23,9 +25,7 @@ constexpr int kValueColumn = 56;
 // The parameters a criterion stored in its curve; a writer reads only its own criterion's.
 template <typename T>
 const T& ParamsOf(const PyCurveReport& c) {
-  const T* params = std::get_if<T>(&c.curve->params);
-  assert(params != nullptr && "printed p-y curve written by another criterion");
-  return *params;
+  return c.curve->Params<T>();
 }
 
 bool UsCustomary(const PyReportView& v) { return v.units == UnitSystem::UsCustomary; }

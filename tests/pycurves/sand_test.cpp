@@ -1,4 +1,6 @@
 // Reese sand and API sand: default k, factors A and B, curve shapes, API identities, errors.
+#include "pycurves/sand.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -41,9 +43,8 @@ TEST(PySand, DefaultSubgradeModulusFromFrictionAngle) {
       in.gammaAvg = c.gamma;
       const PyCurve curve = BuildPyCurve(in);
       ASSERT_EQ(curve.runErrorCode, 0);
-      const double k = soilType == SoilCode(SoilType::Sand)
-                           ? std::get<SandCurve>(curve.params).k
-                           : std::get<ApiSandCurve>(curve.params).k;
+      const double k = soilType == SoilCode(SoilType::Sand) ? curve.Params<SandCurve>().k
+                                                            : curve.Params<ApiSandCurve>().k;
       EXPECT_NEAR(k, c.k, 1e-9 * c.k) << soilType << " " << c.phi << " " << c.gamma;
     }
   }
@@ -63,7 +64,7 @@ TEST(PySand, FactorsAAndBByDepthOverWidth) {
     in.cyclic = c.cyclic;
     in.zEq = c.r * in.b;
     const PyCurve curve = BuildPyCurve(in);
-    const SandCurve& s = std::get<SandCurve>(curve.params);
+    const SandCurve& s = curve.Params<SandCurve>();
     EXPECT_NEAR(s.A, c.A, 1e-12) << c.r;
     EXPECT_NEAR(s.B, c.B, 1e-12) << c.r;
   }
@@ -77,7 +78,7 @@ TEST(PySand, ShapeFollowsTheInitialModulus) {
   constexpr Case kCases[] = {{100.0, 1}, {35.0, 2}, {10.0, 3}};
   for (const Case& c : kCases) {
     const PyCurve curve = BuildPyCurve(SandInputs(SoilCode(SoilType::Sand), c.k));
-    const SandCurve& s = std::get<SandCurve>(curve.params);
+    const SandCurve& s = curve.Params<SandCurve>();
     ASSERT_EQ(s.shape, c.shape) << c.k;
     EXPECT_NEAR(s.yu, 0.45, 1e-12);
     EXPECT_NEAR(s.ym, 0.2, 1e-12);
@@ -123,8 +124,8 @@ TEST(PySand, ApiCoefficientsMatchReeseWedge) {
   // tan(beta - phi) = 1 / tan(beta): the API C1, C2, C3 forms equal the Reese wedge and flow.
   const PyCurve reese = BuildPyCurve(SandInputs(SoilCode(SoilType::Sand), 100.0));
   const PyCurve api = BuildPyCurve(SandInputs(SoilCode(SoilType::ApiSand), 100.0));
-  const SandCurve& s = std::get<SandCurve>(reese.params);
-  const ApiSandCurve& a = std::get<ApiSandCurve>(api.params);
+  const SandCurve& s = reese.Params<SandCurve>();
+  const ApiSandCurve& a = api.Params<ApiSandCurve>();
   EXPECT_NEAR(a.Pus, s.Pst, 1e-9 * s.Pst);
   EXPECT_NEAR(a.Pud, s.Psd, 1e-9 * s.Psd);
   EXPECT_NEAR(s.Pst, 1907.9226695189193, 1e-8);
@@ -144,7 +145,7 @@ TEST(PySand, ApiFactorA) {
     in.cyclic = c.cyclic;
     in.x = in.z = in.zEq = c.zOverB * in.b;
     const PyCurve curve = BuildPyCurve(in);
-    const ApiSandCurve& a = std::get<ApiSandCurve>(curve.params);
+    const ApiSandCurve& a = curve.Params<ApiSandCurve>();
     EXPECT_NEAR(a.A, c.A, 1e-12) << c.zOverB;
     const double y = 0.1;
     EXPECT_NEAR(PyResistance(curve, y), a.A * a.pu * std::tanh(a.kz * y / (a.A * a.pu)), 1e-9);
@@ -204,9 +205,9 @@ TEST(PySand, SlopingGroundWeakensTheWedgeDownhill) {
   PyInputs in = SandInputs(SoilCode(SoilType::Sand), 100.0);
   in.theta = 10.0 * kDeg;
   in.deflection = 1.0;
-  const double downhill = std::get<SandCurve>(BuildPyCurve(in).params).Pst;
+  const double downhill = BuildPyCurve(in).Params<SandCurve>().Pst;
   in.deflection = -1.0;
-  const double uphill = std::get<SandCurve>(BuildPyCurve(in).params).Pst;
+  const double uphill = BuildPyCurve(in).Params<SandCurve>().Pst;
   EXPECT_LT(downhill, 1907.9226695189193);
   EXPECT_GT(uphill, 1907.9226695189193);
 }

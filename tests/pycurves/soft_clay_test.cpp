@@ -1,5 +1,7 @@
 // Matlock soft clay and its API form with a user J: ultimate resistance, curve shape, defaults,
 // warnings, errors and printed points.
+#include "pycurves/soft_clay.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,7 +15,7 @@ using pytest::TypicalInputs;
 
 constexpr double kTol = 1e-9;
 
-const SoftClayCurve& Params(const PyCurve& c) { return std::get<SoftClayCurve>(c.params); }
+const SoftClayCurve& Params(const PyCurve& c) { return c.Params<SoftClayCurve>(); }
 
 PyInputs SoftClayAt(double z, double c, int soilType = SoilCode(SoilType::SoftClay)) {
   PyInputs in = TypicalInputs(soilType);

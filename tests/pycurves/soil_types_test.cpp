@@ -75,6 +75,44 @@ TEST(PySoilTypes, EveryCriterionRowHasTheSharedProperties) {
   EXPECT_GE(checked, 9);
 }
 
+// The curve carries its criterion's parameters by value in its own storage: a row whose build
+// forgot to store them, or stored something that points back into the curve, would evaluate
+// garbage once the curve is returned, copied or overwritten. Every built curve holds its
+// parameters, and a copy made over a curve of another criterion prints the same points and
+// resists the same as the original.
+TEST(PySoilTypes, EveryCriterionCurveCarriesItsParametersWhenCopied) {
+  const UserPyCurve top = pytest::RisingUserCurve(1.0);
+  const UserPyCurve bottom = pytest::RisingUserCurve(2.0);
+  for (int code = 1; code <= kSoilTypeTableSize; ++code) {
+    const SoilTypeRow& row = *FindSoilType(code);
+    if (!HasCurveFunctions(row)) continue;
+    for (bool cyclic : {false, true}) {
+      PyInputs in = TypicalInputs(code);
+      in.cyclic = cyclic;
+      in.numberOfCycles = cyclic ? 50.0 : 0.0;
+      in.userTop = &top;
+      in.userBottom = &bottom;
+      const PyCurve original = BuildPyCurve(in);
+      ASSERT_EQ(original.runErrorCode, 0) << row.label;
+      EXPECT_TRUE(original.HasParams()) << row.label << ": the build stored no parameters";
+      // Overwrite a curve of another criterion (the previous row's, or sand's for the first).
+      PyCurve copy = BuildPyCurve(TypicalInputs(code == 1 ? SoilCode(SoilType::Sand) : 1));
+      copy = original;
+      const PrintedPyCurve expected = PyPrintedCurve(original, 0);
+      const PrintedPyCurve printed = PyPrintedCurve(copy, 0);
+      ASSERT_GT(expected.count, 0) << row.label;
+      ASSERT_EQ(printed.count, expected.count) << row.label;
+      for (int j = 0; j < expected.count; ++j) {
+        const PyPoint& e = expected.points[static_cast<std::size_t>(j)];
+        const PyPoint& p = printed.points[static_cast<std::size_t>(j)];
+        EXPECT_EQ(p.y, e.y) << row.label << " point " << j + 1;
+        EXPECT_EQ(p.p, e.p) << row.label << " point " << j + 1;
+        EXPECT_EQ(PyResistance(copy, e.y), PyResistance(original, e.y)) << row.label;
+      }
+    }
+  }
+}
+
 // A whole elastic pile in SI units on one soil layer of the given type (properties as the
 // type's lines take them; values a type does not read are left over on the line).
 std::string PileOnLayers(const std::string& layers) {

@@ -1,5 +1,7 @@
 // Stiff clay with and without free water: empirical factors, ultimate deflections, defaults,
 // warnings and errors.
+#include "pycurves/stiff_clay.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,7 +27,7 @@ TEST(PyStiffClay, FreeWaterFactorsAsAndAc) {
     PyInputs in = TypicalInputs(SoilCode(SoilType::StfClyBW));
     in.zEq = k.r * in.b;
     const PyCurve curve = BuildPyCurve(in);
-    const auto& s = std::get<StiffClayFreeWaterCurve>(curve.params);
+    const auto& s = curve.Params<StiffClayFreeWaterCurve>();
     EXPECT_NEAR(s.As, k.As, 1e-12) << k.r;
     EXPECT_NEAR(s.Ac, k.Ac, 1e-12) << k.r;
   }
@@ -43,7 +45,7 @@ TEST(PyStiffClay, FreeWaterStaticCurveEndsAtResidual) {
   PyInputs in = TypicalInputs(SoilCode(SoilType::StfClyBW));
   in.subgradeK = {1e6, 1e6};
   const PyCurve curve = BuildPyCurve(in);
-  const auto& s = std::get<StiffClayFreeWaterCurve>(curve.params);
+  const auto& s = curve.Params<StiffClayFreeWaterCurve>();
   // p = pc (0.5 sqrt(6 As) - 0.75 As - 0.411) from 18 As y50 on, continuous there.
   const double residual = s.pc * (0.5 * std::sqrt(6.0 * s.As) - 0.75 * s.As - 0.411);
   EXPECT_NEAR(PyResistance(curve, 18.0 * s.As * s.y50), residual, 1e-9);
@@ -62,7 +64,7 @@ TEST(PyStiffClay, NoWaterReachesUltimateAtSixteenY50AndStretchesWithCycles) {
     in.cyclic = k.cyclic;
     in.numberOfCycles = k.cycles;
     const PyCurve curve = BuildPyCurve(in);
-    const auto& s = std::get<StiffClayNoWaterCurve>(curve.params);
+    const auto& s = curve.Params<StiffClayNoWaterCurve>();
     EXPECT_NEAR(s.y50, 2.5 * 0.01 * 12.0, 1e-12);
     EXPECT_NEAR(PyResistance(curve, k.yUltOverY50 * s.y50), curve.pu, 1e-9 * curve.pu);
     EXPECT_LT(PyResistance(curve, 0.99 * k.yUltOverY50 * s.y50), curve.pu);
@@ -77,7 +79,7 @@ TEST(PyStiffClay, NoWaterReachesUltimateAtSixteenY50AndStretchesWithCycles) {
 TEST(PyStiffClay, NoWaterStaticCountsOneCycle) {
   PyInputs in = TypicalInputs(SoilCode(SoilType::StfClyAW));
   in.numberOfCycles = 0.0;
-  EXPECT_EQ(std::get<StiffClayNoWaterCurve>(BuildPyCurve(in).params).N, 1.0);
+  EXPECT_EQ(BuildPyCurve(in).Params<StiffClayNoWaterCurve>().N, 1.0);
 }
 
 TEST(PyStiffClay, DefaultEps50ByBandAndCriterion) {
@@ -103,8 +105,8 @@ TEST(PyStiffClay, DefaultEps50ByBandAndCriterion) {
     in.eps50 = 0.0;
     const PyCurve curve = BuildPyCurve(in);
     const double eps50 = k.soilType == SoilCode(SoilType::StfClyBW)
-                             ? std::get<StiffClayFreeWaterCurve>(curve.params).eps50
-                             : std::get<StiffClayNoWaterCurve>(curve.params).eps50;
+                             ? curve.Params<StiffClayFreeWaterCurve>().eps50
+                             : curve.Params<StiffClayNoWaterCurve>().eps50;
     EXPECT_DOUBLE_EQ(eps50, k.eps50) << k.soilType << " " << k.c;
   }
 }
@@ -132,16 +134,16 @@ TEST(PyStiffClay, DefaultSubgradeModulusByBandLoadingAndUnits) {
     in.subgradeK = {0.0, 500.0};
     const PyCurve curve = BuildPyCurve(in);
     const double kUsed = k.soilType == SoilCode(SoilType::StfClyBW)
-                             ? std::get<StiffClayFreeWaterCurve>(curve.params).k
-                             : std::get<StiffClayNoWaterCurve>(curve.params).k;
+                             ? curve.Params<StiffClayFreeWaterCurve>().k
+                             : curve.Params<StiffClayNoWaterCurve>().k;
     EXPECT_DOUBLE_EQ(kUsed, k.k) << k.soilType << " " << k.c;
   }
   // A bottom value of zero takes the top value; otherwise k is linear over the layer.
   PyInputs in = TypicalInputs(SoilCode(SoilType::StfClyAK));
   in.subgradeK = {300.0, 0.0};
-  EXPECT_DOUBLE_EQ(std::get<StiffClayNoWaterCurve>(BuildPyCurve(in).params).k, 300.0);
+  EXPECT_DOUBLE_EQ(BuildPyCurve(in).Params<StiffClayNoWaterCurve>().k, 300.0);
   in.subgradeK = {300.0, 800.0};  // x = 120 of a 0 .. 600 layer
-  EXPECT_DOUBLE_EQ(std::get<StiffClayNoWaterCurve>(BuildPyCurve(in).params).k, 400.0);
+  EXPECT_DOUBLE_EQ(BuildPyCurve(in).Params<StiffClayNoWaterCurve>().k, 400.0);
 }
 
 TEST(PyStiffClay, WithKCappedByInitialLine) {
