@@ -15,9 +15,8 @@ namespace quorv {
 // Input Data Error No. 69 for the signature line: text beyond column 256.
 bool ReportSignatureLineTooLong(RunContext& run, const InputCursor& in);
 
-// The checks before the analysis: those of the input alone, then, for a pile analysis with load
-// cases, that every soil layer's type has a p-y criterion (Input Data Error No. 58). Returns
-// false when an error was recorded (its block is already written).
+// The checks of the input before the analysis. Returns false when an error was recorded (its block
+// is already written).
 [[nodiscard]] bool CheckInputForAnalysis(RunContext& run);
 
 }  // namespace quorv

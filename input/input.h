@@ -19,7 +19,6 @@ constexpr int kErrTableCapacity = 92;       // more entries than a table holds
 constexpr int kErrMissingBlock = 52;        // a block the analysis needs is not in the file
 constexpr int kErrNegativeUnitWeight = 54;  // a soil layer with a negative effective unit weight
 constexpr int kErrValueOutOfRange = 57;     // a number beyond 1.0E+20 in magnitude
-constexpr int kErrNoPyCriterion = 58;       // a layer whose soil type has no p-y criterion yet
 constexpr int kErrNoUnitSystem = 59;        // sections or load cases with no unit system selected
 constexpr int kErrNotPositive = 64;         // a section dimension or strength of zero or less
 constexpr int kErrLineTooLong = 69;         // text beyond column 256 of a line

@@ -148,14 +148,6 @@ PyPassResult Compute_py_Curves_For_Layers(const SoilProfile& profile,
       continue;
     }
     if (row == nullptr || !row->criterion) continue;  // no p-y curve for this label
-    if (CriterionMissing(*row)) {
-      // The input checks refuse such layers (Input Data Error No. 58); keeping the nodes'
-      // starting moduli would end the case with a result that ignores the layer.
-      result.runErrorCode = kErrInternal;
-      result.errorStage = PyErrorStage::Layers;
-      result.errorLayer = n;
-      return result;
-    }
     PyCallState call;
     for (int i = first; i <= last; ++i) {
       PyNodePlace place;
@@ -182,7 +174,8 @@ PyPassResult Compute_py_Curves_For_Layers(const SoilProfile& profile,
                    &curve);
         return result;
       }
-      const double ySoil = nodes.soilMovement != nullptr ? (*nodes.soilMovement)(i) : 0.0;
+      const bool soilMoves = nodes.soilMovement != nullptr && !curve.totalDeflection;
+      const double ySoil = soilMoves ? (*nodes.soilMovement)(i) : 0.0;
       const PyModulus modulus = PySecantModulus(curve, place.deflection, ySoil);
       if (modulus.runErrorCode) {
         StopPassAt(&result, modulus.runErrorCode, PyErrorStage::Modulus, profile, place, &in, true);

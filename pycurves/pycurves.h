@@ -279,6 +279,9 @@ struct PyCurve {
   double eTiny = 0.0;      // [force/length^2]
   int nanErrorTiny = 0;    // error code when the limiting modulus is not a number
   int nanErrorSecant = 0;  // error code when the secant modulus is not a number
+  // The criterion works on the total pile deflection: lateral soil movement neither enters its
+  // deflection nor gives its node a load term.
+  bool totalDeflection = false;
 
   // Stores the criterion's parameters in the curve.
   template <class T>
@@ -375,12 +378,6 @@ struct SoilTypeRow {
 constexpr bool HasCurveFunctions(const SoilTypeRow& row) {
   return row.build != nullptr && row.resistance != nullptr && row.printedPoints != nullptr;
 }
-// A row whose label names a criterion that this version does not compute yet. Layers of its type
-// are refused by the input checks before any computation, so the row never reaches the p-y
-// dispatcher; frozen soil (no criterion by definition) is not one of them.
-constexpr bool CriterionMissing(const SoilTypeRow& row) {
-  return row.criterion && !HasCurveFunctions(row);
-}
 
 // The row of a soil-type code (1 .. 20); nullptr outside the table.
 const SoilTypeRow* FindSoilType(int code);
@@ -396,7 +393,11 @@ struct StrengthAtDepth {
 };
 // The strength column (c or q_u) with the interface rules by soil class.
 StrengthAtDepth fn_c(const SoilProfile& profile, double x);
+// The uniaxial compressive strength of massive rock (its own column) by the rules of fn_c.
+StrengthAtDepth fn_HB_qu_at_Depth_X(const SoilProfile& profile, double x);
 double fn_Eps50_at_Depth_X(const SoilProfile& profile, double x);
+// RQD of rock [per cent], with the boundary rule of eps50.
+double fn_RQD_at_Depth_X(const SoilProfile& profile, double x);
 double fn_J_at_Depth_X(const SoilProfile& profile, double x);
 // Friction angle [degrees] with the boundary rule of J; error 104 below the table.
 struct ValueAtDepth {

@@ -76,10 +76,15 @@ double PileWidthAt(const PileWidthProfile& profile, double x) {
   return profile.width(n);
 }
 
-StrengthAtDepth fn_c(const SoilProfile& s, double x) {
+namespace {
+
+// A strength column (cohesion or uniaxial compressive strength) at x, with the interface rules by
+// soil class.
+StrengthAtDepth StrengthColumnAt(const SoilProfile& s, LayerValues SoilLayerData::*field,
+                                 double x) {
   StrengthAtDepth out;
   const int m = PointCount(s);
-  auto V = [&](int k) { return ValueOf(LayerOfPoint(s, k).cohesion, k); };
+  auto V = [&](int k) { return ValueOf(LayerOfPoint(s, k).*field, k); };
   for (int k = 2; k <= m - 1; ++k) {
     if (std::fabs(x - DepthOf(s, k)) <= kDepthTolerance) out.atInterface = true;
   }
@@ -111,8 +116,8 @@ StrengthAtDepth fn_c(const SoilProfile& s, double x) {
     }
     const SoilLayerData& above = s.layers(j);
     const SoilLayerData& below = s.layers(j + 1);
-    const double G = above.cohesion.bottom;
-    const double N = below.cohesion.top;
+    const double G = (above.*field).bottom;
+    const double N = (below.*field).top;
     if (x == s.pileLength) {
       out.value = G;
       return out;
@@ -158,6 +163,16 @@ StrengthAtDepth fn_c(const SoilProfile& s, double x) {
   return out;
 }
 
+}  // namespace
+
+StrengthAtDepth fn_c(const SoilProfile& s, double x) {
+  return StrengthColumnAt(s, &SoilLayerData::cohesion, x);
+}
+
+StrengthAtDepth fn_HB_qu_at_Depth_X(const SoilProfile& s, double x) {
+  return StrengthColumnAt(s, &SoilLayerData::rockStrength, x);
+}
+
 StrengthInterfaceDiagnosis DiagnoseStrengthInterface(const SoilProfile& s, double x, bool atNode) {
   StrengthInterfaceDiagnosis d;
   d.x = x;
@@ -201,6 +216,10 @@ StrengthInterfaceDiagnosis DiagnoseStrengthInterface(const SoilProfile& s, doubl
 
 double fn_Eps50_at_Depth_X(const SoilProfile& s, double x) {
   return ColumnAt(s, &SoilLayerData::epsilon50, BoundaryRule::Eps50, x);
+}
+
+double fn_RQD_at_Depth_X(const SoilProfile& s, double x) {
+  return ColumnAt(s, &SoilLayerData::rqd, BoundaryRule::Eps50, x);
 }
 
 double fn_J_at_Depth_X(const SoilProfile& s, double x) {

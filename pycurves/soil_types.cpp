@@ -8,12 +8,14 @@
 #include "pycurves/criteria.h"
 #include "pycurves/liquefied_sand.h"
 #include "pycurves/loess.h"
+#include "pycurves/massive_rock.h"
 #include "pycurves/other_criteria.h"
 #include "pycurves/piedmont.h"
 #include "pycurves/pycurves.h"
 #include "pycurves/sand.h"
 #include "pycurves/soft_clay.h"
 #include "pycurves/stiff_clay.h"
+#include "pycurves/weak_rock.h"
 
 namespace quorv {
 
@@ -83,13 +85,14 @@ constexpr SoilTypeRow kSoilTypes[] = {
     {.code = SoilCode(SoilType::WeakRock), .label = "WeakRock", .soilClass = SoilClass::Rock,
      .title1 = "Weak", .title2 = "Rock", .longName = "Weak Rock", .criterion = true,
      .rockLike = true, .equivalentDepth = false, .rockRule = RockRule::StartsRock,
-     .reads = kReadsStrength, .build = nullptr,
-     .resistance = nullptr, .printedPoints = nullptr, .layering = nullptr},
+     .reads = kReadsStrength, .build = &BuildWeakRock, .resistance = &WeakRockResistance,
+     .printedPoints = &WeakRockPrintedPoints, .layering = nullptr},
     {.code = SoilCode(SoilType::VuggyLs), .label = "Vuggy LS", .soilClass = SoilClass::Rock,
      .title1 = "Vuggy", .title2 = "Limestone", .longName = "Vuggy Limestone", .criterion = true,
      .rockLike = true, .equivalentDepth = false, .rockRule = RockRule::FollowsThenCounts,
-     .reads = kReadsStrength, .build = nullptr,
-     .resistance = nullptr, .printedPoints = nullptr, .layering = nullptr},
+     .reads = kReadsStrength, .build = &BuildVuggyLimestone,
+     .resistance = &VuggyLimestoneResistance, .printedPoints = &VuggyLimestonePrintedPoints,
+     .layering = nullptr},
     {.code = SoilCode(SoilType::Piedmont), .label = "Piedmont",
      .soilClass = SoilClass::Cohesionless, .title1 = "Piedmont", .title2 = "Residual",
      .longName = "Piedmont Residual", .criterion = true, .rockLike = true,
@@ -99,8 +102,8 @@ constexpr SoilTypeRow kSoilTypes[] = {
     {.code = SoilCode(SoilType::MassRock), .label = "MassRock", .soilClass = SoilClass::Rock,
      .title1 = "Massive", .title2 = "Rock", .longName = "Massive Rock", .criterion = true,
      .rockLike = true, .equivalentDepth = false, .rockRule = RockRule::FollowsThenCounts,
-     .reads = kReadsStrength, .build = nullptr,
-     .resistance = nullptr, .printedPoints = nullptr, .layering = nullptr},
+     .reads = 0, .build = &BuildMassiveRock, .resistance = &MassiveRockResistance,
+     .printedPoints = &MassiveRockPrintedPoints, .layering = nullptr},
     {.code = SoilCode(SoilType::KsLoess), .label = "KS Loess",
      .soilClass = SoilClass::Cohesionless, .title1 = "Loess", .title2 = "", .longName = "Loess",
      .criterion = true, .rockLike = false, .equivalentDepth = false,
@@ -139,6 +142,16 @@ constexpr SoilTypeRow kSoilTypes[] = {
      .rockRule = RockRule::Follows, .reads = 0, .build = nullptr,
      .resistance = nullptr, .printedPoints = nullptr, .layering = nullptr},
 };
+
+// Every criterion label carries the functions of its criterion, so that no layer of a known soil
+// type can reach the analysis without a curve.
+constexpr bool EveryCriterionHasItsFunctions() {
+  for (const SoilTypeRow& row : kSoilTypes) {
+    if (row.criterion && !HasCurveFunctions(row)) return false;
+  }
+  return true;
+}
+static_assert(EveryCriterionHasItsFunctions());
 
 static_assert(std::size(kSoilTypes) == kSoilTypeTableSize, "one soil-type row per code 1 .. 20");
 

@@ -201,16 +201,6 @@ void WriteNoUnitSystem(const MessageContext& m, const Diagnostic&) {
        "          OPTIONS block, spelled exactly so, before the other option lines."});
 }
 
-void WriteSoilTypeWithoutCriterion(const MessageContext& m, const Diagnostic& d) {
-  InputErrorBlock(
-      m, kErrNoPyCriterion,
-      {"Problem:  Soil layer " + Text(d.Int(0)) + " is of soil type " + Text(d.Int(1)) + ", " +
-           d.Text(2) + " (" + d.Text(3) + "),",
-       "          for which this version of Quorv has no p-y criterion.",
-       "Solution: Describe the layer with a soil type this version computes, for example",
-       "          user-input p-y curves (17) or an elastic subgrade (16) for the layer."});
-}
-
 // ---- OPTIONS ----------------------------------------------------------------------------------
 
 void WritePileIncrementsFew(const MessageContext& m, const Diagnostic&) {
@@ -634,7 +624,6 @@ constexpr DiagnosticWriter kInputWriters[] = {
     {K::InputError, kErrMissingBlock, 0, &WriteNoSectionsBlock},
     {K::InputError, kErrMissingBlock, 1, &WriteNoSoilBlock},
     {K::InputError, kErrNoUnitSystem, 0, &WriteNoUnitSystem},
-    {K::InputError, kErrNoPyCriterion, 0, &WriteSoilTypeWithoutCriterion},
     {K::InputError, kErrPileIncrementsFew, 0, &WritePileIncrementsFew},
     {K::InputError, kErrPileIncrementsMany, 0, &WritePileIncrementsMany},
     {K::InputError, kErrIterationsLimit, 0, &WriteIterationsLimit},

@@ -9,6 +9,7 @@
 #include "pycurves/stiff_clay.h"
 #include "report/py_curve_blocks.h"
 #include "report/py_curves_other.h"
+#include "report/py_curves_rock.h"
 #include "report/py_report.h"
 #include "report/writers.h"
 
@@ -519,6 +520,9 @@ constexpr PyCurveWriterRow kPyCurveWriters[] = {
     {SoilCode(SoilType::Piedmont), &WritePiedmontCurve},
     {SoilCode(SoilType::KsLoess), &WriteLoessCurve},
     {SoilCode(SoilType::CemSilt), &WriteCementedSiltCurve},
+    {SoilCode(SoilType::WeakRock), &WriteWeakRockCurve},
+    {SoilCode(SoilType::VuggyLs), &WriteVuggyLimestoneCurve},
+    {SoilCode(SoilType::MassRock), &WriteMassiveRockCurve},
     {SoilCode(SoilType::ElastSg), &WriteElasticSubgradeCurve},
     {SoilCode(SoilType::UserPy), &WriteUserInputCurve},
 };

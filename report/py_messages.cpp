@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "pycurves/massive_rock.h"
+#include "pycurves/weak_rock.h"
 #include "report/py_curves_other.h"
 #include "report/py_report.h"
 
@@ -412,6 +414,137 @@ constexpr Lines kErr46Runtime[] = {
     "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.",
     "Solution: Check the input data for the cemented c-phi soil layers.",
 };
+// ---- Rock criteria ----------------------------------------------------------------------------
+
+// Massive rock: the strength profile of the intact rock ends above the depth.
+constexpr Lines kErr5Rock[] = {
+    "**** Input Data Error No. 5 ****",
+    "",
+    "An error was detected that is related to an incompatibility between ",
+    "the input data defining pile embedment depth and values of uniaxial ",
+    "compressive strength versus depth.",
+    "",
+    "Problem:  The value for a pile station depth is {x} {unit}",
+    "          This depth is below the deepest extent of the input curve for ",
+    "          uniaxial compressive strength versus depth at {depth} {unit}",
+    "",
+    "Solution: Please revise the input data by either extending the ",
+    "          maximum depth for uniaxial compressive strength or shorten the ",
+    "          pile to be entirely within the defined soil layers.",
+    "",
+};
+
+// Weak rock: RQD asked below the deepest soil depth.
+constexpr Lines kErr31Input[] = {
+    "**** Input Data Error No. 31 ****",
+    "",
+    "An error was detected that is related to an incompatibility between ",
+    "the input data defining pile embedment depth and values of RQD ",
+    "of weak rock versus depth.",
+    "",
+    "Problem:  The value for a pile station depth is {x} {unit}",
+    "          This depth is below the deepest extent of the input curve for ",
+    "          RQD of weak rock versus depth at {depth} {unit}",
+    "",
+    "Solution: Please revise the input data by either extending the ",
+    "          maximum depth for RQD of weak rock or shorten the ",
+    "          pile to be entirely within the defined soil layers.",
+    "",
+};
+
+constexpr Lines kErr16[] = {
+    "**** Input Data Error No. 16 ****",
+    "",
+    "An error was detected when computing the p-y curve for weak rock.",
+    "",
+    "Problem:   The input value for the compressive strength of a weak rock was ",
+    "           zero below the top of the layer at depth = {x} {unit}",
+    "",
+    "Solution:  Check the input values for layer {layer}",
+    "",
+};
+
+constexpr Lines kErr49[] = {
+    "**** Input Data Error No. 49 ****",
+    "",
+    "Problem:  The interpolated value of RQD used for p-y curves in weak rock ",
+    "was found to be invalid because it was either less than zero or more than ",
+    "100 percent.",
+    "",
+    "Solution: Check the input values for layer {layer}",
+    "",
+};
+
+constexpr Lines kErr62[] = {
+    "**** Input Data Error No. 62 ****",
+    "",
+    "Problem:   The input value for compressive strength is less than or equal to zero.",
+    "Solution:  Check the input values for layer {layer}",
+    "",
+};
+
+// Followed by the k_rm profile of the soil layers (WriteKrmProfile).
+constexpr Lines kErr63[] = {
+    "**** Input Data Error No. 63 ****",
+    "",
+    "Problem:  The input value for k_rm for weak rock is less than or equal to zero ",
+    "          or greater than 0.01 at depth = {x} {unit}",
+    "Solution: Check the input values for layer {layer}",
+    "",
+    "The input data are:",
+    "",
+};
+
+constexpr Lines kErr20Runtime[] = {
+    "**** Runtime Error No. 20 ****",
+    "",
+    "Problem:  The top and bottom elevations for weak rock layer are equal.",
+    "Solution: Correct the input data for elevations defining weak rock layer.",
+    "",
+};
+
+constexpr Lines kErr22Runtime[] = {
+    "**** Runtime Error No. 22 ****",
+    "",
+    "An error was detected when computing the p-y curve for weak rock. ",
+    "Problem:  The input value for k_rm is less than or equal to zero. ",
+    "Solution: Check the input values for weak rock properties in soil layer {layer}",
+    "",
+};
+
+constexpr Lines kErr82[] = {
+    "**** Input Data Error No. 82 ****",
+    "",
+    "Problem:  The input values for Intact Rock Modulus and Rock Mass Modulus ",
+    "          are both less than or equal to zero for layer {layer}",
+    "",
+    "Solution: Enter a positive value for one of the two moduli of the massive rock.",
+    "",
+};
+
+constexpr Lines kErr83[] = {
+    "", "***** Input Error No. 83 *****", "",
+    "The nodal point depth is out-of-range for Poisson's ratio for layer {layer}", ""};
+constexpr Lines kErr84[] = {
+    "", "***** Input Error No. 84 *****", "",
+    "The depth range for Poisson's ratio is less than or equal to zero for layer {layer}", ""};
+constexpr Lines kErr85[] = {
+    "", "***** Input Error No. 85 *****", "",
+    "The interpolated value for Poisson's ratio is less than or equal to zero for layer {layer}",
+    ""};
+constexpr Lines kErr86[] = {"", "***** Input Error No. 86 *****", "",
+                            "The interpolated value for Poisson's ratio is greater than or equal "
+                            "to 0.5 for layer {layer}",
+                            ""};
+constexpr Lines kErr87[] = {
+    "", "***** Input Error No. 87 *****", "",
+    "The nodal point depth is out-of-range for rock mass modulus for layer {layer}", ""};
+constexpr Lines kErr88[] = {
+    "", "***** Input Error No. 88 *****", "",
+    "The depth range for rock mass modulus is less than or equal to zero for layer {layer}", ""};
+constexpr Lines kErr89[] = {
+    "", "***** Input Error No. 89 *****", "",
+    "The interpolated value for rock mass modulus is less than zero for layer {layer}", ""};
 
 using F = PyMessageFiles;
 
@@ -456,7 +589,28 @@ constexpr PyMessageText kMessages[] = {
     Same(kErrSoftClayJLimitModulusNaN, "RUN00035", F::ReportOnly, kErr35),
     Same(kErrSoftClayJModulusNaN, "RUN00036", F::ReportOnly, kErr36),
     Same(kErrCemSiltCurveShape, "RUN00046", F::ReportThenMessages, kErr46Runtime),
+    // Rock criteria.
+    Same(kErrWeakRockZeroStrengthBelowTop, "INP00016", F::ReportThenMessages, kErr16),
+    Same(kErrWeakRockRqdDepth, "INP00031", F::ReportThenMessages, kErr31Input),
+    Same(kErrWeakRockRqdRange, "INP00049", F::ReportThenMessages, kErr49),
+    Same(kErrWeakRockStrength, "INP00062", F::ReportThenMessages, kErr62),
+    // The code name of error 63 is recorded as "INP00163", as the front end knows it.
+    Same(kErrWeakRockKrm, "INP00163", F::ReportThenMessages, kErr63),
+    Same(kErrWeakRockLayerThickness, "RUN00020", F::ReportThenMessages, kErr20Runtime),
+    Same(kErrWeakRockYrm, "RUN00022", F::ReportThenMessages, kErr22Runtime),
+    Same(kErrMassRockModuli, "INP00082", F::ReportThenMessages, kErr82),
+    Same(kErrMassRockPoissonDepth, "INP00083", F::ReportThenMessages, kErr83),
+    Same(kErrMassRockPoissonThickness, "INP00084", F::ReportThenMessages, kErr84),
+    Same(kErrMassRockPoissonLow, "INP00085", F::ReportThenMessages, kErr85),
+    Same(kErrMassRockPoissonHigh, "INP00086", F::ReportThenMessages, kErr86),
+    Same(kErrMassRockModulusDepth, "INP00087", F::ReportThenMessages, kErr87),
+    Same(kErrMassRockModulusThickness, "INP00088", F::ReportThenMessages, kErr88),
+    Same(kErrMassRockModulusNegative, "INP00089", F::ReportThenMessages, kErr89),
 };
+
+// Error 5 raised by the massive-rock criterion reads its own strength column.
+constexpr PyMessageText kMessageStrengthDepthRock =
+    Same(kErrStrengthDepth, "INP00005", F::ReportThenMessages, kErr5Rock);
 
 // Lines added to errors 9, 2, 31 and 32 when the ground slope angle exceeds the friction angle.
 constexpr std::string_view kSandSlopeNoteLines[4] = {
@@ -558,6 +712,7 @@ MessageValues ValuesFor(const PyMessageView& view, const PyPassResult& pass, boo
   };
   switch (code) {
     case kErrStrengthDepth:
+    case kErrWeakRockRqdDepth:
       v.push_back({"x", F0(x, 4)});
       v.push_back({"depth", F0(DeepestTableDepth(profile), 4)});
       v.push_back({"unit", lengthUnit});
@@ -639,6 +794,20 @@ void WriteText(OutputChannel& out, const std::string_view* lines, int count,
   }
 }
 
+// The k_rm of every point of the soil property table (the top and the bottom of each layer), after
+// error 63.
+void WriteKrmProfile(OutputChannel& out, const PyMessageView& view) {
+  const SoilProfile& profile = view.profile;
+  out.Put("   Depth        k_rm   ");
+  out.Put(Line().A("   ").A(view.report.labels.length).T(14).A("   -   "));
+  out.Put("----------   ----------");
+  for (int k = 1; k <= profile.layerCount; ++k) {
+    const SoilLayerData& layer = profile.layers(k);
+    out.Put(Line().F(12, 3, layer.layerTop).F(12, 6, layer.kRm.top));
+    out.Put(Line().F(12, 3, layer.layerBottom).F(12, 6, layer.kRm.bottom));
+  }
+}
+
 void WriteMessage(const PyMessageView& view, const PyMessageText& m, const PyPassResult& pass) {
   const std::string_view* note = SlopeNoteFor(view, pass);
   // Errors 31 and 32 carry the note in the report only; 2 and 9 in both files.
@@ -646,11 +815,14 @@ void WriteMessage(const PyMessageView& view, const PyMessageText& m, const PyPas
   const MessageValues runtimeValues = ValuesFor(view, pass, false);
   const std::string_view* runtimeLines = m.runtime != nullptr ? m.runtime : m.report;
   const int runtimeCount = m.runtime != nullptr ? m.runtimeLineCount : m.reportLineCount;
+  const bool krmProfile = m.code == kErrWeakRockKrm;
   auto report = [&] {
     WriteText(view.report.out.report, m.report, m.reportLineCount, reportValues, note);
+    if (krmProfile) WriteKrmProfile(view.report.out.report, view);
   };
   auto runtime = [&] {
     WriteText(view.report.out.messages, runtimeLines, runtimeCount, runtimeValues, note);
+    if (krmProfile) WriteKrmProfile(view.report.out.messages, view);
   };
   switch (m.files) {
     case PyMessageFiles::ReportThenMessages:
@@ -778,6 +950,13 @@ void WritePyPassError(const PyMessageView& v, const PyPassResult& pass) {
       WriteCementedSiltParameterLines(v.report, pass.errorLayer, pass.errorCurve);
     }
     WriteText(v.report.out.messages, m.report, m.reportLineCount, {}, nullptr);
+    return;
+  }
+  const bool massiveRockLayer =
+      pass.errorLayer >= 1 && pass.errorLayer <= v.profile.layerCount &&
+      v.profile.layers(pass.errorLayer).soilType == SoilCode(SoilType::MassRock);
+  if (code == kErrStrengthDepth && pass.errorStage == PyErrorStage::Curve && massiveRockLayer) {
+    WriteMessage(v, kMessageStrengthDepthRock, pass);
     return;
   }
   // The default-eps50 failures of the soft clays stop the run without a message.

@@ -33,6 +33,28 @@ constexpr WarningTextRow kWarningTexts[] = {
      "The input value is either smaller than 20 degrees or higher than 48 degrees.\n"
      "The input data should be checked for correctness.\n"
      "The input value for friction angle was used in computations."},
+    // Rock criteria: strengths and moduli outside the range the criteria were developed for.
+    {308,
+     "An unreasonable value for uniaxial compressive strength was input for a vuggy limestone\n"
+     "layer. Half the input value is either smaller than 500 psi (3447.38 kPa) or higher than\n"
+     "2500 psi (17236.89 kPa).\n"
+     "The input data should be checked for correctness."},
+    {316,
+     "An unusually small value of k_rm was input for a weak rock layer.\n"
+     "The input value is less than 0.00005.\n"
+     "The input data should be checked for correctness."},
+    {317,
+     "An unusually large value of k_rm was input for a weak rock layer.\n"
+     "The input value is greater than 0.0005.\n"
+     "The input data should be checked for correctness."},
+    {330,
+     "The ratio of the input rock mass modulus to the uniaxial compressive strength of a\n"
+     "massive rock layer is outside the usual range of 10 to 350.\n"
+     "The input data should be checked for correctness."},
+    {331,
+     "The ratio of the intact rock modulus to the uniaxial compressive strength of a\n"
+     "massive rock layer is outside the usual range of 75 to 350.\n"
+     "The input data should be checked for correctness."},
     // ---- Section analysis: moment-curvature warnings ----
     {305,
      "***** Warning *****\n"
@@ -117,6 +139,22 @@ constexpr WarningTextRow kWarningTexts[] = {
      "An unreasonable value for undrained shear strength was input for a stiff clay without free "
      "water layer.\n"
      "The input value is greater than 383.04 kPa.\n"
+     "The input data should be checked for correctness."},
+    {3071,
+     "An unreasonable value for uniaxial compressive strength was input for a weak rock layer.\n"
+     "The input value is less than 100 psi.\n"
+     "The input data should be checked for correctness."},
+    {3072,
+     "An unreasonable value for uniaxial compressive strength was input for a weak rock layer.\n"
+     "The input value is greater than 1000 psi.\n"
+     "The input data should be checked for correctness."},
+    {3073,
+     "An unreasonable value for uniaxial compressive strength was input for a weak rock layer.\n"
+     "The input value is less than 689.5 kPa.\n"
+     "The input data should be checked for correctness."},
+    {3074,
+     "An unreasonable value for uniaxial compressive strength was input for a weak rock layer.\n"
+     "The input value is greater than 6895 kPa.\n"
      "The input data should be checked for correctness."},
     {3261,
      "An unreasonable value for undrained shear strength was input for a stiff clay without free "

@@ -11,19 +11,32 @@
 
 namespace quorv::pytest {
 
-// The soil profile of the typical node: one layer 50 ft deep holding the properties that
-// criteria read from the layer itself (blow counts of liquefied sand).
+// One layer from the pile head to 50 ft with every property a criterion reads from the profile
+// (blow counts, RQD, k_rm, the rock moduli) set to a typical value, US customary computation units.
 inline const SoilProfile& TypicalProfile() {
-  static const SoilProfile kProfile = [] {
-    SoilProfile p;
-    p.units = UnitSystem::UsCustomary;
-    p.layerCount = 1;
-    p.pileLength = 600.0;
-    p.layers(1).layerBottom = 600.0;
-    p.layers(1).sptBlowCount = {12.0, 12.0};
-    return p;
+  static const SoilProfile profile = [] {
+    SoilProfile s;
+    s.units = UnitSystem::UsCustomary;
+    s.layerCount = 1;
+    SoilLayerData& layer = s.layers(1);
+    layer.soilType = 1;
+    layer.layerTop = 0.0;
+    layer.layerBottom = 600.0;
+    layer.unitWeight = {0.04, 0.04};
+    layer.cohesion = {5.0, 5.0};
+    layer.subgradeK = {100.0, 100.0};
+    layer.rqd = {50.0, 50.0};
+    layer.kRm = {0.0005, 0.0005};
+    layer.sptBlowCount = {12.0, 12.0};  // liquefied sand
+    layer.rockStrength = {5000.0, 5000.0};  // [lb/in^2]
+    layer.rockTypeIndex = {10.0, 10.0};     // sandstones, mi = 17
+    layer.poissonRatio = {0.25, 0.25};
+    layer.rockMassQuality = {50.0, 50.0};
+    layer.intactRockModulus = {1.0e6, 1.0e6};  // [lb/in^2]
+    s.pileLength = 600.0;
+    return s;
   }();
-  return kProfile;
+  return profile;
 }
 
 // A node 10 ft below a flat ground surface at the pile head, 12-in pile, US customary units,
@@ -48,6 +61,7 @@ inline PyInputs TypicalInputs(int soilType) {
   in.frictionAngle = 35.0;
   in.subgradeK = {100.0, 100.0};
   in.elasticSubgrade = {50.0, 50.0};
+  in.ei = 1.45e10;  // [lb in^2] a 12-in steel pipe
   in.profile = &TypicalProfile();
   return in;
 }

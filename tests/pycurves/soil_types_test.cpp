@@ -49,19 +49,17 @@ void CheckSharedProperties(const PyInputs& base, const char* where) {
   EXPECT_TRUE(std::isfinite(atZero.es) && atZero.es > 0.0) << where;
 }
 
-// One layer from the pile head to 50 ft of the given type, holding a typical value of every
-// property that a criterion reads from the profile (in-situ test values, rock properties).
+// The typical profile of the p-y tests with its layer of the given type, and typical in-situ test
+// values (Piedmont residual soil, loess) besides the rock and blow-count values it holds.
 SoilProfile TypicalProfile(int soilType) {
-  SoilProfile s;
-  s.layerCount = 1;
-  SoilLayerData layer = Layer(soilType, 0.0, 600.0);
-  layer.piedmontTest = {1.0, 1.0};                  // SPT
-  layer.sptBlowCount = {15.0, 25.0};                // N60
-  layer.coneTipResistance = {500.0, 800.0};         // [lb/in^2]
-  layer.dilatometerModulus = {3000.0, 5000.0};      // [lb/in^2]
-  layer.pressuremeterModulus = {1500.0, 2500.0};    // [lb/in^2]
-  s.layers(1) = layer;
-  s.pileLength = 600.0;
+  SoilProfile s = pytest::TypicalProfile();
+  SoilLayerData& layer = s.layers(1);
+  layer.soilType = soilType;
+  layer.piedmontTest = {1.0, 1.0};                // SPT
+  layer.sptBlowCount = {15.0, 25.0};              // N60
+  layer.coneTipResistance = {500.0, 800.0};       // [lb/in^2]
+  layer.dilatometerModulus = {3000.0, 5000.0};    // [lb/in^2]
+  layer.pressuremeterModulus = {1500.0, 2500.0};  // [lb/in^2]
   return s;
 }
 
@@ -153,49 +151,27 @@ std::string LayerLines(int code, double top, double bottom) {
   return text + side + side;
 }
 
-// Through the table: a layer of every soil type either has the functions of its criterion and
-// is analysed, or is refused with Input Data Error No. 58 before anything is computed (frozen
-// soil alone has no curve by definition). A row gains its criterion by carrying its functions.
-TEST(PySoilTypes, EveryRowHasItsCriterionOrIsRefusedBeforeTheAnalysis) {
-  int refusedCount = 0;
+// Through the table: a pile in a layer of every soil type with a criterion reaches the analysis,
+// alone and under a soft clay (frozen soil alone has no curve by definition). A row holds all the
+// curve functions of its criterion or none, and a row without a criterion label holds none.
+TEST(PySoilTypes, EveryCriterionRowReachesTheAnalysis) {
   for (int code = 1; code <= kSoilTypeCount; ++code) {
     const SoilTypeRow* row = FindSoilType(code);
     ASSERT_NE(row, nullptr) << code;
-    const testing::RunFiles files =
-        testing::RunInputText(PileOnLayers("1\n" + LayerLines(code, 0, 35)));
-    const bool refused = files.result == 100 + kErrNoPyCriterion;
-    EXPECT_EQ(CriterionMissing(*row), refused) << row->label << " " << files.result;
-    if (refused) {
-      ++refusedCount;
-      const std::string problem =
-          "**** Input Data Error No. 58 ****\n\nProblem:  Soil layer 1 is of soil type " +
-          std::to_string(code) + ", " + std::string(row->label) + " (" +
-          std::string(row->longName) + "),\n";
-      EXPECT_NE(std::string::npos, files.report.find(problem)) << files.report;
-      EXPECT_NE(std::string::npos, files.messages.find(problem));
-      EXPECT_EQ(std::string::npos, files.messages.find("Computing lateral response"));
-    } else {
-      EXPECT_TRUE(HasCurveFunctions(*row) || !row->criterion) << row->label;
-      EXPECT_EQ(std::string::npos, files.report.find("Input Data Error No. 58")) << row->label;
-    }
-  }
-  EXPECT_GE(refusedCount, 1);
-  // A row holds all the curve functions of its criterion or none, and a row without a criterion
-  // label holds none: a half-built row would pass the input checks and fail in the solver.
-  for (int code = 1; code <= kSoilTypeTableSize; ++code) {
-    const SoilTypeRow& row = *FindSoilType(code);
     const bool none =
-        row.build == nullptr && row.resistance == nullptr && row.printedPoints == nullptr;
-    EXPECT_TRUE(HasCurveFunctions(row) || none) << row.label;
-    EXPECT_TRUE(row.criterion || none) << row.label;
+        row->build == nullptr && row->resistance == nullptr && row->printedPoints == nullptr;
+    EXPECT_TRUE(HasCurveFunctions(*row) || none) << row->label;
+    EXPECT_EQ(row->criterion, HasCurveFunctions(*row)) << row->label;
+    if (!row->criterion) continue;
+    const testing::RunFiles alone =
+        testing::RunInputText(PileOnLayers("1\n" + LayerLines(code, 0, 35)));
+    // The layer reaches its criterion (whose own checks may still refuse these generic values).
+    EXPECT_NE(alone.messages.find("Computing lateral response"), std::string::npos) << row->label;
+    const testing::RunFiles below =
+        testing::RunInputText(PileOnLayers("2\n" + LayerLines(SoilCode(SoilType::SoftClay), 0, 5) +
+                                           LayerLines(code, 5, 35)));
+    EXPECT_NE(below.messages.find("Computing lateral response"), std::string::npos) << row->label;
   }
-  // A weak-rock layer under soft clay is named by its own number.
-  const testing::RunFiles below = testing::RunInputText(
-      PileOnLayers("2\n" + LayerLines(SoilCode(SoilType::SoftClay), 0, 5) + LayerLines(SoilCode(SoilType::WeakRock), 5, 35)));
-  EXPECT_EQ(158, below.result);
-  EXPECT_NE(std::string::npos,
-            below.report.find("Problem:  Soil layer 2 is of soil type 10, WeakRock (Weak Rock),\n"
-                              "          for which this version of Quorv has no p-y criterion."));
 }
 
 TEST(PySoilTypes, TableLabelsAndClasses) {
@@ -484,22 +460,6 @@ TEST(PyDispatch, SetsModuliAndStopsAtThinLayerUnlessBelowRock) {
   r = Compute_py_Curves_For_Layers(s, layering, f.nodes, 1, &f.belowRock, &f.es, nullptr);
   EXPECT_EQ(r.runErrorCode, 0);
   EXPECT_TRUE(f.belowRock(2));
-}
-
-// A layer whose criterion this version lacks never gets here (the input checks refuse it); if
-// one did, the pass stops rather than leave the layer's nodes at their starting moduli.
-TEST(PyDispatch, CriterionWithoutItsFunctionsStopsThePass) {
-  SoilProfile s;
-  s.layerCount = 1;
-  s.layers(1) = Layer(SoilCode(SoilType::WeakRock), 0.0, 240.0);
-  s.pileLength = 240.0;
-  PassFixture f;
-  f.first(1) = 1;
-  f.last(1) = 21;
-  const PyPassResult r = Compute_py_Curves_For_Layers(s, LayeringCorrection{}, f.nodes, 1,
-                                                      &f.belowRock, &f.es, nullptr);
-  EXPECT_EQ(r.runErrorCode, kErrInternal);
-  EXPECT_EQ(r.errorLayer, 1);
 }
 
 TEST(PyDispatch, FrozenSoilLayerKeepsItsModuli) {
