@@ -8,6 +8,7 @@
 #include "pycurves/soft_clay.h"
 #include "pycurves/stiff_clay.h"
 #include "report/py_curve_blocks.h"
+#include "report/py_curves_liquefied.h"
 #include "report/py_curves_other.h"
 #include "report/py_curves_rock.h"
 #include "report/py_report.h"
@@ -17,12 +18,22 @@ namespace quorv {
 
 namespace {
 
-constexpr double kInchesPerFoot = 12.0;
-constexpr double kSquareInchesPerSquareFoot = 144.0;
-constexpr double kCubicInchesPerCubicFoot = 1728.0;
-constexpr double kMillimetresPerMetre = 1000.0;
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr int kValueColumn = 56;
+using pyblock::CoarseUnitWeightLine;
+using pyblock::IntegerLine;
+using pyblock::kCubicInchesPerCubicFoot;
+using pyblock::kDegreesPerRadian;
+using pyblock::kSquareInchesPerSquareFoot;
+using pyblock::MultiplierLines;
+using pyblock::ReportDepth;
+using pyblock::Si;
+using pyblock::UsCustomary;
+using pyblock::ValueLine;
+using pyblock::WriteAngleLines;
+using pyblock::WriteDepthLines;
+using pyblock::WriteDiameterLine;
+using pyblock::WriteLine7;
+using pyblock::WritePointTable;
+using pyblock::WriteTitle;
 
 // The parameters a criterion stored in its curve; a writer reads only its own criterion's.
 template <typename T>
@@ -30,122 +41,7 @@ const T& ParamsOf(const PyCurveReport& c) {
   return c.curve->Params<T>();
 }
 
-bool UsCustomary(const PyReportView& v) { return v.units == UnitSystem::UsCustomary; }
-bool Si(const PyReportView& v) { return v.units == UnitSystem::Si; }
-
-// Depths in the report: feet in US customary, metres in SI.
-double ReportDepth(const PyReportView& v, double x) {
-  return UsCustomary(v) ? x / kInchesPerFoot : x;
-}
-// Pile diameter: inches, or millimetres in SI.
-double ReportDiameter(const PyReportView& v, double b) {
-  return Si(v) ? b * kMillimetresPerMetre : b;
-}
-
-// label, "= " at column 56, the value, and a blank and the unit when there is one.
-void ValueLine(OutputChannel& r, std::string_view label, int w, int d, double value,
-               std::string_view unit = {}) {
-  Line line;
-  line.A(label).T(kValueColumn).A("= ").F(w, d, value);
-  if (!unit.empty()) line.X(1).A(unit);
-  r.Put(line);
-}
-void IntegerLine(OutputChannel& r, std::string_view label, int w, long long value) {
-  r.Put(Line().A(label).T(kValueColumn).A("= ").I(w, value));
-}
-
-void WriteTitle(OutputChannel& r, std::string_view title) {
-  r.Blank();
-  r.Blank();
-  r.Put(title);
-}
-
-// The four depth lines every block starts with, below its layer-number line.
-struct DepthLabels {
-  std::string_view curveBelowHead;
-  std::string_view curveBelowGround;
-  std::string_view equivalent;
-};
-constexpr DepthLabels kDepthLabels = {"Depth of p-y curve below pile head     ",
-                                      "Depth of p-y curve below ground surface",
-                                      "Equiv. depth of p-y curve below ground surface"};
-
-void WriteDepthLines(const PyReportView& v, const PyCurveReport& c,
-                     const DepthLabels& labels = kDepthLabels) {
-  OutputChannel& r = v.out.report;
-  const std::string_view unit = v.labels.largeLength;
-  const std::string top =
-      "Depth of top of Layer " + FormatI0(c.inputs->layer) + " below pile head  ";
-  ValueLine(r, top, 12, 3, ReportDepth(v, c.inputs->layerTop), unit);
-  ValueLine(r, labels.curveBelowHead, 12, 3, ReportDepth(v, c.curve->x), unit);
-  ValueLine(r, labels.curveBelowGround, 12, 3, ReportDepth(v, c.curve->z), unit);
-  ValueLine(r, labels.equivalent, 12, 3, ReportDepth(v, c.curve->zEq), unit);
-}
-
-void WriteAngleLines(const PyReportView& v, const PyCurveReport& c,
-                     std::string_view slope = "Ground slope angle         ",
-                     std::string_view batter = "Pile batter angle          ",
-                     std::string_view effective = "Effective slope angle      ") {
-  OutputChannel& r = v.out.report;
-  ValueLine(r, slope, 12, 3, c.inputs->groundSlope * kDegreesPerRadian, "degrees");
-  ValueLine(r, batter, 12, 3, c.inputs->pileBatter * kDegreesPerRadian, "degrees");
-  ValueLine(r, effective, 12, 3, c.inputs->theta * kDegreesPerRadian, "degrees");
-}
-
-void WriteDiameterLine(const PyReportView& v, const PyCurveReport& c, std::string_view label) {
-  ValueLine(v.out.report, label, 12, 3, ReportDiameter(v, c.curve->b), v.labels.smallLength);
-}
-
-// An average effective unit weight in lb/ft^3 (US customary) or kN/m^3.
-void CoarseUnitWeightLine(const PyReportView& v, std::string_view label, int dUs, int dSi,
-                          double gamma) {
-  if (UsCustomary(v)) {
-    ValueLine(v.out.report, label, 12, dUs, gamma * kCubicInchesPerCubicFoot,
-              v.labels.unitWeightCoarse);
-  } else {
-    ValueLine(v.out.report, label, 12, dSi, gamma, v.labels.unitWeightFine);
-  }
-}
-
-void MultiplierLines(const PyReportView& v, const PyCurveReport& c, std::string_view pLabel,
-                     std::string_view yLabel, int d) {
-  ValueLine(v.out.report, pLabel, 12, d, c.curve->pMult);
-  ValueLine(v.out.report, yLabel, 12, d, c.curve->yMult);
-}
-
 bool CyclesPrinted(const PyCurveReport& c) { return c.inputs->numberOfCycles >= 2.0; }
-
-// Plot Line 7: the printed depth, the number of points and the criterion's label with the
-// curve's number.
-void WriteLine7(const PyReportView& v, const PyCurveReport& c, std::string_view labelUs,
-                std::string_view labelSi) {
-  const std::string label = std::string(Si(v) ? labelSi : labelUs) + FormatI0(c.curveNumber);
-  WritePlotLine(v.out.plot, Line().E(15, 7, c.depth).I(5, c.points->count), label);
-}
-
-// The table of printed points in the report and their Line 8 records in the plot file, each
-// labelled "Line 8(" j and the criterion's ending.
-void WritePointTableWithEndings(const PyReportView& v, const PyCurveReport& c,
-                                std::string_view endingUs, std::string_view endingSi) {
-  OutputChannel& r = v.out.report;
-  r.Blank();
-  r.Put(Si(v) ? "   y, meters          p, kN/m    " : "   y, inches         p, lbs/in   ");
-  r.Put("---------------   ---------------");
-  const std::string_view ending = Si(v) ? endingSi : endingUs;
-  for (int j = 1; j <= c.points->count; ++j) {
-    const PyPoint& point = c.points->points[static_cast<std::size_t>(j - 1)];
-    WriteNumberPair(r, point.y, point.p);
-    const std::string label = "Line 8(" + FormatI0(j) + std::string(ending);
-    WritePlotLine(v.out.plot, Line().E(15, 7, point.y).E(15, 7, point.p), label);
-  }
-}
-
-// The same with the common endings "): y(in), p(lb/in), for " and the criterion's name.
-void WritePointTable(const PyReportView& v, const PyCurveReport& c,
-                     std::string_view criterionName) {
-  const std::string name(criterionName);
-  WritePointTableWithEndings(v, c, "): y(in), p(lb/in), " + name, "): y(m),  p(kN/m),  " + name);
-}
 
 // The lines both soft-clay blocks end with.
 void SlopeFactorLines(OutputChannel& r, const SoftClayCurve& s) {
@@ -167,7 +63,7 @@ void WriteSoftClayCurve(const PyReportView& v, const PyCurveReport& c) {
   WriteDepthLines(v, c);
   WriteAngleLines(v, c, "Ground slope angle             ", "Pile batter angle              ",
                   "Effective slope angle          ");
-  WriteDiameterLine(v, c, "Pile diameter                  ");
+  WriteDiameterLine(v, *c.curve, "Pile diameter                  ");
   ValueLine(r, "Average effective unit weight  ", 12, 5, s.gamma, u.unitWeightFine);
   if (UsCustomary(v)) {
     ValueLine(r, "Average effective unit weight", 12, 3, s.gamma * kCubicInchesPerCubicFoot,
@@ -184,7 +80,8 @@ void WriteSoftClayCurve(const PyReportView& v, const PyCurveReport& c) {
   ValueLine(r, "Static pu_s for flat ground    ", 12, 3, s.puShallowFlat, u.forcePerLength);
   ValueLine(r, "Static pu_d for flat ground    ", 12, 3, s.puDeep, u.forcePerLength);
   ValueLine(r, "y_50                           ", 12, 5, s.y50, u.length);
-  MultiplierLines(v, c, "p-multiplier                   ", "y-multiplier                   ", 3);
+  MultiplierLines(v, *c.curve, "p-multiplier                   ", "y-multiplier                   ",
+                  3);
   if (CyclesPrinted(c)) {
     ValueLine(r, "Number of cycles of loading  ", 12, 0, c.inputs->numberOfCycles, "cycles");
   }
@@ -209,7 +106,7 @@ void WriteSoftClayJCurve(const PyReportView& v, const PyCurveReport& c) {
   IntegerLine(r, "Soil Layer Number            ", 12, c.inputs->layer);
   WriteDepthLines(v, c);
   WriteAngleLines(v, c);
-  WriteDiameterLine(v, c, "Pile diameter              ");
+  WriteDiameterLine(v, *c.curve, "Pile diameter              ");
   if (UsCustomary(v)) {
     ValueLine(r, "Average effective unit weight", 12, 5, s.gamma * kCubicInchesPerCubicFoot,
               u.unitWeightCoarse);
@@ -224,7 +121,7 @@ void WriteSoftClayJCurve(const PyReportView& v, const PyCurveReport& c) {
   ValueLine(r, "pu_s                       ", 12, 3, s.puShallowFlat, u.forcePerLength);
   ValueLine(r, "pu_d                       ", 12, 3, s.puDeep, u.forcePerLength);
   ValueLine(r, "y_50                       ", 12, 5, s.y50, u.length);
-  MultiplierLines(v, c, "p-multiplier               ", "y-multiplier               ", 3);
+  MultiplierLines(v, *c.curve, "p-multiplier               ", "y-multiplier               ", 3);
   if (CyclesPrinted(c)) {
     IntegerLine(r, "Number of cycles of loading", 12,
                 static_cast<long long>(c.inputs->numberOfCycles));
@@ -255,7 +152,7 @@ void WriteStiffClayFreeWaterCurve(const PyReportView& v, const PyCurveReport& c)
                     ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
                     : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water");
   StiffClayCommonLines(v, c);
-  WriteDiameterLine(v, c, "Pile diameter           ");
+  WriteDiameterLine(v, *c.curve, "Pile diameter           ");
   ValueLine(r, s.cyclic ? "c (at curve depth)       " : "Undrained cohesion at curve depth      ",
             12, 3, s.c, u.stressFine);
   ValueLine(r, "Average cohesion between ground surface and depth", 12, 5, s.ca, u.stressFine);
@@ -274,7 +171,7 @@ void WriteStiffClayFreeWaterCurve(const PyReportView& v, const PyCurveReport& c)
   ValueLine(r, "pcd", 12, 3, s.pcd, u.forcePerLength);
   ValueLine(r, "pc", 12, 3, s.pc, u.forcePerLength);
   ValueLine(r, "pu", 12, 3, s.pu, u.forcePerLength);
-  MultiplierLines(v, c, "p-multiplier", "y-multiplier", 5);
+  MultiplierLines(v, *c.curve, "p-multiplier", "y-multiplier", 5);
   if (s.cyclic) {
     ValueLine(r, "Number of Cycles of Loading", 12, 0, c.inputs->numberOfCycles, "cycles");
   }
@@ -296,7 +193,7 @@ void WriteStiffClayNoWaterCurve(const PyReportView& v, const PyCurveReport& c) {
                     ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
                     : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
   StiffClayCommonLines(v, c);
-  WriteDiameterLine(v, c, "Pile diameter                  ");
+  WriteDiameterLine(v, *c.curve, "Pile diameter                  ");
   ValueLine(r, "Undrained cohesion        ", 12, 3, s.c, u.stressFine);
   CoarseUnitWeightLine(v, "Average effective unit weight  ", 3, 5, s.gamma);
   ValueLine(r, "Epsilon-50                ", 12, 5, s.eps50);
@@ -304,7 +201,7 @@ void WriteStiffClayNoWaterCurve(const PyReportView& v, const PyCurveReport& c) {
   ValueLine(r, "Pcd", 12, 3, s.pcd, u.forcePerLength);
   ValueLine(r, "Pu", 12, 3, s.pu, u.forcePerLength);
   ValueLine(r, "y50                       ", 12, 5, s.y50, u.length);
-  MultiplierLines(v, c, "p-multiplier              ", "y-multiplier              ", 5);
+  MultiplierLines(v, *c.curve, "p-multiplier              ", "y-multiplier              ", 5);
   if (s.cyclic) {
     ValueLine(r, "Number of cycles of loading ", 12, 0, c.inputs->numberOfCycles, "cycles");
   }
@@ -335,7 +232,7 @@ void WriteStiffClayNoWaterKCurve(const PyReportView& v, const PyCurveReport& c) 
   ValueLine(r, "Pcd", 12, 3, s.pcd, u.forcePerLength);
   ValueLine(r, "Pu", 12, 3, s.pu, u.forcePerLength);
   ValueLine(r, "y50                       ", 12, 3, s.y50, u.length);
-  MultiplierLines(v, c, "p-multiplier              ", "y-multiplier              ", 5);
+  MultiplierLines(v, *c.curve, "p-multiplier              ", "y-multiplier              ", 5);
   if (s.cyclic) {
     ValueLine(r, "Number of Cycles of Loading", 12, 0, c.inputs->numberOfCycles, "cycles");
   }
@@ -361,7 +258,7 @@ void WriteSandCurve(const PyReportView& v, const PyCurveReport& c) {
   IntegerLine(r, "Soil Layer Number          ", 12, c.inputs->layer);
   WriteDepthLines(v, c);
   WriteAngleLines(v, c);
-  WriteDiameterLine(v, c, "Pile Diameter           ");
+  WriteDiameterLine(v, *c.curve, "Pile Diameter           ");
   ValueLine(r, "Angle of Friction          ", 12, 3, s.phi * kDegreesPerRadian, "degrees");
   CoarseUnitWeightLine(v, "Average Effective Unit Weight", 3, 3, s.gamma);
   ValueLine(r, "k_py                       ", 12, 3, s.k, u.unitWeightFine);
@@ -384,7 +281,7 @@ void WriteSandCurve(const PyReportView& v, const PyCurveReport& c) {
   ValueLine(r, "Yu = 3b/80             ", 12, 4, s.yu, u.length);
   ValueLine(r, "Pu = A Ps              ", 12, 3, s.pu, u.forcePerLength);
   ValueLine(r, "Maximum Es value       ", 12, 3, s.kz, u.stressFine);
-  MultiplierLines(v, c, "p-multiplier           ", "y-multiplier           ", 5);
+  MultiplierLines(v, *c.curve, "p-multiplier           ", "y-multiplier           ", 5);
   r.Blank();
   if (c.inputs->rockCount > 0) {
     r.Put("This layer is below one or more layers of rock. In this case, the layering ");
@@ -435,7 +332,7 @@ void WriteApiSandCurve(const PyReportView& v, const PyCurveReport& c) {
         {"Depth of p-y curve below pile head       ", "Depth of p-y curve below ground surface  ",
          "Equiv. depth of p-y curve below ground surface"});
   }
-  WriteDiameterLine(v, c, "Pile diameter              ");
+  WriteDiameterLine(v, *c.curve, "Pile diameter              ");
   CoarseUnitWeightLine(v, "Average effective unit weight", 3, 5, s.gamma);
   WriteAngleLines(v, c);
   ValueLine(r, "Angle of friction          ", 12, 3, s.phi * kDegreesPerRadian, "degrees");
@@ -447,7 +344,7 @@ void WriteApiSandCurve(const PyReportView& v, const PyCurveReport& c) {
   ValueLine(r, "Pus                        ", 12, 3, s.Pus, u.forcePerLength);
   ValueLine(r, "Pud                        ", 12, 3, s.Pud, u.forcePerLength);
   ValueLine(r, "Pu                         ", 12, 3, s.pu, u.forcePerLength);
-  MultiplierLines(v, c, "p-multiplier               ", "y-multiplier               ", 5);
+  MultiplierLines(v, *c.curve, "p-multiplier               ", "y-multiplier               ", 5);
   if (c.inputs->rockCount > 0) {
     r.Put("This layer is below one or more layers of rock. In this case, the ");
     r.Put("layering correction is not used and the true depth below the ground ");
@@ -473,9 +370,9 @@ void WriteElasticSubgradeCurve(const PyReportView& v, const PyCurveReport& c) {
   WriteTitle(r, "p-y Curve for Elastic Subgrade");
   IntegerLine(r, "Soil Layer Number            ", 10, c.inputs->layer);
   WriteDepthLines(v, c);
-  WriteDiameterLine(v, c, "Pile diameter              ");
+  WriteDiameterLine(v, *c.curve, "Pile diameter              ");
   ValueLine(r, "Elastic subgrade modulus   ", 12, 3, e.k, v.labels.unitWeightFine);
-  MultiplierLines(v, c, "p-multiplier               ", "y-multiplier               ", 5);
+  MultiplierLines(v, *c.curve, "p-multiplier               ", "y-multiplier               ", 5);
   WriteLine7(v, c, "Line 7:  elastic subgrade p-y curve depth (in) , no. p-y points on curve no. ",
              "Line 7:  elastic subgrade p-y curve depth (m), no. p-y points on curve no. ");
   WritePointTable(v, c, "for elastic subgrade");
@@ -486,8 +383,8 @@ void WriteUserInputCurve(const PyReportView& v, const PyCurveReport& c) {
   WriteTitle(r, "p-y Curve Computed by Interpolation Between User-input Curves");
   IntegerLine(r, "Soil Layer Number           ", 12, c.inputs->layer);
   WriteDepthLines(v, c);
-  WriteDiameterLine(v, c, "Pile diameter               ");
-  MultiplierLines(v, c, "p-multiplier                ", "y-multiplier                ", 3);
+  WriteDiameterLine(v, *c.curve, "Pile diameter               ");
+  MultiplierLines(v, *c.curve, "p-multiplier                ", "y-multiplier                ", 3);
   WriteLine7(v, c, "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. ",
              "Line 7:  User-input p-y curve depth (m), no. p-y points on curve no. ");
   WritePointTable(v, c, "for user-input p-y curve");
@@ -535,28 +432,6 @@ const PyCurveWriterRow* FindWriter(int soilType) {
 }
 
 }  // namespace
-
-namespace pyblock {
-
-void ValueLine(OutputChannel& r, std::string_view label, int w, int d, double value,
-               std::string_view unit) {
-  quorv::ValueLine(r, label, w, d, value, unit);
-}
-void WriteTitle(OutputChannel& r, std::string_view title) { quorv::WriteTitle(r, title); }
-void WriteLine7(const PyReportView& v, const PyCurveReport& c, std::string_view labelUs,
-                std::string_view labelSi) {
-  quorv::WriteLine7(v, c, labelUs, labelSi);
-}
-void WritePointTable(const PyReportView& v, const PyCurveReport& c,
-                     std::string_view criterionName) {
-  quorv::WritePointTable(v, c, criterionName);
-}
-void WritePointTable(const PyReportView& v, const PyCurveReport& c, std::string_view endingUs,
-                     std::string_view endingSi) {
-  WritePointTableWithEndings(v, c, endingUs, endingSi);
-}
-
-}  // namespace pyblock
 
 void WritePlotLine6(OutputChannel& plot, int curveCount) {
   WritePlotLine(plot, Line().I(5, curveCount), "Line 6 : number of output p-y curves");

@@ -1,42 +1,45 @@
 // Report blocks of the liquefied-sand criteria: Rollins et al. (2005) and the hybrid model, with
 // the notes that close a layer of hybrid-model curves.
+#include "report/py_curves_liquefied.h"
+
 #include <string>
 
 #include "pycurves/liquefied_sand.h"
 #include "report/py_curve_blocks.h"
-#include "report/writers.h"
 
 namespace quorv {
 
 namespace {
 
+using pyblock::kCubicInchesPerCubicFoot;
+using pyblock::kInchesPerFoot;
+using pyblock::kMillimetresPerMetre;
+using pyblock::kValueColumn;
+using pyblock::LayerTopLabel;
+using pyblock::Si;
 using pyblock::ValueLine;
+using pyblock::WriteLine7;
+using pyblock::WritePointTable;
+using pyblock::WriteTitle;
 
-constexpr double kInchesPerFoot = 12.0;
-constexpr double kCubicInchesPerCubicFoot = 1728.0;
-constexpr double kMillimetresPerMetre = 1000.0;
 // Above this normalised depth [m] the curves lie deeper than the tests behind them.
 constexpr double kDeepestTestedDepth = 6.0;
 
-bool Si(const PyReportView& v) { return v.units == UnitSystem::Si; }
-
-// The three depth lines, in feet or metres.
+// The three depth lines, in feet or metres whatever the unit labels say: the criteria run only
+// in US customary or SI units.
 void WriteDepthLines(const PyReportView& v, const PyCurveReport& c) {
   OutputChannel& r = v.out.report;
   const double scale = Si(v) ? 1.0 : 1.0 / kInchesPerFoot;
   const std::string_view unit = Si(v) ? "m" : "ft";
-  const std::string top =
-      "Depth of top of Layer " + FormatI0(c.inputs->layer) + " below pile head  ";
-  ValueLine(r, top, 12, 3, c.inputs->layerTop * scale, unit);
+  ValueLine(r, LayerTopLabel(c.inputs->layer), 12, 3, c.inputs->layerTop * scale, unit);
   ValueLine(r, "Depth of p-y curve below pile head      ", 12, 3, c.curve->x * scale, unit);
   ValueLine(r, "Depth of p-y curve below ground surface ", 12, 3, c.curve->z * scale, unit);
 }
 
+// The multipliers and a blank line.
 void MultiplierLines(const PyReportView& v, const PyCurveReport& c) {
-  OutputChannel& r = v.out.report;
-  ValueLine(r, "p-multiplier", 12, 5, c.curve->pMult);
-  ValueLine(r, "y-multiplier", 12, 5, c.curve->yMult);
-  r.Blank();
+  pyblock::MultiplierLines(v, *c.curve, "p-multiplier", "y-multiplier", 5);
+  v.out.report.Blank();
 }
 
 }  // namespace
@@ -45,7 +48,7 @@ void WriteLiquefiedSandCurve(const PyReportView& v, const PyCurveReport& c) {
   const LiquefiedSandCurve& s = c.curve->Params<LiquefiedSandCurve>();
   OutputChannel& r = v.out.report;
   const bool deeperLayer = c.inputs->layer > 1;
-  pyblock::WriteTitle(r, "p-y Curve Computed Using Liquefied Sand Criteria");
+  WriteTitle(r, "p-y Curve Computed Using Liquefied Sand Criteria");
   r.Blank();
   r.Blank();
   WriteDepthLines(v, c);
@@ -79,10 +82,9 @@ void WriteLiquefiedSandCurve(const PyReportView& v, const PyCurveReport& c) {
     r.Put("NOTE: The normalized depth of the p-y curve is deeper than the depth of ");
     r.Put("6.0 meters recommended by Rollins, et al. (2005)");
   }
-  pyblock::WriteLine7(v, c,
-                      "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ",
-                      "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ");
-  pyblock::WritePointTable(v, c, "for liquefied sand");
+  WriteLine7(v, c, "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ",
+             "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ");
+  WritePointTable(v, c, "for liquefied sand");
   r.Blank();
 }
 
@@ -93,7 +95,7 @@ void WriteHybridLiquefiedSandCurve(const PyReportView& v, const PyCurveReport& c
   const bool deeperLayer = c.inputs->layer > 1;
   const std::string_view length = si ? "m" : "in";
   const std::string_view force = v.labels.forcePerLength;
-  pyblock::WriteTitle(r, "p-y Curve Computed Using the Hybrid Model for Liquefied Sand");
+  WriteTitle(r, "p-y Curve Computed Using the Hybrid Model for Liquefied Sand");
   r.Put("------------------------------------------------------------");
   r.Blank();
   WriteDepthLines(v, c);
@@ -124,7 +126,7 @@ void WriteHybridLiquefiedSandCurve(const PyReportView& v, const PyCurveReport& c
     ValueLine(r, "Value of Epsilon_50 computed from STP blowcount", 12, 4, h.eps50);
   }
   if (h.A <= 0.0001) {
-    r.Put(Line().A("A Coefficient ").T(56).A("= ").E(12, 5, h.A));
+    r.Put(Line().A("A Coefficient ").T(kValueColumn).A("= ").E(12, 5, h.A));
   } else {
     ValueLine(r, "A Coefficient ", 12, 6, h.A);
   }
@@ -139,19 +141,28 @@ void WriteHybridLiquefiedSandCurve(const PyReportView& v, const PyCurveReport& c
   switch (h.state) {
     case 1:
     case 5:
-      r.Put(Line().A("Number of intersection points between curves").T(56).A("=            0"));
+      r.Put(Line()
+                .A("Number of intersection points between curves")
+                .T(kValueColumn)
+                .A("=            0"));
       break;
     case 2:
     case 3: {
       const double y = h.state == 2 ? h.yi : h.y2;
       const double p = h.state == 2 ? h.pi : h.p2;
-      r.Put(Line().A("Number of intersection points between curves").T(56).A("=            1"));
+      r.Put(Line()
+                .A("Number of intersection points between curves")
+                .T(kValueColumn)
+                .A("=            1"));
       ValueLine(r, "Intersection point y_i ", 12, 5, HybridPrintedLength(h, y), length);
       ValueLine(r, "Intersection point p_i ", 12, 3, HybridPrintedForce(h, p), force);
       break;
     }
     case 4:
-      r.Put(Line().A("Number of intersection points between curves").T(56).A("=            2"));
+      r.Put(Line()
+                .A("Number of intersection points between curves")
+                .T(kValueColumn)
+                .A("=            2"));
       ValueLine(r, "First intersection point y_1i ", 12, 5, HybridPrintedLength(h, h.yi), length);
       ValueLine(r, "First intersection point p_1i ", 12, 3, HybridPrintedForce(h, h.pi), force);
       ValueLine(r, "Second intersection point y_2i ", 12, 5, HybridPrintedLength(h, h.y2), length);
@@ -180,13 +191,13 @@ void WriteHybridLiquefiedSandCurve(const PyReportView& v, const PyCurveReport& c
       r.Blank();
     }
   }
-  pyblock::WriteLine7(v, c,
-                      "Line 7:  p-y curve depth for hybrid model for liquefied sand, Num. points "
-                      "on p-y curve no. ",
-                      "Line 7:  p-y curve depth for hybrid model for liquefied sand, Num. points "
-                      "on p-y curve no. ");
-  pyblock::WritePointTable(v, c, "): y(in), p(lb/in), hybrid model for liquefied sand",
-                           "): y(m), p(kN/m), hybrid model for liquefied sand");
+  WriteLine7(v, c,
+             "Line 7:  p-y curve depth for hybrid model for liquefied sand, Num. points "
+             "on p-y curve no. ",
+             "Line 7:  p-y curve depth for hybrid model for liquefied sand, Num. points "
+             "on p-y curve no. ");
+  WritePointTable(v, c, "): y(in), p(lb/in), hybrid model for liquefied sand",
+                  "): y(m), p(kN/m), hybrid model for liquefied sand");
   r.Blank();
 }
 

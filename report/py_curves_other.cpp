@@ -7,96 +7,31 @@
 #include "pycurves/cemented_silt.h"
 #include "pycurves/loess.h"
 #include "pycurves/piedmont.h"
-#include "report/writers.h"
+#include "report/py_curve_blocks.h"
 
 namespace quorv {
 
 namespace {
 
-constexpr double kInchesPerFoot = 12.0;
-constexpr double kSquareInchesPerSquareFoot = 144.0;
-constexpr double kCubicInchesPerCubicFoot = 1728.0;
-constexpr double kMillimetresPerMetre = 1000.0;
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr int kValueColumn = 56;
-
-bool Si(const PyReportView& v) { return v.units == UnitSystem::Si; }
-bool UsCustomary(const PyReportView& v) { return v.units == UnitSystem::UsCustomary; }
-
-// Depths in feet (US customary) or metres; the pile diameter in inches or millimetres.
-double ReportDepth(const PyReportView& v, double x) {
-  return UsCustomary(v) ? x / kInchesPerFoot : x;
-}
-double ReportDiameter(const PyReportView& v, double b) {
-  return Si(v) ? b * kMillimetresPerMetre : b;
-}
-
-// label, "= " at column 56, the value, and a blank and the unit when there is one.
-void ValueLine(OutputChannel& r, std::string_view label, int w, int d, double value,
-               std::string_view unit = {}) {
-  Line line;
-  line.A(label).T(kValueColumn).A("= ").F(w, d, value);
-  if (!unit.empty()) line.X(1).A(unit);
-  r.Put(line);
-}
-void TextLine(OutputChannel& r, std::string_view label, std::string_view text) {
-  r.Put(Line().A(label).T(kValueColumn).A("= ").A(text));
-}
-void IntegerLine(OutputChannel& r, std::string_view label, int w, long long value) {
-  r.Put(Line().A(label).T(kValueColumn).A("= ").I(w, value));
-}
-void WriteTitle(OutputChannel& r, std::string_view title) {
-  r.Blank();
-  r.Blank();
-  r.Put(title);
-}
+using pyblock::IntegerLine;
+using pyblock::kCubicInchesPerCubicFoot;
+using pyblock::kDegreesPerRadian;
+using pyblock::kSquareInchesPerSquareFoot;
+using pyblock::LayerTopLabel;
+using pyblock::MultiplierLines;
+using pyblock::ReportDepth;
+using pyblock::Si;
+using pyblock::TextLine;
+using pyblock::UsCustomary;
+using pyblock::ValueLine;
+using pyblock::WriteDepthLines;
+using pyblock::WriteDiameterLine;
+using pyblock::WriteLine7;
+using pyblock::WritePointTable;
+using pyblock::WriteTitle;
 
 std::string LayerDepthLabel(std::string_view head, int layer, std::string_view tail) {
   return std::string(head) + FormatI0(layer) + std::string(tail);
-}
-
-// The four depth lines of the blocks below their layer-number line.
-void WriteDepthLines(const PyReportView& v, const PyCurveReport& c) {
-  OutputChannel& r = v.out.report;
-  const std::string_view unit = v.labels.largeLength;
-  ValueLine(r, LayerDepthLabel("Depth of top of Layer ", c.inputs->layer, " below pile head  "), 12,
-            3, ReportDepth(v, c.inputs->layerTop), unit);
-  ValueLine(r, "Depth of p-y curve below pile head     ", 12, 3, ReportDepth(v, c.curve->x), unit);
-  ValueLine(r, "Depth of p-y curve below ground surface", 12, 3, ReportDepth(v, c.curve->z), unit);
-  ValueLine(r, "Equiv. depth of p-y curve below ground surface", 12, 3,
-            ReportDepth(v, c.curve->zEq), unit);
-}
-
-void DiameterLine(const PyReportView& v, const PyCurve& curve, std::string_view label) {
-  ValueLine(v.out.report, label, 12, 3, ReportDiameter(v, curve.b), v.labels.smallLength);
-}
-
-void MultiplierLines(const PyReportView& v, const PyCurve& curve, std::string_view pLabel,
-                     std::string_view yLabel) {
-  ValueLine(v.out.report, pLabel, 12, 5, curve.pMult);
-  ValueLine(v.out.report, yLabel, 12, 5, curve.yMult);
-}
-
-void WriteLine7(const PyReportView& v, const PyCurveReport& c, std::string_view labelUs,
-                std::string_view labelSi) {
-  const std::string label = std::string(Si(v) ? labelSi : labelUs) + FormatI0(c.curveNumber);
-  WritePlotLine(v.out.plot, Line().E(15, 7, c.depth).I(5, c.points->count), label);
-}
-
-void WritePointTable(const PyReportView& v, const PyCurveReport& c,
-                     std::string_view criterionName) {
-  OutputChannel& r = v.out.report;
-  r.Blank();
-  r.Put(Si(v) ? "   y, meters          p, kN/m    " : "   y, inches         p, lbs/in   ");
-  r.Put("---------------   ---------------");
-  const std::string_view units = Si(v) ? "): y(m),  p(kN/m),  " : "): y(in), p(lb/in), ";
-  for (int j = 1; j <= c.points->count; ++j) {
-    const PyPoint& point = c.points->points[static_cast<std::size_t>(j - 1)];
-    WriteNumberPair(r, point.y, point.p);
-    const std::string label =
-        "Line 8(" + FormatI0(j) + std::string(units) + std::string(criterionName);
-    WritePlotLine(v.out.plot, Line().E(15, 7, point.y).E(15, 7, point.p), label);
-  }
 }
 
 // The stress unit of the in-situ test values, with its leading blank.
@@ -116,7 +51,7 @@ void WritePiedmontCurve(const PyReportView& v, const PyCurveReport& c) {
   WriteTitle(r, "p-y Curve Computed Using the Piedmont Residual Soil Criteria");
   IntegerLine(r, "Soil Layer Number               ", 10, c.inputs->layer);
   WriteDepthLines(v, c);
-  DiameterLine(v, *c.curve, "Pile diameter                  ");
+  WriteDiameterLine(v, *c.curve, "Pile diameter                  ");
   const std::string_view stress = TestStressUnit(v);
   switch (s.test) {
     case PiedmontTest::Spt:
@@ -140,7 +75,7 @@ void WritePiedmontCurve(const PyReportView& v, const PyCurveReport& c) {
   }
   ValueLine(r, "Initial p-y Modulus from Field Tests", 12, 3, s.Esi, v.labels.unitWeightFine);
   MultiplierLines(v, *c.curve, "p-multiplier                        ",
-                  "y-multiplier                        ");
+                  "y-multiplier                        ", 5);
   WriteLine7(v, c, "Line 7:  Piedmont residual p-y curve depth (in), no. p-y points on curve no. ",
              "Line 7:  Piedmont residual p-y curve depth (m), no. p-y points on curve no. ");
   WritePointTable(v, c, "for Piedmont residual soil");
@@ -155,7 +90,7 @@ void WriteLoessCurve(const PyReportView& v, const PyCurveReport& c) {
   WriteTitle(r, "p-y Curve for Loess");
   IntegerLine(r, "Soil Layer Number               ", 10, c.inputs->layer);
   WriteDepthLines(v, c);
-  DiameterLine(v, *c.curve, "Pile diameter                  ");
+  WriteDiameterLine(v, *c.curve, "Pile diameter                  ");
   ValueLine(
       r, s.depthAdjusted ? "Depth Adj. Cone tip resistance  " : "Cone tip resistance             ",
       12, 3, s.qcAdj, u.stressFine);
@@ -164,7 +99,7 @@ void WriteLoessCurve(const PyReportView& v, const PyCurveReport& c) {
   ValueLine(r, "p_u                             ", 12, 3, s.pu, u.forcePerLength);
   ValueLine(r, "Number of Cycles of Loading     ", 12, 0, s.N, "cycles");
   MultiplierLines(v, *c.curve, "p-multiplier                    ",
-                  "y-multiplier                    ");
+                  "y-multiplier                    ", 5);
   WriteLine7(v, c, "Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. ",
              "Line 7:  Loess p-y curve depth (m), no. p-y points on curve no. ");
   WritePointTable(v, c, "for Loess");
@@ -180,8 +115,7 @@ void WriteCementedSiltParameterLines(const PyReportView& v, int layer, const PyC
   const double xg = curve.x - curve.z;
   const double layerTop = curve.x - curve.zEq + s.xEqTop;
   IntegerLine(r, "Soil Layer Number       ", 12, layer);
-  ValueLine(r, LayerDepthLabel("Depth of top of Layer ", layer, " below pile head  "), 12, 3,
-            ReportDepth(v, layerTop), depthUnit);
+  ValueLine(r, LayerTopLabel(layer), 12, 3, ReportDepth(v, layerTop), depthUnit);
   ValueLine(r, "Depth of p-y curve below pile head     ", 12, 3, ReportDepth(v, curve.x),
             depthUnit);
   ValueLine(r, "Depth of p-y curve below ground surface", 12, 3, ReportDepth(v, curve.z),
@@ -192,7 +126,7 @@ void WriteCementedSiltParameterLines(const PyReportView& v, int layer, const PyC
             3, ReportDepth(v, s.xEqTop), depthUnit);
   ValueLine(r, "Equiv. depth of p-y curve below ground surface", 12, 3, ReportDepth(v, curve.zEq),
             depthUnit);
-  DiameterLine(v, curve, "Pile diameter              ");
+  WriteDiameterLine(v, curve, "Pile diameter              ");
   ValueLine(r, "Avg. eff. unit weight to depth ", 12, 5, s.gamma, u.unitWeightFine);
   if (UsCustomary(v)) {
     ValueLine(r, "Average Effective Unit Weight", 12, 3, s.gamma * kCubicInchesPerCubicFoot,
@@ -244,8 +178,8 @@ void WriteCementedSiltCurve(const PyReportView& v, const PyCurveReport& c) {
       ValueLine(r, "Pur                            ", 12, 3, s.pu, u.forcePerLength);
       break;
   }
-  MultiplierLines(v, *c.curve, "p-multiplier                   ",
-                  "y-multiplier                   ");
+  MultiplierLines(v, *c.curve, "p-multiplier                   ", "y-multiplier                   ",
+                  5);
   WriteLine7(v, c, "Line 7:  Cemented silt p-y curve depth (in), no. p-y points on curve no. ",
              "Line 7:  Cemented silt p-y curve depth (m), no. p-y points on curve no. ");
   WritePointTable(v, c, "for cemented c-phi");
