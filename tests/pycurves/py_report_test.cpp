@@ -189,6 +189,14 @@ TEST(PyPrintedCurves, EveryCriterionHasItsPlotLabels) {
       {SoilCode(SoilType::ElastSg), kUnitsSi, "p-y Curve for Elastic Subgrade",
        "Line 7:  elastic subgrade p-y curve depth (m), no. p-y points on curve no. 1",
        "Line 8(1): y(m),  p(kN/m),  for elastic subgrade"},
+      {SoilCode(SoilType::VuggyLs), kUnitsUsCustomary,
+       "p-y Curve for Vuggy Limestone (Strong Rock) Criteria",
+       "Line 7:  Vuggy limestone p-y curve depth (in), no. p-y points on curve no. 1",
+       "Line 8(1): y(in), p(lb/in), for vuggy limestone rock"},
+      {SoilCode(SoilType::VuggyLs), kUnitsSi,
+       "p-y Curve for Vuggy Limestone (Strong Rock) Criteria",
+       "Line 7:  Vuggy limestone p-y curve depth (m), no. p-y points on curve no. 1",
+       "Line 8(1): y(m),  p(kN/m),  for vuggy limestone rock"},
       {SoilCode(SoilType::UserPy), kUnitsUsCustomary,
        "p-y Curve Computed by Interpolation Between User-input Curves",
        "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. 1",
@@ -218,6 +226,46 @@ TEST(PyPrintedCurves, EveryCriterionHasItsPlotLabels) {
         << c.soilType;
     EXPECT_EQ(plot[2], Plot("  0.0000000E+00  0.0000000E+00", c.line8)) << c.soilType;
   }
+}
+
+// Vuggy limestone, q_u = 2000 psi at 10 ft on a 12-in pile: the block prints q_u back (2 s_u),
+// every depth line including the equivalent depth, and the multipliers to five decimals; the
+// table starts at the origin and y_1 = 0.0004 b = 0.0048 in with p_1 = 0.8 b s_u = 9600 lb/in and
+// ends at fracture, y_2 = 0.0024 b with b s_u = 12000 lb/in.
+TEST(PyPrintedCurves, VuggyLimestoneBlock) {
+  PyRun f;
+  SoilLayerData layer = Layer(SoilCode(SoilType::VuggyLs), 0.0, 600.0);
+  layer.cohesion = {2000.0, 2000.0};
+  layer.unitWeight = {0.04, 0.04};
+  OneLayer(f.run(), layer, {120.0});
+  ASSERT_TRUE(Print(f.run()));
+  const std::vector<std::string> report = Lines(f.report.substr(kBanner.size()));
+  const std::vector<std::string> expected = {
+      "",
+      "",
+      "p-y Curve for Vuggy Limestone (Strong Rock) Criteria",
+      Row("Soil Layer Number", "           1"),
+      Row("Depth of top of Layer 1 below pile head", "       0.000 ft"),
+      Row("Depth of p-y curve below pile head", "      10.000 ft"),
+      Row("Depth of p-y curve below ground surface", "      10.000 ft"),
+      Row("Equiv. depth of p-y curve below ground surface", "      10.000 ft"),
+      Row("Pile diameter", "      12.000 in"),
+      Row("Uniaxial compressive strength", "    2000.000 psi "),
+      Row("p-multiplier", "     1.00000"),
+      Row("y-multiplier", "     1.00000"),
+      "",
+      "   y, inches         p, lbs/in   ",
+      "---------------   ---------------",
+      "       0.00000           0.00000",
+  };
+  ASSERT_GE(report.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(report.begin(), report.begin() + expected.size()), expected);
+  const std::vector<std::string> plot = Lines(f.plot);
+  ASSERT_EQ(plot.size(), 19u);
+  EXPECT_EQ(plot[3], Plot("  0.4800000E-02  0.9600000E+04",
+                          "Line 8(2): y(in), p(lb/in), for vuggy limestone rock"));
+  EXPECT_EQ(plot[18], Plot("  0.2880000E-01  0.1200000E+05",
+                           "Line 8(17): y(in), p(lb/in), for vuggy limestone rock"));
 }
 
 // Elastic subgrade, k = 100 pci at 10 ft on a 12-in pile with p-multiplier 0.5 and y-multiplier
