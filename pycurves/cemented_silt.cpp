@@ -18,7 +18,6 @@ namespace {
 
 constexpr double kZeroDeflection = 1e-14;  // [length] below it Es = k z_eq
 constexpr double kZeroStrength = 1e-10;    // c and phi at or below it count as absent
-constexpr double kK0 = 0.4;                // at-rest earth pressure coefficient
 constexpr double kJ = 0.5;                 // the soft-clay wedge factor of the cohesion part
 // An effective slope at or below this is flat ground; signs of the slope and of the deflection
 // count only beyond it in the cohesion part's slope factor [rad, length].
@@ -72,48 +71,6 @@ double LayerK(const PyInputs& in) {
   LayerValues k = in.subgradeK;
   if (k.bottom == 0.0) k.bottom = k.top;
   return LayerValueAt(k, in.layerTop, in.layerBottom, in.x);
-}
-
-struct FrictionResistance {
-  double Pst = 0.0, Psd = 0.0;
-};
-
-// The Reese sand wedge P_st (with z_eq in the bracket, z outside it) and flow around the pile
-// P_sd, on flat ground or on a slope t = |theta| with the active coefficient KaSlope.
-FrictionResistance SandResistance(double phi, double b, double gamma, double z, double zEq,
-                                  double theta, double deflection, double KaSlope) {
-  const double alpha = phi / 2.0;
-  const double beta = kPi / 4.0 + phi / 2.0;
-  const double Ka = std::pow(std::tan(kPi / 4.0 - phi / 2.0), 2);
-  const double tb = std::tan(beta);
-  const double ta = std::tan(alpha);
-  const double tp = std::tan(phi);
-  const double sb = std::sin(beta);
-  const double ca = std::cos(alpha);
-  const double tbp = std::tan(beta - phi);
-  FrictionResistance r;
-  r.Psd = (kK0 * tp * std::pow(tb, 4) + Ka * (std::pow(tb, 8) - 1.0)) * b * gamma * z;
-  const double t = std::fabs(theta);
-  if (t <= kFlatGround) {
-    r.Pst = gamma * z *
-            (kK0 * zEq * tp * sb / (tbp * ca) + tb / tbp * (b + zEq * tb * ta) +
-             kK0 * zEq * tb * (tp * sb - ta) - Ka * b);
-    return r;
-  }
-  const bool sameSign = (deflection > kSignTolerance) == (theta > kSignTolerance);
-  const double T1 = std::tan(t) * tb;
-  const double S = sameSign ? 1.0 + T1 : 1.0 - T1;
-  if (S <= kFlatGround) {
-    // The slope leaves no passive wedge in front of the pile: the soil flows around it.
-    r.Pst = r.Psd;
-    return r;
-  }
-  const double D1 = T1 / S;
-  const double F = 4.0 * D1 * D1 * D1 - 3.0 * D1 * D1 + 1.0;
-  r.Pst = gamma * z *
-          (kK0 * zEq * tp * sb * F / (tbp * ca) + tb / tbp * (b + zEq * ta * tb / S) / S +
-           kK0 * zEq * tb * (tp * sb - ta) * F - KaSlope * b);
-  return r;
 }
 
 // The soft-clay wedge of the cohesion, capped by flow around the pile 9 c b; Fc is the
@@ -236,8 +193,13 @@ void BuildCementedSilt(const PyInputs& in, PyCurve& curve) {
   const double r = in.zEq / b;
   s.A = ReeseSandA(r, in.cyclic);
   s.B = ReeseSandB(r, in.cyclic);
-  const FrictionResistance f =
-      SandResistance(s.phi, b, s.gamma, zg, in.zEq, in.theta, in.deflection, KaSlope);
+  ReeseSandSlope slope;
+  slope.theta = in.theta;
+  slope.sameSign = (in.deflection > kSignTolerance) == (in.theta > kSignTolerance);
+  slope.KaSlope = KaSlope;
+  slope.flatBelow = kFlatGround;
+  slope.vanishingDivisor = kFlatGround;
+  const ReeseSandResistance f = ReeseSandWedge(s.phi, b, s.gamma, zg, in.zEq, slope);
   s.puPhi = std::min(f.Pst, f.Psd);
   double Fc = 1.0;
   if (t > kFlatGround) {
@@ -312,8 +274,9 @@ void CementedSiltPrintedPoints(const PyCurve& curve, int, PrintedPyCurve& out) {
 LayeringResistance CementedSiltLayering(const PyInputs& in) {
   const double phi = in.frictionAngle * kDegree;
   const double b = in.b;
-  const double KaFlat = std::pow(std::tan(kPi / 4.0 - phi / 2.0), 2);
-  const FrictionResistance f = SandResistance(phi, b, in.gammaAvg, in.z, in.zEq, 0.0, 0.0, KaFlat);
+  ReeseSandSlope flat;
+  flat.flatBelow = kFlatGround;
+  const ReeseSandResistance f = ReeseSandWedge(phi, b, in.gammaAvg, in.z, in.zEq, flat);
   const double A = ReeseSandA(in.zEq / b, in.cyclic);
   const double c = in.strength;
   LayeringResistance out;

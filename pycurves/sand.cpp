@@ -105,6 +105,15 @@ double APolynomial(double r, bool cyclic) {
   return 0.0045936285796 * r * r * r + 0.074871794968 * r * r - 0.870099479427 * r + 2.8640755231;
 }
 
+// The angles of the sand wedge by the friction angle phi [rad]: alpha = phi/2,
+// beta = 45 deg + phi/2, and the active coefficient Ka = tan^2(45 deg - phi/2).
+struct WedgeAngles {
+  double alpha, beta, Ka;
+};
+WedgeAngles WedgeAnglesOf(double phi) {
+  return {phi / 2.0, kPi / 4.0 + phi / 2.0, std::pow(std::tan(kPi / 4.0 - phi / 2.0), 2)};
+}
+
 struct Wedge {
   double alpha, beta, Ka, Kp, KaSlope;
   double Pst, Psd;
@@ -112,54 +121,37 @@ struct Wedge {
 };
 
 // Ultimate resistance of the wedge (P_st) and of flow around the pile (P_sd), Reese et al.
-// (1974), with the sloping-ground form of the wedge. gamma' z uses the true depth z; the
-// bracket uses the equivalent depth z_eq. flatBelow is the slope angle taken as flat ground.
+// (1974), with the sloping-ground form of the wedge, and the coefficients the report prints.
+// flatBelow is the slope angle taken as flat ground.
 Wedge SandWedge(const PyInputs& in, double phi, double flatBelow, bool apiSigns) {
   Wedge w{};
-  const double b = in.b;
-  const double z = in.z;
-  const double zEq = in.zEq;
-  const double g = in.gammaAvg;
-  w.alpha = phi / 2.0;
-  w.beta = kPi / 4.0 + phi / 2.0;
-  w.Ka = std::pow(std::tan(kPi / 4.0 - phi / 2.0), 2);
+  const WedgeAngles angles = WedgeAnglesOf(phi);
+  w.alpha = angles.alpha;
+  w.beta = angles.beta;
+  w.Ka = angles.Ka;
   w.Kp = std::pow(std::tan(w.beta), 2);
   w.KaSlope = w.Ka;
-  const double tb = std::tan(w.beta);
-  const double ta = std::tan(w.alpha);
-  const double tp = std::tan(phi);
-  const double sb = std::sin(w.beta);
-  const double ca = std::cos(w.alpha);
-  const double tbp = std::tan(w.beta - phi);
-  w.Psd = (kK0 * tp * std::pow(tb, 4) + w.Ka * (std::pow(tb, 8) - 1.0)) * b * g * z;
+  ReeseSandSlope slope;
+  slope.theta = in.theta;
+  slope.flatBelow = flatBelow;
+  slope.vanishingDivisor = kVanishingWedgeDivisor;
   const double t = std::fabs(in.theta);
-  if (t <= flatBelow) {
-    w.Pst = g * z *
-            (kK0 * zEq * tp * sb / (tbp * ca) + tb / tbp * (b + zEq * tb * ta) +
-             kK0 * zEq * tb * (tp * sb - ta) - w.Ka * b);
-    return w;
+  if (t > flatBelow) {
+    const double ct = std::cos(t);
+    const double root2 = ct * ct - std::pow(std::cos(phi), 2);
+    if (root2 < kSlopeAtFriction) {
+      w.runErrorCode = apiSigns ? kErrApiSandSlope : kErrSandSlope;  // slope steeper than phi
+      return w;
+    }
+    if (t > kSlopeAtFriction) w.KaSlope = ct * (ct - std::sqrt(root2)) / (ct + std::sqrt(root2));
+    const double tol = kSignTolerance;
+    const bool deflectionPositive = apiSigns ? in.deflection >= -tol : in.deflection > tol;
+    slope.sameSign = deflectionPositive == (in.theta > tol);
+    slope.KaSlope = w.KaSlope;
   }
-  const double ct = std::cos(t);
-  const double root2 = ct * ct - std::pow(std::cos(phi), 2);
-  if (root2 < kSlopeAtFriction) {
-    w.runErrorCode = apiSigns ? kErrApiSandSlope : kErrSandSlope;  // slope steeper than phi
-    return w;
-  }
-  if (t > kSlopeAtFriction) w.KaSlope = ct * (ct - std::sqrt(root2)) / (ct + std::sqrt(root2));
-  const double tol = kSignTolerance;
-  const bool deflectionPositive = apiSigns ? in.deflection >= -tol : in.deflection > tol;
-  const bool slopePositive = in.theta > tol;
-  const double T1 = std::tan(t) * tb;
-  const double S = deflectionPositive == slopePositive ? 1.0 + T1 : 1.0 - T1;
-  if (S <= kVanishingWedgeDivisor) {
-    w.Pst = w.Psd;
-    return w;
-  }
-  const double D1 = T1 / S;
-  const double F = 4.0 * D1 * D1 * D1 - 3.0 * D1 * D1 + 1.0;
-  w.Pst = g * z *
-          (kK0 * zEq * tp * sb * F / (tbp * ca) + tb / tbp * (b + zEq * ta * tb / S) / S +
-           kK0 * zEq * tb * (tp * sb - ta) * F - w.KaSlope * b);
+  const ReeseSandResistance r = ReeseSandWedge(phi, in.b, in.gammaAvg, in.z, in.zEq, slope);
+  w.Pst = r.Pst;
+  w.Psd = r.Psd;
   return w;
 }
 
@@ -171,9 +163,7 @@ struct ApiSandCoefficients {
   double C1 = 0.0, C2 = 0.0, C3 = 0.0;
 };
 ApiSandCoefficients ApiSandCoefficientsOf(double phi) {
-  const double alpha = phi / 2.0;
-  const double beta = kPi / 4.0 + phi / 2.0;
-  const double Ka = std::pow(std::tan(kPi / 4.0 - phi / 2.0), 2);
+  const auto [alpha, beta, Ka] = WedgeAnglesOf(phi);
   const double tb = std::tan(beta);
   const double ta = std::tan(alpha);
   const double tp = std::tan(phi);
@@ -193,6 +183,39 @@ void CheckFriction(double phid, int kind, PyCurve& curve) {
 
 double ReeseSandA(double r, bool cyclic) { return FromABTable(cyclic ? kACyclic : kAStatic, r); }
 double ReeseSandB(double r, bool cyclic) { return FromABTable(cyclic ? kBCyclic : kBStatic, r); }
+
+ReeseSandResistance ReeseSandWedge(double phi, double b, double gamma, double z, double zEq,
+                                   const ReeseSandSlope& slope) {
+  const auto [alpha, beta, Ka] = WedgeAnglesOf(phi);
+  const double tb = std::tan(beta);
+  const double ta = std::tan(alpha);
+  const double tp = std::tan(phi);
+  const double sb = std::sin(beta);
+  const double ca = std::cos(alpha);
+  const double tbp = std::tan(beta - phi);
+  ReeseSandResistance r;
+  r.Psd = (kK0 * tp * std::pow(tb, 4) + Ka * (std::pow(tb, 8) - 1.0)) * b * gamma * z;
+  const double t = std::fabs(slope.theta);
+  if (t <= slope.flatBelow) {
+    r.Pst = gamma * z *
+            (kK0 * zEq * tp * sb / (tbp * ca) + tb / tbp * (b + zEq * tb * ta) +
+             kK0 * zEq * tb * (tp * sb - ta) - Ka * b);
+    return r;
+  }
+  const double T1 = std::tan(t) * tb;
+  const double S = slope.sameSign ? 1.0 + T1 : 1.0 - T1;
+  if (S <= slope.vanishingDivisor) {
+    // The slope leaves no passive wedge in front of the pile: the soil flows around it.
+    r.Pst = r.Psd;
+    return r;
+  }
+  const double D1 = T1 / S;
+  const double F = 4.0 * D1 * D1 * D1 - 3.0 * D1 * D1 + 1.0;
+  r.Pst = gamma * z *
+          (kK0 * zEq * tp * sb * F / (tbp * ca) + tb / tbp * (b + zEq * ta * tb / S) / S +
+           kK0 * zEq * tb * (tp * sb - ta) * F - slope.KaSlope * b);
+  return r;
+}
 
 void BuildSandReese(const PyInputs& in, PyCurve& curve) {
   SandCurve s;

@@ -44,6 +44,27 @@ double ApiSandResistance(const PyCurve& curve, double y);
 void ApiSandPrintedPoints(const PyCurve& curve, int requestedCount, PrintedPyCurve& out);
 LayeringResistance ApiSandLayering(const PyInputs& in);
 
+// The ground slope the Reese sand wedge sees: |theta| at or below flatBelow is flat ground;
+// beyond it the wedge takes its sloping-ground form with the active coefficient KaSlope, its
+// divisor S = 1 +- tan|theta| tan(beta) taking the plus sign when the deflection and the slope
+// have the same sign, and it gives way to flow around the pile once S falls to vanishingDivisor.
+struct ReeseSandSlope {
+  double theta = 0.0;  // effective slope angle [rad]
+  bool sameSign = true;
+  double KaSlope = 0.0;
+  double flatBelow = 0.0;         // [rad]
+  double vanishingDivisor = 0.0;  // [-]
+};
+struct ReeseSandResistance {
+  double Pst = 0.0;  // wedge [force/length]
+  double Psd = 0.0;  // flow around the pile [force/length]
+};
+// The wedge and flow-around resistances of Reese et al. (1974) for friction angle phi [rad],
+// width b and effective unit weight gamma: gamma z with the true depth z, the bracket with the
+// equivalent depth zEq (the cemented c-phi criterion takes its friction part from here too).
+ReeseSandResistance ReeseSandWedge(double phi, double b, double gamma, double z, double zEq,
+                                   const ReeseSandSlope& slope);
+
 // The factors A and B of Reese et al. (1974) by r = z/b (their Figures, linear between the
 // points; the cemented c-phi criterion reads them too).
 double ReeseSandA(double r, bool cyclic);
