@@ -17,4 +17,8 @@ inline constexpr double kHalfRootTwoPublished = 0.70710678119;
 // Shared by the families: the printed pair (y m_y, p(y) m_p) of deflection y.
 void AddPrintedPoint(const PyCurve& curve, double y, double p, PrintedPyCurve& out);
 
+// The layering integrand of a criterion whose ultimate resistance is the curve's own p_u, the same
+// near the surface and deep down: the curve built at the node by `build`, and its p_u.
+LayeringResistance LayeringFromCurve(const PyInputs& in, BuildCurveFn build);
+
 }  // namespace quorv::criteria

@@ -105,12 +105,7 @@ void UserPyPrintedPoints(const PyCurve& curve, int, PrintedPyCurve& out) {
 }
 
 LayeringResistance UserPyLayering(const PyInputs& in) {
-  PyCurve curve;
-  BuildUserPy(in, curve);
-  LayeringResistance out;
-  out.pu = curve.pu;
-  out.shallow = out.deep = out.pu;
-  return out;
+  return LayeringFromCurve(in, &BuildUserPy);
 }
 
 }  // namespace quorv::criteria

@@ -127,12 +127,7 @@ void PiedmontPrintedPoints(const PyCurve& curve, int, PrintedPyCurve& out) {
 // The ultimate resistance is the layering integrand (the layer itself counts as rock-like, so
 // only its F1 below a soil layer 1 is ever formed).
 LayeringResistance PiedmontLayering(const PyInputs& in) {
-  PyCurve curve;
-  BuildPiedmont(in, curve);
-  LayeringResistance out;
-  out.pu = curve.pu;
-  out.shallow = out.deep = out.pu;
-  return out;
+  return LayeringFromCurve(in, &BuildPiedmont);
 }
 
 }  // namespace quorv::criteria

@@ -266,6 +266,15 @@ void AddPrintedPoint(const PyCurve& curve, double y, double p, PrintedPyCurve& o
   ++out.count;
 }
 
+LayeringResistance LayeringFromCurve(const PyInputs& in, BuildCurveFn build) {
+  PyCurve curve;
+  build(in, curve);
+  LayeringResistance out;
+  out.pu = curve.pu;
+  out.shallow = out.deep = out.pu;
+  return out;
+}
+
 }  // namespace criteria
 
 }  // namespace quorv
