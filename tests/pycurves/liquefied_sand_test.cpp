@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "pycurves/py_test_support.h"
 #include "support/fine_mesh_pile.h"
@@ -559,6 +561,96 @@ TEST(LiquefiedSand, WholePilesAgreeWithAFineMeshSolution) {
     EXPECT_NEAR(std::fabs(mMax), std::fabs(reference.maxMoment),
                 1e-3 * std::fabs(reference.maxMoment))
         << c.name;
+  }
+}
+
+// The same piles described in metres and kilonewtons and in feet and pounds: the head deflection
+// and the largest moment agree to the plot file's seven digits. The liquefied-sand models are
+// written in SI; a US customary run converts its depths, unit weights and residual strengths.
+TEST(LiquefiedSand, WholePilesAgreeInBothUnitSystems) {
+  constexpr double kFoot = 0.3048, kInch = kFoot / 12.0;  // [m]
+  constexpr double kPound = 4.4482216152605e-3;           // [kN]
+  constexpr double kPcf = kPound / (kFoot * kFoot * kFoot), kPsf = kPound / (kFoot * kFoot);
+  constexpr double kPsi = kPound / (kInch * kInch);
+  // One layer in SI, the same property line at top and bottom; `toUs` divides each value.
+  struct Layer {
+    int code;
+    double top, bottom;  // [m]
+    std::vector<double> values, toUs;
+  };
+  const auto number = [](double v) {
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.17g", v);
+    return std::string(buffer);
+  };
+  const auto input = [&](const std::vector<Layer>& layers, double shear, bool us) {
+    const auto len = [&](double m) { return number(us ? m / kInch : m); };
+    const auto mm = [&](double v, int power) { return number(us ? v / std::pow(25.4, power) : v); };
+    std::string s = "QUORVP9\nOPTIONS\n";
+    s += us ? "Units USCS\n" : "Units SI\n";
+    s += "ComputeEIOnly NO\nNumberPileIncrements\n100\nIterationsLimit\n500\n";
+    s += "MaxDeflectionLimit\n" + len(2.5) + "\nConvergenceTolerance\n" + len(1e-9) + "\n";
+    s += "PrintSummaryOnly NO\n10\nEND OPTIONS\nSECTIONS\n1\n1\n11\n" +
+         number(us ? 20.0 / kFoot : 20.0) + "\n3\n" + number(us ? 2.0e8 / kPsi : 2.0e8) + "\n";
+    for (const std::string& v : {mm(900.0, 1), mm(900.0, 1), mm(19.0, 1), mm(19.0, 1),
+                                 mm(52584.0, 2), mm(52584.0, 2), mm(5.0e9, 4), mm(5.0e9, 4)}) {
+      s += v + "\n";
+    }
+    s += "SOIL LAYERS\n" + std::to_string(layers.size()) + "\n";
+    for (const Layer& l : layers) {
+      s += std::to_string(l.code) + " " + number(us ? l.top / kFoot : l.top) + " " +
+           number(us ? l.bottom / kFoot : l.bottom) + "\n";
+      std::string line;
+      for (std::size_t i = 0; i < l.values.size(); ++i) {
+        line += number(us ? l.values[i] / l.toUs[i] : l.values[i]) + " ";
+      }
+      s += line + "\n" + line + "\n";
+    }
+    return s + "LOADING\n1\n1 1 " + number(us ? shear / kPound : shear) + " 0 0 1\nEND\n";
+  };
+  const auto liquefied = [&](double top, double bottom) {
+    return Layer{kLiqSand, top, bottom, {8.0}, {kPcf}};
+  };
+  const auto hybrid = [&](double top, double bottom, double residual) {
+    return Layer{kHybrid, top, bottom, {8.0, 12.0, residual, 0.0}, {kPcf, 1.0, kPsf, 1.0}};
+  };
+  const Layer sand{SoilCode(SoilType::Sand), 6.1, 25.0, {10.0, 35.0, 0.0}, {kPcf, 1.0, 1.0}};
+  // The boundaries lie between nodes (the increment is 0.2 m), where rounding cannot move a node
+  // from one layer into the other between the two unit systems.
+  const Layer clay{SoilCode(SoilType::SoftClay), 0.0, 2.1, {8.0, 20.0, 0.01}, {kPcf, kPsf, 1.0}};
+  struct Case {
+    const char* name;
+    std::vector<Layer> layers;
+  };
+  const Case kCases[] = {
+      {"liquefied sand", {liquefied(0.0, 25.0)}},
+      {"hybrid, residual strength from the blow count", {hybrid(0.0, 25.0, 0.0)}},
+      {"hybrid, input residual strength", {hybrid(0.0, 25.0, 15.0)}},
+      {"liquefied over sand", {liquefied(0.0, 6.1), sand}},
+      {"hybrid over sand", {hybrid(0.0, 6.1, 0.0), sand}},
+      {"clay over liquefied", {clay, liquefied(2.1, 25.0)}},
+      {"clay over hybrid", {clay, hybrid(2.1, 25.0, 15.0)}},
+  };
+  const auto head = [](const std::string& plot, double* y, double* m) {
+    std::istringstream in(plot);
+    for (std::string line; std::getline(in, line);) {
+      if (line.find("Line 13:") == std::string::npos) continue;
+      *y = std::stod(line.substr(15, 15));
+      *m = std::stod(line.substr(30, 15));
+      return true;
+    }
+    return false;
+  };
+  for (const Case& c : kCases) {
+    const testing::RunFiles si = testing::RunInputText(input(c.layers, 100.0, false));
+    const testing::RunFiles us = testing::RunInputText(input(c.layers, 100.0, true));
+    ASSERT_EQ(si.result, 0) << c.name << "\n" << si.report;
+    ASSERT_EQ(us.result, 0) << c.name << "\n" << us.report;
+    double ySi = 0.0, mSi = 0.0, yUs = 0.0, mUs = 0.0;
+    ASSERT_TRUE(head(si.plot, &ySi, &mSi) && head(us.plot, &yUs, &mUs)) << c.name;
+    EXPECT_GT(ySi, 0.0) << c.name;
+    EXPECT_NEAR(yUs * kInch, ySi, 2e-6 * std::fabs(ySi)) << c.name;
+    EXPECT_NEAR(mUs * kPound * kInch, mSi, 2e-6 * std::fabs(mSi)) << c.name;
   }
 }
 
