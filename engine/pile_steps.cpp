@@ -271,6 +271,7 @@ void SetUpCaseNodes(RunContext& run, int c) {
   const ProblemState& p = run.problem;
   PileRunState& s = *run.pile;
   BuildNodeGrid(p.pileLength, p.options.NumberPileIncrements, p.pileBatterAngle, &s.nodes);
+  SnapNodesToLayerBoundaries(s.layers, p.pileBatterAngle, &s.nodes);
   SetDistributedLoads(p, c, &s.nodes);
   SetNodeSectionProperties(s.sectionProfile, &s.nodes);
   AssignNodesToLayers(s.layers, s.nodes, &s.layerRanges, &s.nodeLayer);

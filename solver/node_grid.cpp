@@ -2,6 +2,7 @@
 // their dimensions), and the assignment of nodes to pile sections and to soil layers.
 #include <cassert>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 #include "section/section_kinds.h"
@@ -9,6 +10,11 @@
 
 namespace quorv {
 namespace {
+
+// A node this close to a layer boundary, as a fraction of the pile length, is on it: far below
+// any increment (at most 500 per pile) and far above the rounding of a depth.
+constexpr double kNodeSnapFraction = 1e-9;
+
 
 // Distance from the neutral axis to the extreme fibre in the plane of bending, for the combined
 // stress of an elastic section. The width b is the face the soil meets; the fibre lies across
@@ -290,6 +296,23 @@ void AssignNodesToSections(const SectionProfile& profile, PileNodes* nodes) {
 
 bool LayerHoldsNodes(const LayerNodeRanges& ranges, int a) {
   return ranges.firstNode(a) >= 1 && ranges.lastNode(a) >= ranges.firstNode(a);
+}
+
+void SnapNodesToLayerBoundaries(const LayerBounds& layers, double pileBatterAngle,
+                                PileNodes* nodes) {
+  PileNodes& n = *nodes;
+  if (n.nodeCount < 2) return;
+  const double tolerance = kNodeSnapFraction * n.x(n.nodeCount);
+  const double cosBatter = std::cos(pileBatterAngle);
+  for (int i = 1; i <= n.nodeCount; ++i) {
+    for (int a = 1; a <= layers.layerCount; ++a) {
+      for (double boundary : {layers.layerTop(a), layers.layerBottom(a)}) {
+        if (n.z(i) == boundary || std::fabs(n.z(i) - boundary) > tolerance) continue;
+        n.z(i) = boundary;
+        if (cosBatter > 0.0) n.x(i) = boundary / cosBatter;
+      }
+    }
+  }
 }
 
 void AssignNodesToLayers(const LayerBounds& layers, const PileNodes& nodes, LayerNodeRanges* ranges,

@@ -139,6 +139,13 @@ struct LayerNodeRanges {
 bool LayerHoldsNodes(const LayerNodeRanges& ranges, int a);
 
 // Layer node ranges from the vertical node depths, and nodeLayer(i) (0 when in no layer).
+// Moves a node lying within rounding distance of a layer boundary (1e-9 of the pile length) onto
+// the boundary. Node depths are products (i - 1) h, boundaries are read: a node meant to sit on a
+// boundary may miss it by one unit in the last place, on one side in feet and on the other in
+// metres, and every rule that gives a depth on a boundary to one layer (the layer of a node, the
+// interface values of the soil properties) would then decide differently in the two unit systems.
+void SnapNodesToLayerBoundaries(const LayerBounds& layers, double pileBatterAngle,
+                                PileNodes* nodes);
 void AssignNodesToLayers(const LayerBounds& layers, const PileNodes& nodes, LayerNodeRanges* ranges,
                          Table1<int, kMaxNodes>* nodeLayer);
 

@@ -135,9 +135,9 @@ struct PileCase {
 };
 
 // Rock alone, a rock socket below soft clay or sand, rock over a soil, and rock below rock (the
-// depth into weak rock then runs from the top of the upper rock layer). The layer boundaries lie
-// between nodes (the increment is 0.4 ft): a node on a boundary is given to one layer or the other
-// by the rounding of its depth, which differs between feet and metres.
+// depth into weak rock then runs from the top of the upper rock layer). Most boundaries lie between
+// nodes (the increment is 0.4 ft); those at 12 ft lie on node 31, whose depth 30 h rounds to
+// either side of the boundary read in feet or in metres unless the node is put on it.
 std::vector<PileCase> PileCases() {
   return {
       {"weak rock", {WeakRock(0, 50, 800.0, 80000.0, 40.0, 0.0005)}, 150000.0},
@@ -156,6 +156,12 @@ std::vector<PileCase> PileCases() {
        {SoftClay(0, 12.2, 400.0), Vuggy(12.2, 50, 2000.0)},
        60000.0},
       {"vuggy limestone over sand", {Vuggy(0, 15, 1500.0), Sand(15, 50, 36.0)}, 100000.0},
+      {"soft clay over vuggy limestone, boundary on a node",
+       {SoftClay(0, 12, 400.0), Vuggy(12, 50, 2000.0)},
+       60000.0},
+      {"soft clay over weak rock, boundary on a node",
+       {SoftClay(0, 12, 400.0), WeakRock(12, 50, 500.0, 50000.0, 30.0, 0.0002)},
+       60000.0},
       {"soft clay over massive rock",
        {SoftClay(0, 12.2, 400.0), MassRock(12.2, 50, 5000.0)},
        60000.0},
