@@ -27,8 +27,8 @@ using namespace criteria;  // NOLINT: the table names every criterion
 // criterion is its source file in pycurves/ with a small header declaring its parameter struct
 // (stored in the curve by SetParams, read by Params) and its four functions, one row here naming
 // them, and its report block with one row of the writer table in report/py_curves.cpp keyed by
-// the same code. A row without functions is a soil type whose criterion this version does not
-// compute: the input check refuses it, so no node reaches it.
+// the same code. Frozen soil alone has no criterion by definition (a row without functions); every
+// other row must carry its functions, which a check below the table enforces at compile time.
 constexpr SoilTypeRow kSoilTypes[] = {
     {.code = SoilCode(SoilType::SoftClay), .label = "SoftClay", .soilClass = SoilClass::Cohesive,
      .title1 = "Soft", .title2 = "Clay", .longName = "Soft Clay", .criterion = true,
