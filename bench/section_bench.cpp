@@ -10,13 +10,13 @@
 namespace quorv {
 namespace {
 
-SectionInput Shaft36() {
-  SectionInput in;
+PileSection Shaft36() {
+  PileSection in;
   in.sectionKind = static_cast<int>(SectionKind::DrilledShaft);
   in.sectionDiameter = 36.0;
-  in.concreteStrength = 4.0;
-  in.rebarYieldStress = 60.0;
-  in.rebarModulus = 29000.0;
+  in.concreteStrength = 4000.0;  // psi, lb: the data model's units
+  in.rebarYieldStress = 60000.0;
+  in.rebarModulus = 29.0e6;
   in.rebarInCircle = true;
   in.bundleCount = 12;
   in.barsPerBundle = 1;
@@ -27,16 +27,17 @@ SectionInput Shaft36() {
   return in;
 }
 
-SectionInput SquarePrestressed18() {
-  SectionInput in;
+PileSection SquarePrestressed18() {
+  PileSection in;
   in.sectionKind = static_cast<int>(SectionKind::SquarePrestressed);
   in.sectionDiameter = 18.0;
   in.cornerChamfer = 0.75;
-  in.concreteStrength = 6.0;
+  in.concreteStrength = 6000.0;
+  in.strandsAutoPositioned = true;
   in.strandType = 1;
   in.strandSize = 3;
   in.strandCount = 16;
-  in.initialPrestressForce = 16 * 0.153 * 0.7 * 270.0;
+  in.initialPrestressForce = 16 * 0.153 * 0.7 * 270000.0;
   in.prestressLossFraction = 0.2;
   in.strandCover = 3.0;
   in.strandPattern = kStrandPatternFaceCentre;
@@ -44,7 +45,7 @@ SectionInput SquarePrestressed18() {
 }
 
 struct Case {
-  SectionInput input;
+  PileSection input;
   double thrustStep;  // [kips] thrusts 0, step, ..., 9 step
 };
 
@@ -52,8 +53,8 @@ Case CaseOf(int id) { return id == 0 ? Case{Shaft36(), 150.0} : Case{SquarePrest
 
 void BM_MomentCurvatureTenThrusts(benchmark::State& state) {
   const Case c = CaseOf(static_cast<int>(state.range(0)));
-  const SectionAnalysis a =
-      InitializeSectionAnalysis(PrepareSection(c.input, UnitSystem::UsCustomary));
+  const SectionAnalysis a = InitializeSectionAnalysis(
+      PrepareSection(c.input, UnitSystem::UsCustomary, BarPositions::FromPattern));
   std::vector<MomentCurvatureCurve> curves(10);
   for (auto _ : state) {
     for (int k = 0; k < 10; ++k) {
@@ -73,8 +74,8 @@ BENCHMARK(BM_MomentCurvatureTenThrusts)->Arg(0)->Arg(1)->ArgName("shaft0_square1
 
 void BM_ForceEvaluation(benchmark::State& state) {
   const Case c = CaseOf(static_cast<int>(state.range(0)));
-  const SectionAnalysis a =
-      InitializeSectionAnalysis(PrepareSection(c.input, UnitSystem::UsCustomary));
+  const SectionAnalysis a = InitializeSectionAnalysis(
+      PrepareSection(c.input, UnitSystem::UsCustomary, BarPositions::FromPattern));
   const CurveConditions cond = ConditionsForThrust(a, 300.0);
   ForceEvaluation e;
   double c0 = a.slices.sectionDepthH / 3.0;

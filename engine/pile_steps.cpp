@@ -19,7 +19,7 @@
 #include "report/report.h"
 #include "report/solver_messages.h"
 #include "section/secant_stiffness.h"
-#include "section/section_input.h"
+#include "section/section.h"
 #include "section/section_kinds.h"
 #include "solver/case_values.h"
 

@@ -5,7 +5,6 @@
 #include "engine/section_steps.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,16 +15,16 @@
 #include "report/section_plot.h"
 #include "report/section_report.h"
 #include "report/writers.h"
-#include "section/section_input.h"
 
 namespace quorv {
 
 namespace {
 
-constexpr double kThousand = 1000.0;  // psi per ksi, lb per kip, lb-in per in-kip
-
 bool IsSi(const RunContext& run) { return run.problem.options.IUNITS != kUnitsUsCustomary; }
-double ForceScale(const RunContext& run) { return IsSi(run) ? 1.0 : kThousand; }
+// lb per kip in US customary runs: the data model's forces over the section computation's.
+double ForceScale(const RunContext& run) {
+  return SectionUnitScale(SectionUnitsOf(run.problem.options.IUNITS));
+}
 
 // The thrust levels of the run: those of the LRFD combinations in LRFD runs.
 AxialThrustSet& ThrustSetInUse(RunContext& run) {
@@ -97,19 +96,6 @@ bool WriteCurveFile(RunContext& run, int s, int k, int nT) {
 
 // ---- Concrete and steel-pipe sections ------------------------------------------------------
 
-// Edge-to-edge spacing of bars on a circle: the clear gap between neighbouring bundles (bars 1
-// and 2 singly, 2 and 3 in pairs, 2 and 4 in threes).
-void SetCircleBarSpacing(const PileSection& ps, PreparedSection& prep) {
-  const SectionGeometry& g = prep.geometry;
-  if (!ps.rebarInCircle || !KindRow(ps.sectionKind).roundBars) return;
-  const int k = ps.barsPerBundle;
-  const int a = k == 1 ? 1 : 2;
-  const int b = k == 1 ? 2 : (k == 2 ? 3 : 4);
-  if (b > g.barCount) return;
-  prep.properties.edgeToEdgeSpacing =
-      std::hypot(g.barX(a) - g.barX(b), g.barY(a) - g.barY(b)) - g.barDiameter(1);
-}
-
 // The axial thrust of every load case (or LRFD combination), in kips or kN.
 std::vector<double> CaseThrusts(const RunContext& run) {
   const ProblemState& p = run.problem;
@@ -161,10 +147,9 @@ bool AnalyseCrossSection(RunContext& run, int s) {
   PileSection& ps = run.problem.sections(s);
   const bool si = IsSi(run);
   const ProgramOptions& o = run.problem.options;
-  PreparedSection prep = PrepareSection(ToSectionInput(ps, o.IUNITS), SectionUnitsOf(o.IUNITS));
+  PreparedSection prep = PrepareSection(ps, SectionUnitsOf(o.IUNITS), BarPositions::AsGiven);
   RunDiagnostics diag(run);
   if (!ReportPreparationFault(prep, s, ps.barCount, diag)) return false;
-  SetCircleBarSpacing(ps, prep);
   // The analysis set-up is large (slices, bars, laws): it lives on the heap.
   const auto a = std::make_unique<SectionAnalysis>(InitializeSectionAnalysis(prep));
   const bool pipe = prep.geometry.shape == SectionShape::SteelPipe;

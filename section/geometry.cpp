@@ -132,7 +132,7 @@ bool PlaceOnCircle(double D, double cover, double dInput, int n, int k, double a
 // strand centres). Pattern 1 starts mid-way along the bottom face, pattern 2 at the right-hand
 // corner of the bottom face; with a strand count that is a multiple of the number of faces both
 // are symmetric about the two axes.
-bool PlaceAlongFaces(const SectionInput& in, double d, double area, PreparedSection& out) {
+bool PlaceAlongFaces(const PileSection& in, double d, double area, PreparedSection& out) {
   SectionGeometry& g = out.geometry;
   const double w = in.sectionDiameter;
   const double cover = in.strandCover;
@@ -272,7 +272,7 @@ double AnnulusInertia(double D, double t) {
   return kPi * (std::pow(D, 4) - std::pow(D - 2.0 * t, 4)) / 64.0;
 }
 
-void SetShapeAndMaterials(const SectionInput& in, SectionGeometry& g) {
+void SetShapeAndMaterials(const PileSection& in, double scale, SectionGeometry& g) {
   const SectionKindRow& kind = KindRow(in.sectionKind);
   const bool chamfered = in.cornerChamfer != 0.0;
   g.shape = chamfered ? kind.chamferedShape : kind.shape;
@@ -288,29 +288,29 @@ void SetShapeAndMaterials(const SectionInput& in, SectionGeometry& g) {
   if (kind.casing) {
     g.casingDiameter = in.sectionDiameter;
     g.casingThickness = in.steelWallThickness;
-    g.casingYield = in.steelYieldStress;
-    g.casingModulus = in.steelModulus;
+    g.casingYield = in.steelYieldStress / scale;
+    g.casingModulus = in.steelModulus / scale;
   }
   if (kind.core) {
     g.coreDiameter = in.coreOuterDiameter;
     g.coreThickness = in.coreWallThickness;
-    g.coreYield = in.coreYieldStress;
-    g.coreModulus = in.coreModulus;
+    g.coreYield = in.coreYieldStress / scale;
+    g.coreModulus = in.coreModulus / scale;
     g.coreFilled = in.coreFilled;
   }
   if (kind.hollow) g.voidDiameter = in.voidDiameter;
   if (kind.concrete) {
-    g.concreteStrength = in.concreteStrength;
+    g.concreteStrength = in.concreteStrength / scale;
     g.aggregateSize = in.aggregateSize;
   }
 }
 
-void PlaceBars(const SectionInput& in, PreparedSection& out) {
+void PlaceBars(const PileSection& in, double scale, bool onCircle, PreparedSection& out) {
   SectionGeometry& g = out.geometry;
   g.steelLaw = SteelLaw::ElasticPlasticBars;
-  g.steelYield = in.rebarYieldStress;
-  g.steelModulus = in.rebarModulus;
-  if (in.rebarInCircle) {
+  g.steelYield = in.rebarYieldStress / scale;
+  g.steelModulus = in.rebarModulus / scale;
+  if (onCircle) {
     const int n = in.barsPerBundle > 0 ? in.barCount / in.barsPerBundle : in.bundleCount;
     const double D = g.casingDiameter > 0.0 ? in.sectionDiameter - 2.0 * in.steelWallThickness
                                             : in.sectionDiameter;
@@ -334,18 +334,17 @@ void PlaceBars(const SectionInput& in, PreparedSection& out) {
   }
 }
 
-void PlaceStrands(const SectionInput& in, PreparedSection& out) {
+void PlaceStrands(const PileSection& in, double scale, bool autoPositioned, PreparedSection& out) {
   SectionGeometry& g = out.geometry;
   g.hasStrands = true;
   g.steelLaw = SteelLawOfStrandType(in.strandType);
-  g.initialPrestressForce = in.initialPrestressForce;
+  g.initialPrestressForce = in.initialPrestressForce / scale;
   g.prestressLossFraction = in.prestressLossFraction;
-  const int sectionSize =
-      in.strandsAutoPositioned || in.strandCount < 1 ? in.strandSize : in.strandSizes(1);
+  const int sectionSize = autoPositioned || in.strandCount < 1 ? in.strandSize : in.strandSizes(1);
   const StrandProperties strand = LookUpStrand(in.strandType, sectionSize, g.units);
   g.steelYield = strand.fpu;
   g.steelModulus = StrandModulusKsi(g.steelLaw) * (g.units == UnitSystem::Si ? kKsiToKpa : 1.0);
-  if (!in.strandsAutoPositioned) {
+  if (!autoPositioned) {
     if (in.strandCount > kMaxBars) {
       AddError(out, SectionError::TooManyBars);
       return;
@@ -372,7 +371,7 @@ double ClearDistance(const SectionGeometry& g, int i, int j) {
   return dist - 0.5 * (g.barDiameter(i) + g.barDiameter(j));
 }
 
-void ComputeProperties(const SectionInput& in, PreparedSection& out) {
+void ComputeProperties(const PileSection& in, bool barsPlaced, PreparedSection& out) {
   const SectionGeometry& g = out.geometry;
   SectionProperties& p = out.properties;
   const SectionKindRow& kind = KindRow(in.sectionKind);
@@ -386,7 +385,7 @@ void ComputeProperties(const SectionInput& in, PreparedSection& out) {
     p.grossArea = Disc(D);
   }
   for (int i = 1; i <= g.barCount; ++i) p.barArea += g.barArea(i);
-  if (in.rebarInCircle && !g.hasStrands && g.barCount == 0) {
+  if (barsPlaced && !g.hasStrands && g.barCount == 0) {
     p.barArea = in.barCount * in.barArea;  // bars that could not be placed still count
   }
   if (p.grossArea != 0.0) p.steelAreaRatio = 100.0 * p.barArea / p.grossArea;
@@ -427,7 +426,7 @@ void ComputeProperties(const SectionInput& in, PreparedSection& out) {
 
   // Bar spacing, for the round reinforced kinds.
   if (!kind.roundBars) return;
-  if (in.rebarInCircle && out.positionsComputed) {
+  if (in.rebarInCircle) {
     // Gap between neighbouring bundles: bars 1-2 singly, 2-3 in pairs, 2-4 in threes.
     const int k = in.barsPerBundle;
     const int a = k == 1 ? 1 : 2;
@@ -542,27 +541,32 @@ StrandProperties LookUpStrand(int strandType, int strandSize, UnitSystem units) 
   return s;
 }
 
-PreparedSection PrepareSection(const SectionInput& in, UnitSystem units) {
+PreparedSection PrepareSection(const PileSection& in, UnitSystem units, BarPositions positions) {
   PreparedSection out;
   SectionGeometry& g = out.geometry;
   g.sectionKind = in.sectionKind;
   g.units = units;
-  SetShapeAndMaterials(in, g);
+  const double scale = SectionUnitScale(units);
+  SetShapeAndMaterials(in, scale, g);
   if (g.shape == SectionShape::None) return out;
 
+  // Bars on a circle and auto-positioned strands are placed here only when asked; otherwise the
+  // positions the section holds are used as they are.
+  const bool fromPattern = positions == BarPositions::FromPattern;
+  const bool barsOnCircle = fromPattern && in.rebarInCircle;
   const SectionKindRow& kind = KindRow(in.sectionKind);
   if ((g.casingDiameter > 0.0 || kind.pipe) && in.steelWallThickness <= 0.0) {
     AddError(out, SectionError::WallThicknessNotPositive);
   }
   if (kind.bars) {
-    PlaceBars(in, out);
+    PlaceBars(in, scale, barsOnCircle, out);
   } else if (kind.strands) {
-    PlaceStrands(in, out);
+    PlaceStrands(in, scale, fromPattern && in.strandsAutoPositioned, out);
   } else {
     g.steelLaw = SteelLaw::None;
   }
   if (out.stopped) return out;
-  ComputeProperties(in, out);
+  ComputeProperties(in, barsOnCircle, out);
   return out;
 }
 

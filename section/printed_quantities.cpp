@@ -5,7 +5,6 @@
 namespace quorv {
 namespace {
 
-constexpr double kPsiPerKsi = 1000.0;
 constexpr double kInchesPerFoot = 12.0;
 constexpr double kMillimetresPerMetre = 1000.0;
 
@@ -14,8 +13,10 @@ constexpr double kMillimetresPerMetre = 1000.0;
 SectionPrintedQuantities PrintedQuantitiesOf(const PileSection& s, const PreparedSection& prep,
                                              const SectionAnalysis& a, UnitSystem units) {
   const bool si = units == UnitSystem::Si;
-  // Concrete and bar stresses are printed in psi (the computation's ksi times 1000) or kPa.
-  auto fine = [si](double stress) { return si ? stress : stress * kPsiPerKsi; };
+  // Concrete and bar stresses are printed in the input's units: psi (the computation's ksi
+  // times the section's unit scale) or kPa.
+  const double scale = SectionUnitScale(units);
+  auto fine = [scale](double stress) { return stress * scale; };
   const SectionGeometry& g = prep.geometry;
   const SectionProperties& p = prep.properties;
   SectionPrintedQuantities q;

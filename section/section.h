@@ -1,12 +1,13 @@
-// Pile cross-sections of the concrete and steel kinds: the section record as the input gives it,
-// the analysis geometry built from it (shape, outline, bars or strands, casing, core, void), its
-// gross properties and the axial structural capacities of the reinforced and steel-pipe kinds.
+// Pile cross-sections of the concrete and steel kinds: the analysis geometry built from the data
+// model's section (shape, outline, bars or strands, casing, core, void), its gross properties and
+// the axial structural capacities of the reinforced and steel-pipe kinds.
 #pragma once
 
 #include <array>
 
 #include "base/diagnostics.h"
 #include "base/table.h"
+#include "base/units.h"
 #include "input/problem_state.h"
 #include "section/materials.h"
 #include "section/section_kinds.h"
@@ -21,78 +22,19 @@ constexpr int kStrandPatternCircle = 0;      // on a circle, by the rule of bars
 constexpr int kStrandPatternFaceCentre = 1;  // along the faces, first strand mid-face
 constexpr int kStrandPatternFromCorner = 2;  // along the faces, first strand at a corner
 
-// ---- The section as the input gives it --------------------------------------------------------
+// ---- Units ----------------------------------------------------------------------------------
 
-// One pile section in computation units: lengths in in (US customary) or m (SI), stresses and
-// moduli in ksi or kPa, forces in kips or kN. Field names are those of the data model; the reader
-// converts psi to ksi and lb to kips before handing a section here.
-struct SectionInput {
-  int sectionKind = static_cast<int>(SectionKind::DrilledShaft);
-  double sectionLength = 0.0;        // [length]
-  double shearCapacity = 0.0;        // [force]
-  double shearCapacityBottom = 0.0;  // [force]
-  bool shearCapacitySpecified = false;
-
-  double sectionDiameter = 0.0;     // [length] diameter, depth of rectangle, width across flats
-  double sectionWidth = 0.0;        // [length] rectangle width (kind 0)
-  double voidDiameter = 0.0;        // [length]
-  double cornerChamfer = 0.0;       // [length] leg of the 45-degree chamfer
-  double steelWallThickness = 0.0;  // [length] casing or pipe wall
-  double steelYieldStress = 0.0;    // [stress]
-  double steelModulus = 0.0;        // [stress]
-  double coreOuterDiameter = 0.0;   // [length]
-  double coreWallThickness = 0.0;   // [length]
-  double coreYieldStress = 0.0;     // [stress]
-  double coreModulus = 0.0;         // [stress]
-  bool coreFilled = false;
-
-  // Concrete.
-  double concreteStrength = 0.0;  // [stress] f'c
-  double aggregateSize = 0.0;     // [length]
-  bool defaultTensileStrength = true;
-  double tensileStrength = 0.0;  // [stress] echoed only: the analysis uses the computed fr
-  bool concreteCurveInput = false;
-
-  // Reinforcing bars.
-  double rebarYieldStress = 0.0;  // [stress]
-  double rebarModulus = 0.0;      // [stress]
-  int barCount = 0;
-  bool rebarInCircle = false;
-  bool rebarSameAsAbove = false;
-  int bundleCount = 0;
-  int barsPerBundle = 0;
-  double barDiameter = 0.0;               // [length]
-  double barArea = 0.0;                   // [area]
-  double coverThickness = 0.0;            // [length]
-  double cageOffset = 0.0;                // [length] towards the compression side
-  Table1<double, kMaxBars> barDiameters;  // bars one by one: [length]
-  Table1<double, kMaxBars> barAreas;      // [area]
-  Table1<double, kMaxBars> barX;          // [length] across the direction of bending
-  Table1<double, kMaxBars> barY;          // [length] in the direction of bending
-  Table1<int, kMaxBars> barSizeIndex;
-
-  // Prestressing strands (kinds 5 to 10).
-  bool strandsAutoPositioned = true;
-  int strandType = 0;  // 0 PCI 250 .. 5 deformed bars
-  int strandSize = 0;  // size index of the strand table
-  int strandCount = 0;
-  double initialPrestressForce = 0.0;  // [force]
-  double prestressLossFraction = 0.0;
-  double strandCover = 0.0;  // [length]
-  int strandPattern = kStrandPatternCircle;
-  Table1<int, kMaxBars> strandSizes;  // manually positioned strands
-  Table1<double, kMaxBars> strandX;   // [length]
-  Table1<double, kMaxBars> strandY;   // [length]
-
-  // Elastic and elastic-plastic kinds (11, 12): carried for the data model, not analysed here.
-  int elasticShape = 0;
-  double elasticModulus = 0.0;
-  double widthTop = 0.0, widthBottom = 0.0, depthTop = 0.0, depthBottom = 0.0;
-  double flangeThickness = 0.0, webThickness = 0.0;
-  double areaTop = 0.0, areaBottom = 0.0, inertiaTop = 0.0, inertiaBottom = 0.0;
-  double plasticMomentTop = 0.0, plasticMomentBottom = 0.0;
-  bool taperedSection = false;
-};
+// The section computation reads the data model's section (input/problem_state.h) directly. It
+// works in kips and ksi in US customary runs, where the data model holds forces in lb and
+// stresses in psi, and in kN and kPa in SI, where the two agree; lengths are those of the data
+// model (in or m). The data model's stresses and forces are divided by this scale on the way in,
+// and stresses the report states in the input's units are multiplied by it on the way out.
+constexpr double SectionUnitScale(UnitSystem units) {
+  return units == UnitSystem::UsCustomary ? 1000.0 : 1.0;  // psi per ksi, lb per kip
+}
+constexpr UnitSystem SectionUnitsOf(int iunits) {
+  return iunits == kUnitsUsCustomary ? UnitSystem::UsCustomary : UnitSystem::Si;
+}
 
 // ---- The analysis geometry ------------------------------------------------------------------
 
@@ -230,8 +172,16 @@ struct PreparedSection {
   bool Ok() const { return errorCount == 0; }
 };
 
+// Where the bars and strands of a section are taken from. The input reader lays out bars on a
+// circle and auto-positioned strands, so a run prepares its sections with the positions as the
+// section holds them (those the echo of the input shows). The section can also place them itself
+// from the pattern (bars on a circle with bundles and cage offset, strands on a circle or along
+// the faces), for sections built without the reader.
+enum class BarPositions { AsGiven, FromPattern };
+
 // Builds the analysis geometry of a section of kind 0 to 10. Kinds 11 to 14 give shape None.
-PreparedSection PrepareSection(const SectionInput& input, UnitSystem units);
+PreparedSection PrepareSection(const PileSection& section, UnitSystem units,
+                               BarPositions positions);
 // Reports the first error met in preparing section `section` (whose input asks for
 // `inputBarCount` bars); returns false when there was one.
 [[nodiscard]] bool ReportPreparationFault(const PreparedSection& prepared, int section,

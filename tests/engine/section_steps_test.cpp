@@ -648,8 +648,8 @@ TEST(SectionLookupSecantEI, TableRulesAndThrustInterpolation) {
 // ---- Prestressed sections: total strains ----------------------------------------------------
 
 TEST(SectionPrestressedStrains, TopStrainIsTheTotalStrainAndMnIsReadAtARealPointZeroZeroThree) {
-  const SectionAnalysis a =
-      InitializeSectionAnalysis(PrepareSection(SquarePrestressed(16.0, 12, 2.0), kUs));
+  const SectionAnalysis a = InitializeSectionAnalysis(
+      PrepareSection(SquarePrestressed(16.0, 12, 2.0), kUs, BarPositions::FromPattern));
   ASSERT_EQ(a.error, SectionError::None);
   MomentCurvatureCurve c;
   testing::CollectingDiagnostics diag;

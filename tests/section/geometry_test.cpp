@@ -19,10 +19,10 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kUs = 1e-12;  // coordinates are exact up to rounding
 
 TEST(SectionBarsOnACircle, BundlesOfTwoSitOneDiameterApartAlongTheArc) {
-  SectionInput in = DrilledShaft(36.0, 4, 1.0, 0.79, 3.0);
+  PileSection in = DrilledShaft(36.0, 4, 1.0, 0.79, 3.0);
   in.barsPerBundle = 2;
   in.barCount = 8;
-  const PreparedSection p = PrepareSection(in, UnitSystem::UsCustomary);
+  const PreparedSection p = PrepareSection(in, UnitSystem::UsCustomary, BarPositions::FromPattern);
   ASSERT_TRUE(p.Ok());
   const SectionGeometry& g = p.geometry;
   ASSERT_EQ(g.barCount, 8);
@@ -47,18 +47,21 @@ TEST(SectionBarsOnACircle, BundlesOfTwoSitOneDiameterApartAlongTheArc) {
 }
 
 TEST(SectionBarsOnACircle, SingleBarAtTheCentreAndCageOffsetMovesEveryBar) {
-  SectionInput one = DrilledShaft(30.0, 1, 1.0, 0.79);
-  const PreparedSection p1 = PrepareSection(one, UnitSystem::UsCustomary);
+  PileSection one = DrilledShaft(30.0, 1, 1.0, 0.79);
+  const PreparedSection p1 =
+      PrepareSection(one, UnitSystem::UsCustomary, BarPositions::FromPattern);
   ASSERT_EQ(p1.geometry.barCount, 1);
   EXPECT_EQ(p1.geometry.barX(1), 0.0);
   EXPECT_EQ(p1.geometry.barY(1), 0.0);
   EXPECT_FALSE(p1.properties.hasMinimumSpacing);
 
-  SectionInput base = DrilledShaft(36.0, 6, 1.0, 0.79);
-  SectionInput moved = base;
+  PileSection base = DrilledShaft(36.0, 6, 1.0, 0.79);
+  PileSection moved = base;
   moved.cageOffset = 1.5;
-  const SectionGeometry g0 = PrepareSection(base, UnitSystem::UsCustomary).geometry;
-  const SectionGeometry g1 = PrepareSection(moved, UnitSystem::UsCustomary).geometry;
+  const SectionGeometry g0 =
+      PrepareSection(base, UnitSystem::UsCustomary, BarPositions::FromPattern).geometry;
+  const SectionGeometry g1 =
+      PrepareSection(moved, UnitSystem::UsCustomary, BarPositions::FromPattern).geometry;
   for (int i = 1; i <= 6; ++i) {
     EXPECT_DOUBLE_EQ(g1.barX(i), g0.barX(i));
     EXPECT_NEAR(g1.barY(i), g0.barY(i) + 1.5, kUs);
@@ -82,10 +85,11 @@ TEST(SectionBarsOnACircle, ChecksInOrder) {
       {36.0, 1.0, 3.0, 200, 2, SectionError::TooManyBars, false},
   };
   for (const Case& c : cases) {
-    SectionInput in = DrilledShaft(c.D, c.bundles, c.d, 0.79, c.cover);
+    PileSection in = DrilledShaft(c.D, c.bundles, c.d, 0.79, c.cover);
     in.barsPerBundle = c.perBundle;
     in.barCount = c.bundles * c.perBundle;
-    const PreparedSection p = PrepareSection(in, UnitSystem::UsCustomary);
+    const PreparedSection p =
+        PrepareSection(in, UnitSystem::UsCustomary, BarPositions::FromPattern);
     ASSERT_GE(p.errorCount, 1) << static_cast<int>(c.first);
     EXPECT_EQ(p.errors[0], c.first);
     EXPECT_EQ(p.stopped, c.stopped) << static_cast<int>(c.first);
@@ -94,8 +98,9 @@ TEST(SectionBarsOnACircle, ChecksInOrder) {
 }
 
 TEST(SectionOutlines, ChamferedSquareAndOctagonVertices) {
-  const SectionGeometry sq =
-      PrepareSection(SquarePrestressed(16.0, 8, 2.0), UnitSystem::UsCustomary).geometry;
+  const SectionGeometry sq = PrepareSection(SquarePrestressed(16.0, 8, 2.0),
+                                            UnitSystem::UsCustomary, BarPositions::FromPattern)
+                                 .geometry;
   EXPECT_EQ(sq.shape, SectionShape::PolygonSolid);
   const double sx[] = {6, 8, 8, 6, -6, -8, -8, -6};
   const double sy[] = {-8, -6, 6, 8, 8, 6, -6, -8};
@@ -104,9 +109,10 @@ TEST(SectionOutlines, ChamferedSquareAndOctagonVertices) {
     EXPECT_DOUBLE_EQ(sq.outlineX(i), sx[i - 1]) << i;
     EXPECT_DOUBLE_EQ(sq.outlineY(i), sy[i - 1]) << i;
   }
-  SectionInput oct = SquarePrestressed(24.0, 8, 0.0, kStrandPatternCircle);
+  PileSection oct = SquarePrestressed(24.0, 8, 0.0, kStrandPatternCircle);
   oct.sectionKind = static_cast<int>(SectionKind::OctagonalPrestressed);
-  const SectionGeometry o = PrepareSection(oct, UnitSystem::UsCustomary).geometry;
+  const SectionGeometry o =
+      PrepareSection(oct, UnitSystem::UsCustomary, BarPositions::FromPattern).geometry;
   const double e = 4.9704;
   const double ox[] = {e, 12, 12, e, -e, -12, -12, -e};
   const double oy[] = {-12, -e, e, 12, 12, e, -e, -12};
@@ -115,14 +121,16 @@ TEST(SectionOutlines, ChamferedSquareAndOctagonVertices) {
     EXPECT_NEAR(o.outlineY(i), oy[i - 1], 1e-12) << i;
   }
   // Without a chamfer the square is a rectangle.
-  EXPECT_EQ(PrepareSection(SquarePrestressed(16.0, 8), UnitSystem::UsCustomary).geometry.shape,
-            SectionShape::RectangularSolid);
+  EXPECT_EQ(
+      PrepareSection(SquarePrestressed(16.0, 8), UnitSystem::UsCustomary, BarPositions::FromPattern)
+          .geometry.shape,
+      SectionShape::RectangularSolid);
 }
 
 TEST(SectionStrandsAlongFaces, SixteenStrandsSitOnTheOffsetSquareSymmetrically) {
   for (int pattern : {kStrandPatternFaceCentre, kStrandPatternFromCorner}) {
-    const PreparedSection p =
-        PrepareSection(SquarePrestressed(18.0, 16, 0.0, pattern), UnitSystem::UsCustomary);
+    const PreparedSection p = PrepareSection(SquarePrestressed(18.0, 16, 0.0, pattern),
+                                             UnitSystem::UsCustomary, BarPositions::FromPattern);
     ASSERT_TRUE(p.Ok());
     const SectionGeometry& g = p.geometry;
     ASSERT_EQ(g.barCount, 16);
@@ -142,7 +150,8 @@ TEST(SectionStrandsAlongFaces, SixteenStrandsSitOnTheOffsetSquareSymmetrically) 
 }
 
 TEST(SectionGrossProperties, SteelPipe) {
-  const PreparedSection p = PrepareSection(SteelPipe(24.0, 0.5), UnitSystem::UsCustomary);
+  const PreparedSection p =
+      PrepareSection(SteelPipe(24.0, 0.5), UnitSystem::UsCustomary, BarPositions::FromPattern);
   EXPECT_NEAR(p.properties.casingArea, kPi / 4.0 * (24.0 * 24.0 - 23.0 * 23.0), 1e-9);
   EXPECT_NEAR(p.properties.casingInertia, kPi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4)),
               1e-7);
@@ -162,9 +171,85 @@ TEST(SectionGrossProperties, StrandTableAndWallCheck) {
   EXPECT_NEAR(si.fpu, 157.0 * kKsiToKpa, 1e-9);
   EXPECT_FALSE(LookUpStrand(2, 5, UnitSystem::UsCustomary).valid);
 
-  const PreparedSection p = PrepareSection(SteelPipe(24.0, 0.0), UnitSystem::UsCustomary);
+  const PreparedSection p =
+      PrepareSection(SteelPipe(24.0, 0.0), UnitSystem::UsCustomary, BarPositions::FromPattern);
   ASSERT_EQ(p.errorCount, 1);
   EXPECT_EQ(p.errors[0], SectionError::WallThicknessNotPositive);
+}
+
+// A run prepares its sections with the bars where the input reader laid them out. Given the
+// positions the section itself places, the prepared geometry and every gross property (the
+// spacing between bundles included) must be the same.
+TEST(SectionPositionsAsGiven, AgreeWithThePlacementFromThePattern) {
+  for (int perBundle : {1, 2, 3}) {
+    PileSection in = DrilledShaft(48.0, 8, 1.128, 1.0, 3.0);
+    in.barsPerBundle = perBundle;
+    in.barCount = 8 * perBundle;
+    in.cageOffset = 0.5;
+    const PreparedSection placed =
+        PrepareSection(in, UnitSystem::UsCustomary, BarPositions::FromPattern);
+    ASSERT_TRUE(placed.Ok()) << perBundle;
+    const SectionGeometry& g = placed.geometry;
+    PileSection laidOut = in;
+    for (int i = 1; i <= g.barCount; ++i) {
+      laidOut.barDiameters(i) = g.barDiameter(i);
+      laidOut.barAreas(i) = g.barArea(i);
+      laidOut.barX(i) = g.barX(i);
+      laidOut.barY(i) = g.barY(i);
+    }
+    const PreparedSection given =
+        PrepareSection(laidOut, UnitSystem::UsCustomary, BarPositions::AsGiven);
+    ASSERT_TRUE(given.Ok()) << perBundle;
+    ASSERT_EQ(given.geometry.barCount, g.barCount) << perBundle;
+    for (int i = 1; i <= g.barCount; ++i) {
+      EXPECT_EQ(given.geometry.barX(i), g.barX(i)) << perBundle << " bar " << i;
+      EXPECT_EQ(given.geometry.barY(i), g.barY(i)) << perBundle << " bar " << i;
+    }
+    const SectionProperties& a = placed.properties;
+    const SectionProperties& b = given.properties;
+    EXPECT_GT(b.edgeToEdgeSpacing, 0.0) << perBundle;
+    EXPECT_EQ(b.edgeToEdgeSpacing, a.edgeToEdgeSpacing) << perBundle;
+    EXPECT_EQ(b.minimumSpacing, a.minimumSpacing) << perBundle;
+    EXPECT_EQ(b.barArea, a.barArea) << perBundle;
+    EXPECT_EQ(b.concreteArea, a.concreteArea) << perBundle;
+    EXPECT_EQ(b.modulusOfRupture, a.modulusOfRupture) << perBundle;
+  }
+}
+
+// The data model holds psi and lb in US customary runs and kPa and kN in SI; the section works
+// in ksi and kips, or kPa and kN. Each stress and force is scaled once on the way in.
+TEST(SectionUnits, StressesAndForcesAreScaledOnceOnTheWayIn) {
+  struct Case {
+    UnitSystem units;
+    double scale;
+  };
+  for (const Case& c : {Case{UnitSystem::UsCustomary, 1000.0}, Case{UnitSystem::Si, 1.0}}) {
+    EXPECT_EQ(SectionUnitScale(c.units), c.scale);
+    PileSection cased = DrilledShaft(36.0, 10, 1.0, 0.79);
+    cased.sectionKind = static_cast<int>(SectionKind::ShaftWithCasingAndCore);
+    cased.steelWallThickness = 0.5;
+    cased.steelYieldStress = 36000.0;
+    cased.steelModulus = 2.9e7;
+    cased.coreOuterDiameter = 12.0;
+    cased.coreWallThickness = 0.75;
+    cased.coreYieldStress = 50000.0;
+    cased.coreModulus = 2.8e7;
+    const SectionGeometry g = PrepareSection(cased, c.units, BarPositions::FromPattern).geometry;
+    EXPECT_EQ(g.concreteStrength, 4000.0 / c.scale);
+    EXPECT_EQ(g.steelYield, 60000.0 / c.scale);
+    EXPECT_EQ(g.steelModulus, 2.9e7 / c.scale);
+    EXPECT_EQ(g.casingYield, 36000.0 / c.scale);
+    EXPECT_EQ(g.casingModulus, 2.9e7 / c.scale);
+    EXPECT_EQ(g.coreYield, 50000.0 / c.scale);
+    EXPECT_EQ(g.coreModulus, 2.8e7 / c.scale);
+
+    PileSection square = SquarePrestressed(16.0, 12);
+    square.initialPrestressForce = 346000.0;
+    EXPECT_EQ(
+        PrepareSection(square, c.units, BarPositions::FromPattern).geometry.initialPrestressForce,
+        346000.0 / c.scale);
+  }
+  EXPECT_EQ(SectionUnitsOf(kUnitsUsCustomary), UnitSystem::UsCustomary);
 }
 
 }  // namespace

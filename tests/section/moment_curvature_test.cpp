@@ -25,8 +25,9 @@ using testing::SteelPipe;
 constexpr double kPi = std::numbers::pi;
 constexpr UnitSystem kUs = UnitSystem::UsCustomary;
 
-MomentCurvatureCurve CurveOf(const SectionInput& in, double thrust) {
-  const SectionAnalysis a = InitializeSectionAnalysis(PrepareSection(in, kUs));
+MomentCurvatureCurve CurveOf(const PileSection& in, double thrust) {
+  const SectionAnalysis a =
+      InitializeSectionAnalysis(PrepareSection(in, kUs, BarPositions::FromPattern));
   EXPECT_EQ(a.error, SectionError::None);
   MomentCurvatureCurve curve;
   testing::CollectingDiagnostics diag;
@@ -64,7 +65,7 @@ TEST(SectionMomentCurvature, SteelPipeStartsAtEIAndApproachesFyZ) {
 TEST(SectionMomentCurvature, ReinforcedRectangleMatchesTheStressBlock) {
   // b = 12 in, h = 20 in, three #8 bars (0.79 in^2) at d = 17.5 in, f'c = 4 ksi, fy = 60 ksi.
   // a = As fy / (0.85 f'c b) = 142.2 / 40.8 = 3.485 in; Mn = As fy (d - a/2) = 2240.7 in-kips.
-  SectionInput in = RectangleWithBars(20.0, 12.0);
+  PileSection in = RectangleWithBars(20.0, 12.0);
   for (double x : {-4.0, 0.0, 4.0}) AddBar(in, 1.0, 0.79, x, -7.5);
   const double As = 3 * 0.79;
   const double a = As * 60.0 / (0.85 * 4.0 * 12.0);
@@ -92,22 +93,22 @@ TEST(SectionMomentCurvature, ReinforcedRectangleMatchesTheStressBlock) {
   EXPECT_LT(c.maxCompressiveStrain(n - 1), 0.0038);
 }
 
-SectionInput CasedShaftWithCore() {
-  SectionInput in = DrilledShaft(36.0, 10, 1.0, 0.79, 3.0);
+PileSection CasedShaftWithCore() {
+  PileSection in = DrilledShaft(36.0, 10, 1.0, 0.79, 3.0);
   in.sectionKind = static_cast<int>(SectionKind::ShaftWithCasingAndCore);
   in.steelWallThickness = 0.5;
-  in.steelYieldStress = 36.0;
-  in.steelModulus = 29000.0;
+  in.steelYieldStress = 36.0 * testing::kPsiPerKsi;
+  in.steelModulus = 29000.0 * testing::kPsiPerKsi;
   in.coreOuterDiameter = 12.0;
   in.coreWallThickness = 0.75;
-  in.coreYieldStress = 50.0;
-  in.coreModulus = 29000.0;
+  in.coreYieldStress = 50.0 * testing::kPsiPerKsi;
+  in.coreModulus = 29000.0 * testing::kPsiPerKsi;
   in.coreFilled = true;
   return in;
 }
 
-SectionInput OctagonWithVoid() {
-  SectionInput in = SquarePrestressed(24.0, 16, 0.0, kStrandPatternCircle);
+PileSection OctagonWithVoid() {
+  PileSection in = SquarePrestressed(24.0, 16, 0.0, kStrandPatternCircle);
   in.sectionKind = static_cast<int>(SectionKind::OctagonalPrestressedWithVoid);
   in.voidDiameter = 11.0;
   return in;
@@ -116,7 +117,7 @@ SectionInput OctagonWithVoid() {
 TEST(SectionMomentCurvature, EveryPointIsInEquilibriumWithTheThrust) {
   struct Case {
     std::string name;
-    SectionInput in;
+    PileSection in;
     double thrust;
   };
   const Case cases[] = {
@@ -128,7 +129,8 @@ TEST(SectionMomentCurvature, EveryPointIsInEquilibriumWithTheThrust) {
       {"octagon with void, 200 kips", OctagonWithVoid(), 200.0},
   };
   for (const Case& k : cases) {
-    const SectionAnalysis a = InitializeSectionAnalysis(PrepareSection(k.in, kUs));
+    const SectionAnalysis a =
+        InitializeSectionAnalysis(PrepareSection(k.in, kUs, BarPositions::FromPattern));
     ASSERT_EQ(a.error, SectionError::None) << k.name;
     MomentCurvatureCurve c;
     testing::CollectingDiagnostics diag;
@@ -146,8 +148,8 @@ TEST(SectionMomentCurvature, EveryPointIsInEquilibriumWithTheThrust) {
 }
 
 TEST(SectionMomentCurvature, PrestressedSectionStopsWhenTheTensileZoneIsDeep) {
-  const SectionAnalysis a =
-      InitializeSectionAnalysis(PrepareSection(SquarePrestressed(16.0, 12, 2.0), kUs));
+  const SectionAnalysis a = InitializeSectionAnalysis(
+      PrepareSection(SquarePrestressed(16.0, 12, 2.0), kUs, BarPositions::FromPattern));
   ASSERT_EQ(a.error, SectionError::None);
   // Prestress state against hand values: Pe = 0.8 Pi; epsPc = Pe/(Ac Ec); epsPs = -Pe/(As Es).
   const PrestressState& ps = a.prestress;
@@ -322,7 +324,8 @@ TEST(SectionThrustChecks, EIOnlyKeepsTheValidRangeAndPileModesStopAtTheFirstOffe
 }
 
 TEST(SectionMomentCurvature, SectionCurvesRefuseThrustsAboveTheCapacity) {
-  const PreparedSection p = PrepareSection(DrilledShaft(36.0, 12, 1.128, 1.0), kUs);
+  const PreparedSection p =
+      PrepareSection(DrilledShaft(36.0, 12, 1.128, 1.0), kUs, BarPositions::FromPattern);
   const std::vector<double> thrusts = {0.0, 1.0e5};
   const SectionCurves r = ComputeSectionMomentCurvature(p, thrusts, ThrustCheckMode::PileAnalysis);
   EXPECT_EQ(r.error, SectionError::ThrustAboveCompressionCapacity);
@@ -354,8 +357,8 @@ void ExpectOneRuntimeError(const testing::CollectingDiagnostics& diag, const Exp
 }
 
 TEST(SectionFaultDiagnostics, NeutralAxisNotFoundUnderAThrustNoSectionBalances) {
-  const SectionAnalysis a =
-      InitializeSectionAnalysis(PrepareSection(DrilledShaft(36.0, 12, 1.128, 1.0), kUs));
+  const SectionAnalysis a = InitializeSectionAnalysis(
+      PrepareSection(DrilledShaft(36.0, 12, 1.128, 1.0), kUs, BarPositions::FromPattern));
   testing::CollectingDiagnostics diag;
   ASSERT_TRUE(ReportSetUpFault(a, diag));
   MomentCurvatureCurve c;
@@ -396,9 +399,10 @@ TEST(SectionFaultDiagnostics, FirstThrustBeyondTheCapacityNamesTheFirstCaseWithI
 }
 
 TEST(SectionFaultDiagnostics, PrestressedSectionWithoutStrandsReportsItsSteelArea) {
-  SectionInput in = SquarePrestressed(16.0, 0);
+  PileSection in = SquarePrestressed(16.0, 0);
   in.strandsAutoPositioned = false;  // no strand placed: the steel area is zero
-  const SectionAnalysis a = InitializeSectionAnalysis(PrepareSection(in, kUs));
+  const SectionAnalysis a =
+      InitializeSectionAnalysis(PrepareSection(in, kUs, BarPositions::FromPattern));
   testing::CollectingDiagnostics diag;
   EXPECT_FALSE(ReportSetUpFault(a, diag));
   ExpectOneRuntimeError(diag, {15, 0, {0.0}}, "steel area");
@@ -407,10 +411,10 @@ TEST(SectionFaultDiagnostics, PrestressedSectionWithoutStrandsReportsItsSteelAre
 TEST(SectionFaultDiagnostics, PreparationFaultsCarryTheSectionAndTheBarCount) {
   struct Case {
     const char* name;
-    SectionInput in;
+    PileSection in;
     ExpectedFault fault;
   };
-  SectionInput tooMany = DrilledShaft(36.0, 200, 1.0, 0.79);
+  PileSection tooMany = DrilledShaft(36.0, 200, 1.0, 0.79);
   tooMany.barsPerBundle = 2;
   tooMany.barCount = 400;
   const Case cases[] = {
@@ -421,7 +425,8 @@ TEST(SectionFaultDiagnostics, PreparationFaultsCarryTheSectionAndTheBarCount) {
   for (const Case& c : cases) {
     testing::CollectingDiagnostics diag;
     const int inputBars = c.in.barCount;
-    EXPECT_FALSE(ReportPreparationFault(PrepareSection(c.in, kUs), 3, inputBars, diag));
+    EXPECT_FALSE(ReportPreparationFault(PrepareSection(c.in, kUs, BarPositions::FromPattern), 3,
+                                        inputBars, diag));
     ExpectOneRuntimeError(diag, c.fault, c.name);
   }
 }

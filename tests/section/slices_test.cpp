@@ -43,39 +43,39 @@ Totals Sum(const SliceTable& t) {
 
 struct AreaCase {
   std::string name;
-  std::function<SectionInput()> make;
+  std::function<PileSection()> make;
   Totals expected;  // hand-computed component areas
 };
 
-SectionInput ShaftWithCasing() {
-  SectionInput in = DrilledShaft(36.0, 10, 1.0, 0.79, 3.0);
+PileSection ShaftWithCasing() {
+  PileSection in = DrilledShaft(36.0, 10, 1.0, 0.79, 3.0);
   in.sectionKind = static_cast<int>(SectionKind::ShaftWithCasing);
   in.steelWallThickness = 0.5;
-  in.steelYieldStress = 36.0;
-  in.steelModulus = 29000.0;
+  in.steelYieldStress = 36.0 * testing::kPsiPerKsi;
+  in.steelModulus = 29000.0 * testing::kPsiPerKsi;
   return in;
 }
 
-SectionInput ShaftWithCore(bool filled) {
-  SectionInput in = ShaftWithCasing();
+PileSection ShaftWithCore(bool filled) {
+  PileSection in = ShaftWithCasing();
   in.sectionKind = static_cast<int>(SectionKind::ShaftWithCasingAndCore);
   in.coreOuterDiameter = 12.0;
   in.coreWallThickness = 0.75;
-  in.coreYieldStress = 50.0;
-  in.coreModulus = 29000.0;
+  in.coreYieldStress = 50.0 * testing::kPsiPerKsi;
+  in.coreModulus = 29000.0 * testing::kPsiPerKsi;
   in.coreFilled = filled;
   return in;
 }
 
-SectionInput HollowOctagon() {
-  SectionInput in = SquarePrestressed(24.0, 16, 0.0, kStrandPatternCircle);
+PileSection HollowOctagon() {
+  PileSection in = SquarePrestressed(24.0, 16, 0.0, kStrandPatternCircle);
   in.sectionKind = static_cast<int>(SectionKind::OctagonalPrestressedWithVoid);
   in.voidDiameter = 11.0;
   return in;
 }
 
-SectionInput RectangleTwoBars() {
-  SectionInput in = RectangleWithBars(20.0, 12.0);
+PileSection RectangleTwoBars() {
+  PileSection in = RectangleWithBars(20.0, 12.0);
   AddBar(in, 1.128, 1.0, -3.0, -7.5);
   AddBar(in, 1.128, 1.0, 3.0, -7.5);
   return in;
@@ -112,7 +112,8 @@ TEST(SectionSliceTable, ComponentAreasAddUpForEveryShape) {
       {"hollow octagon", HollowOctagon, {octagon - Disc(11.0) - strands16, strands16, 0, 0, 0}},
   };
   for (const AreaCase& c : cases) {
-    const PreparedSection p = PrepareSection(c.make(), UnitSystem::UsCustomary);
+    const PreparedSection p =
+        PrepareSection(c.make(), UnitSystem::UsCustomary, BarPositions::FromPattern);
     ASSERT_TRUE(p.Ok()) << c.name;
     const Totals s = Sum(BuildSliceTable(p.geometry));
     const Totals& x = c.expected;
@@ -128,9 +129,10 @@ TEST(SectionSliceTable, ComponentAreasAddUpForEveryShape) {
 }
 
 TEST(SectionSliceTable, CircleSlicesAreThinnestAtTheEdgesAndWidestAtMidDepth) {
-  SectionInput in = DrilledShaft(36.0, 12, 1.0, 0.79);
+  PileSection in = DrilledShaft(36.0, 12, 1.0, 0.79);
   in.barCount = 0;
-  const SliceTable t = BuildSliceTable(PrepareSection(in, UnitSystem::UsCustomary).geometry);
+  const SliceTable t = BuildSliceTable(
+      PrepareSection(in, UnitSystem::UsCustomary, BarPositions::FromPattern).geometry);
   EXPECT_DOUBLE_EQ(t.sliceThickness, 0.36);
   EXPECT_DOUBLE_EQ(t.sliceTopY[0], 18.0);
   EXPECT_NEAR(t.sliceTopY[100], -18.0, 1e-12);
@@ -149,10 +151,11 @@ TEST(SectionSliceTable, CircleSlicesAreThinnestAtTheEdgesAndWidestAtMidDepth) {
 }
 
 TEST(SectionSliceTable, BarWithinOneSliceTakesItsWholeArea) {
-  SectionInput in = RectangleWithBars(20.0, 12.0);
+  PileSection in = RectangleWithBars(20.0, 12.0);
   // Slices are 0.2 thick; a bar of diameter 0.1 centred at y = 5.1 spans 5.05 .. 5.15.
   AddBar(in, 0.1, 0.5, 0.0, 5.1);
-  const SliceTable t = BuildSliceTable(PrepareSection(in, UnitSystem::UsCustomary).geometry);
+  const SliceTable t = BuildSliceTable(
+      PrepareSection(in, UnitSystem::UsCustomary, BarPositions::FromPattern).geometry);
   const int k = FindSliceY(t, 5.1);
   EXPECT_EQ(k, 25);  // 10 - 5.1 = 4.9 below the top: slice 25 spans 4.8 .. 5.0
   EXPECT_DOUBLE_EQ(t.barSliceArea(k), 0.5);
@@ -162,10 +165,11 @@ TEST(SectionSliceTable, BarWithinOneSliceTakesItsWholeArea) {
 TEST(SectionSliceTable, BarSmallerThanItsNominalDiameterKeepsItsArea) {
   // A bar whose area is far below that of its nominal disc (equivalent diameter 0.5 against 2):
   // the lower part of its band takes the remainder and the total is exactly its area.
-  SectionInput in = RectangleWithBars(20.0, 12.0);
+  PileSection in = RectangleWithBars(20.0, 12.0);
   const double A = kPi * 0.25 / 4.0;
   AddBar(in, 2.0, A, 0.0, 0.0);
-  const SliceTable t = BuildSliceTable(PrepareSection(in, UnitSystem::UsCustomary).geometry);
+  const SliceTable t = BuildSliceTable(
+      PrepareSection(in, UnitSystem::UsCustomary, BarPositions::FromPattern).geometry);
   double sum = 0.0;
   for (int i = 1; i <= 100; ++i) sum += t.barSliceArea(i);
   EXPECT_NEAR(sum, A, 1e-15);
@@ -192,9 +196,10 @@ TEST(SectionSliceTable, BarAreaStaysCentredOnTheBar) {
       {"area above the nominal disc", 1.0, 1.2},
   };
   for (const Case& c : cases) {
-    SectionInput in = RectangleWithBars(20.0, 12.0);
+    PileSection in = RectangleWithBars(20.0, 12.0);
     AddBar(in, c.d, c.A, 0.0, 5.1);
-    const SliceTable t = BuildSliceTable(PrepareSection(in, UnitSystem::UsCustomary).geometry);
+    const SliceTable t = BuildSliceTable(
+        PrepareSection(in, UnitSystem::UsCustomary, BarPositions::FromPattern).geometry);
     double area = 0.0, moment = 0.0;
     for (int i = 1; i <= kSliceCount; ++i) {
       area += t.barSliceArea(i);
@@ -206,8 +211,9 @@ TEST(SectionSliceTable, BarAreaStaysCentredOnTheBar) {
 }
 
 TEST(SectionSliceTable, LookupAndSegmentEdges) {
-  SectionInput in = RectangleWithBars(10.0, 10.0);
-  const SliceTable t = BuildSliceTable(PrepareSection(in, UnitSystem::UsCustomary).geometry);
+  PileSection in = RectangleWithBars(10.0, 10.0);
+  const SliceTable t = BuildSliceTable(
+      PrepareSection(in, UnitSystem::UsCustomary, BarPositions::FromPattern).geometry);
   struct Case {
     double y;
     int slice;
@@ -224,7 +230,8 @@ TEST(SectionSliceTable, LookupAndSegmentEdges) {
 }
 
 TEST(SectionSliceTable, HollowPileHasNoCoreSteelOrCoreConcrete) {
-  const PreparedSection p = PrepareSection(HollowOctagon(), UnitSystem::UsCustomary);
+  const PreparedSection p =
+      PrepareSection(HollowOctagon(), UnitSystem::UsCustomary, BarPositions::FromPattern);
   const Totals s = Sum(BuildSliceTable(p.geometry));
   EXPECT_EQ(s.coreSteel, 0.0);
   EXPECT_EQ(s.coreConcrete, 0.0);

@@ -78,24 +78,24 @@ double Disc(double D) { return kPi * D * D / 4.0; }
 TEST(SectionAxialCapacities, ClosedFormsByKind) {
   struct Case {
     std::string name;
-    SectionInput in;
+    PileSection in;
     double Pn, Pt;
     bool cracking;
   };
-  SectionInput shaft = DrilledShaft(36.0, 12, 1.128, 1.0);
-  SectionInput cased = shaft;
+  PileSection shaft = DrilledShaft(36.0, 12, 1.128, 1.0);
+  PileSection cased = shaft;
   cased.sectionKind = static_cast<int>(SectionKind::ShaftWithCasing);
   cased.steelWallThickness = 0.5;
-  cased.steelYieldStress = 36.0;
-  cased.steelModulus = 29000.0;
-  SectionInput filled = cased;
+  cased.steelYieldStress = 36.0 * testing::kPsiPerKsi;
+  cased.steelModulus = 29000.0 * testing::kPsiPerKsi;
+  PileSection filled = cased;
   filled.sectionKind = static_cast<int>(SectionKind::ShaftWithCasingAndCore);
   filled.coreOuterDiameter = 12.0;
   filled.coreWallThickness = 0.75;
-  filled.coreYieldStress = 50.0;
-  filled.coreModulus = 29000.0;
+  filled.coreYieldStress = 50.0 * testing::kPsiPerKsi;
+  filled.coreModulus = 29000.0 * testing::kPsiPerKsi;
   filled.coreFilled = true;
-  SectionInput hollow = filled;
+  PileSection hollow = filled;
   hollow.coreFilled = false;
   const double Acas = Disc(36.0) - Disc(35.0);
   const double Ak = Disc(12.0) - Disc(10.5);
@@ -113,7 +113,8 @@ TEST(SectionAxialCapacities, ClosedFormsByKind) {
        -(720.0 + 36.0 * Acas + 50.0 * Ak), true},
   };
   for (const Case& c : cases) {
-    const SectionGeometry g = PrepareSection(c.in, UnitSystem::UsCustomary).geometry;
+    const SectionGeometry g =
+        PrepareSection(c.in, UnitSystem::UsCustomary, BarPositions::FromPattern).geometry;
     const ConcreteLaw law = MakeConcreteLaw(4.0, true, UnitSystem::UsCustomary);
     const AxialCapacities cap = ComputeAxialCapacities(g, law);
     EXPECT_NEAR(cap.nominalCompression, c.Pn, 1e-9 * c.Pn) << c.name;
@@ -125,8 +126,8 @@ TEST(SectionAxialCapacities, ClosedFormsByKind) {
   EXPECT_NEAR(cases[1].Pn, 1328.9, 0.05);
   // Cracking of the round shaft: epsT (Es As + Ec Ac).
   const ConcreteLaw law = MakeConcreteLaw(4.0, true, UnitSystem::UsCustomary);
-  const AxialCapacities cap =
-      ComputeAxialCapacities(PrepareSection(shaft, UnitSystem::UsCustomary).geometry, law);
+  const AxialCapacities cap = ComputeAxialCapacities(
+      PrepareSection(shaft, UnitSystem::UsCustomary, BarPositions::FromPattern).geometry, law);
   EXPECT_NEAR(cap.crackingLoad, law.epsT * (29000.0 * 12.0 + law.Ec * (Disc(36.0) - 12.0)), 1e-9);
 }
 
