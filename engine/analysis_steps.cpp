@@ -1,31 +1,200 @@
-// Special analyses as steps of the run (stiffness matrix, pushover, buckling). They hold no
-// computation yet: each reports a requested analysis as not available and writes the plot lines
-// of an analysis that computed nothing.
+// Special analyses as steps of the run: the work-case runner that solves the pile for changed
+// head conditions through the load-case solution, the pile-head stiffness matrix and pushover
+// with their reports, and the buckling analysis (not computed yet).
 #include "engine/analysis_steps.h"
 
+#include <cmath>
+#include <string>
+
+#include "analyses/analyses.h"
 #include "engine/messages.h"
+#include "engine/pile_steps.h"
+#include "report/analyses_report.h"
 #include "report/report.h"
 
 namespace quorv {
+namespace {
 
-// TODO(analyses): the stiffness matrix, pushover and buckling analyses. Until they exist a
-// requested one is reported as not computed (with a warning), and the plot file carries the
-// lines of an analysis that computed nothing, so that the front end reads it as always.
+// While the work cases run the report of a case is off: summary-only printing is forced and no
+// p-y curve is printed. Load case 1 (the case the work cases are built on) and the pile-head
+// conditions of the solution are saved with them, and everything is put back on leaving.
+class WorkCaseScope {
+ public:
+  explicit WorkCaseScope(RunContext& run)
+      : run_(run),
+        printSummaryOnly_(run.problem.options.PrintSummaryOnly),
+        pyOutputDepthCount_(run.problem.pyOutputDepthCount),
+        caseOne_(CaseOne()),
+        conditions_(run.pile->conditions) {
+    run.problem.options.PrintSummaryOnly = true;
+    run.problem.pyOutputDepthCount = 0;
+  }
+  WorkCaseScope(const WorkCaseScope&) = delete;
+  WorkCaseScope& operator=(const WorkCaseScope&) = delete;
+  ~WorkCaseScope() {
+    run_.problem.options.PrintSummaryOnly = printSummaryOnly_;
+    run_.problem.pyOutputDepthCount = pyOutputDepthCount_;
+    CaseOne() = caseOne_;
+    run_.pile->conditions = conditions_;
+  }
+
+ private:
+  LoadCase& CaseOne() {
+    ProblemState& p = run_.problem;
+    return p.options.UseLRFD ? p.lrfdFactored.cases(1) : p.loadCases(1);
+  }
+
+  RunContext& run_;
+  bool printSummaryOnly_;
+  int pyOutputDepthCount_;
+  LoadCase caseOne_;
+  CaseConditions conditions_;
+};
+
+// Solves a work case as load case 1 with the work case's head conditions and thrust: the same
+// node set-up (loads, soil movements), p-y pass and iteration, and the same response recovery,
+// with nothing reported of a converged case. A failure that is not the analysis's own (not a
+// number, iteration limit) is reported as for a load case.
+class EngineWorkCaseRunner : public WorkCaseRunner {
+ public:
+  EngineWorkCaseRunner(RunContext& run, std::string_view progress)
+      : run_(run), progress_(progress) {}
+
+  WorkCaseResult Solve(const WorkCase& workCase) override {
+    ++count_;
+    run_.messages.Put(Line().A(progress_).I0(count_));
+    PileRunState& s = *run_.pile;
+    SetUpLoadCase(run_, 1);
+    s.conditions.head = workCase.head;
+    s.conditions.axialThrust = workCase.axialThrust;
+    PyPassResult pyError;
+    const IterationOutcome outcome = IterateLoadCaseWithSoil(run_, &pyError);
+    WorkCaseResult r;
+    r.iterations = s.record.iterations;
+    switch (outcome) {
+      case IterationOutcome::Converged:
+        break;
+      case IterationOutcome::NotANumber:
+        r.end = WorkCaseEnd::NotANumber;
+        r.topDeflectionNotANumber = s.record.topDeflectionNotANumber;
+        return r;
+      case IterationOutcome::NotConverged:
+        r.end = WorkCaseEnd::IterationsLimit;
+        r.topDeflection = s.solution.y(1);
+        return r;
+      default:
+        ReportFailedIteration(run_, outcome, pyError);
+        r.end = WorkCaseEnd::Failed;
+        return r;
+    }
+    RecoverPileResponse(s.nodes, s.conditions, s.solution, &s.response);
+    const PileResponse& response = s.response;
+    r.end = WorkCaseEnd::Converged;
+    r.topDeflection = s.solution.y(1);
+    r.topRotation = response.headSlope;
+    r.topShear = response.V(1);
+    r.topMoment = response.M(1);
+    r.maxMoment = response.caseMaxima.maxMoment;
+    r.maxShear = response.caseMaxima.maxShear;
+    r.depthOfMaxMoment = response.caseMaxima.depthOfMaxMoment;
+    r.depthOfMaxShear = response.caseMaxima.depthOfMaxShear;
+    return r;
+  }
+
+ private:
+  RunContext& run_;
+  std::string_view progress_;
+  int count_ = 0;
+};
+
+// Load case 1 as the stiffness matrix reads it: the head shear and moment (the given value
+// where the case's head condition gives it, the computed one elsewhere), the computed head
+// deflection and rotation, and the axial thrust.
+StiffnessBasis StiffnessBasisOf(RunContext& run) {
+  PileRunState& s = *run.pile;
+  const CaseResults& one = s.cases(1);
+  SetUpLoadCase(run, 1);
+  StiffnessBasis basis;
+  basis.shear = one.topShear;
+  basis.moment = one.topMoment;
+  basis.deflection = one.topDeflection;
+  basis.rotation = one.topRotation;
+  basis.axialThrust = s.conditions.axialThrust;
+  basis.units = run.problem.options.IUNITS;
+  return basis;
+}
+
+}  // namespace
+
 bool ComputePileHeadStiffnessMatrix(RunContext& run) {
-  ReportAnalysisNotAvailable(run, "the pile-head stiffness matrix");
+  if (run.failed() || !run.pile || run.pile->caseCount < 1) return !run.failed();
+  run.messages.Blank();
+  run.messages.Put("Computing pile-head stiffness matrix components");
+  run.messages.Blank();
+  StiffnessMatrixResult result;
+  {
+    WorkCaseScope scope(run);
+    const StiffnessBasis basis = StiffnessBasisOf(run);
+    EngineWorkCaseRunner runner(run,
+                                "Computing pile response for pile-head stiffness matrix case ");
+    result = ComputeStiffnessMatrix(run.problem.kMatrix, basis, runner);
+  }
+  switch (result.failure.end) {
+    case WorkCaseEnd::NotANumber:
+      if (result.failedCase == 0) break;
+      WriteStiffnessMatrixNotANumber(run.outputs(), result.failure);
+      RecordRuntimeError(run, kRuntimeErrorNotANumber);
+      return false;
+    case WorkCaseEnd::Failed:
+      if (result.failedCase == 0) break;
+      return false;  // reported by the runner
+    default:
+      break;
+  }
+  if (result.failedCase != 0 && result.failure.end == WorkCaseEnd::IterationsLimit) {
+    // The values of the cases before it are reported; the run goes on, with a warning that the
+    // matrix is incomplete.
+    WriteStiffnessMatrixIterationsLimit(run.report, result);
+    RecordWarning(run, -kWarnStiffnessMatrixIncomplete);
+  }
+  WritePileHeadStiffnessMatrix(run.report, result, run.problem.options.IUNITS);
+  WriteStiffnessMatrixPlotLines(run.plot, result);
   return !run.failed();
 }
 
 bool RunPushoverAnalysis(RunContext& run) {
-  if (run.problem.options.ComputePushover) {
-    ReportAnalysisNotAvailable(run, "a pushover analysis");
+  if (!run.problem.options.ComputePushover || !run.pile || run.pile->caseCount < 1) {
+    WritePlotLine(run.plot, Line().I(5, 0).I(5, 0).I(5, 0),
+                  "Line 16: Number pushover steps computed, pushover BC type");
+    return !run.failed();
   }
-  WritePlotLine(run.plot, Line().I(5, 0).I(5, 0).I(5, 0),
-                "Line 16: Number pushover steps computed, pushover BC type");
+  PushoverResult result;
+  {
+    WorkCaseScope scope(run);
+    EngineWorkCaseRunner runner(run, "Computing pile response for pushover case ");
+    result = RunPushover(run.problem.pushover, runner);
+  }
+  if (result.failedStep != 0) {
+    switch (result.failure.end) {
+      case WorkCaseEnd::NotANumber:
+        WritePushoverNotANumber(run.outputs(), result);
+        RecordRuntimeError(run, kRuntimeErrorNotANumber);
+        return false;
+      case WorkCaseEnd::IterationsLimit:
+        WritePushoverIterationsLimit(run.outputs(), run.problem.options.IterationsLimit);
+        RecordRuntimeError(run, kRuntimeErrorPushoverIterations);
+        return false;
+      default:
+        return false;  // reported by the runner
+    }
+  }
+  WritePushoverResults(run.report, result, run.problem.options.IUNITS);
+  WritePushoverPlotLines(run.plot, result, run.problem.options.IUNITS);
   return !run.failed();
 }
 
 bool RunPileBucklingAnalysis(RunContext& run) {
+  // TODO(analyses): the buckling analysis; until it exists a request is reported as not computed.
   if (run.problem.options.ComputePileBuckling) {
     ReportAnalysisNotAvailable(run, "a pile buckling analysis");
   }

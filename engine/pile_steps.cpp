@@ -840,6 +840,28 @@ IterationOutcome IterateLoadCaseWithSoil(RunContext& run, PyPassResult* pyError)
   return outcome;
 }
 
+void ReportFailedIteration(RunContext& run, IterationOutcome outcome, const PyPassResult& pyError) {
+  switch (outcome) {
+    case IterationOutcome::Converged:
+      break;
+    case IterationOutcome::NotConverged:
+      ReportNoConvergence(run, ControlsOf(run.problem.options));
+      break;
+    case IterationOutcome::ExcessDeflection:
+      ReportExcessDeflection(run, ControlsOf(run.problem.options));
+      break;
+    case IterationOutcome::NotANumber:
+      ReportNotANumber(run);
+      break;
+    case IterationOutcome::SmallPivot:
+      ReportSmallPivot(run);
+      break;
+    case IterationOutcome::StoppedByHook:
+      ReportPyPassError(run, pyError);
+      break;
+  }
+}
+
 bool StartLoadCases(RunContext& run) {
   if (run.failed() || !run.pile) return false;
   ProblemState& p = run.problem;

@@ -22,6 +22,9 @@ namespace quorv {
 [[nodiscard]] bool StartLoadCases(RunContext& run);
 void SetUpLoadCase(RunContext& run, int c);
 IterationOutcome IterateLoadCaseWithSoil(RunContext& run, PyPassResult* pyError);
+// Reports an iteration that did not converge as a conventional load case does (the numbered
+// error block of the outcome, recorded in the run status).
+void ReportFailedIteration(RunContext& run, IterationOutcome outcome, const PyPassResult& pyError);
 
 // The summary tables after the last load case.
 void WriteSummaryTables(RunContext& run);

@@ -77,6 +77,9 @@ constexpr WarningTextRow kWarningTexts[] = {
     {570,
      "The input asks for an analysis that this version of Quorv does not perform (see the\n"
      "warning in the report); no results of it are reported."},
+    {571,
+     "A pile-head stiffness matrix case reached the iteration limit; the stiffness matrix\n"
+     "reports only the cases computed before it. Increase the iteration limit and repeat."},
     {580,
      "One or more lines of the OPTIONS block match no option and were ignored (each is quoted\n"
      "in the report). Options are compared exactly, case and blanks included; an option left\n"
