@@ -28,7 +28,7 @@ using namespace criteria;  // NOLINT: the table names every criterion
 // (stored in the curve by SetParams, read by Params) and its four functions, one row here naming
 // them, and its report block with one row of the writer table in report/py_curves.cpp keyed by
 // the same code. Frozen soil alone has no criterion by definition (a row without functions); every
-// other row must carry its functions, which a check below the table enforces at compile time.
+// other row must carry its functions (the soil-type tests check every row).
 constexpr SoilTypeRow kSoilTypes[] = {
     {.code = SoilCode(SoilType::SoftClay), .label = "SoftClay", .soilClass = SoilClass::Cohesive,
      .title1 = "Soft", .title2 = "Clay", .longName = "Soft Clay", .criterion = true,
@@ -142,16 +142,6 @@ constexpr SoilTypeRow kSoilTypes[] = {
      .rockRule = RockRule::Follows, .reads = 0, .build = nullptr,
      .resistance = nullptr, .printedPoints = nullptr, .layering = nullptr},
 };
-
-// Every criterion label carries the functions of its criterion, so that no layer of a known soil
-// type can reach the analysis without a curve.
-constexpr bool EveryCriterionHasItsFunctions() {
-  for (const SoilTypeRow& row : kSoilTypes) {
-    if (row.criterion && !HasCurveFunctions(row)) return false;
-  }
-  return true;
-}
-static_assert(EveryCriterionHasItsFunctions());
 
 static_assert(std::size(kSoilTypes) == kSoilTypeTableSize, "one soil-type row per code 1 .. 20");
 

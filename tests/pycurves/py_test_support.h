@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "engine/run_context.h"
@@ -121,5 +122,21 @@ class PyRun {
   testing::MemoryPlatform platform_;
   std::unique_ptr<RunContext> run_;
 };
+
+// Line 13 of the plot file of a run with one load case: the head deflection and the largest moment
+// (the E15.7 fields after the label), in the run's units.
+struct HeadResult {
+  double y = 0.0, M = 0.0;
+  bool found = false;
+};
+inline HeadResult HeadOf(const std::string& plot) {
+  std::istringstream in(plot);
+  for (std::string line; std::getline(in, line);) {
+    if (line.find("Line 13:") != std::string::npos) {
+      return {std::stod(line.substr(15, 15)), std::stod(line.substr(30, 15)), true};
+    }
+  }
+  return {};
+}
 
 }  // namespace quorv::pytest

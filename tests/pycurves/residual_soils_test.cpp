@@ -21,6 +21,9 @@
 namespace quorv {
 namespace {
 
+using pytest::HeadOf;
+using pytest::HeadResult;
+
 using pytest::Layer;
 using pytest::TypicalInputs;
 
@@ -430,23 +433,6 @@ std::string PileInput(const std::vector<SoilLayerText>& layers, double V, bool s
   }
   s += "LOADING\n1\n1 1 " + Number(si ? V * kPound : V) + " 0 0 1\n";
   return s + "END\n";
-}
-
-double Field(const std::string& line, int k) {
-  return std::stod(line.substr(static_cast<std::size_t>(15 * k), 15));
-}
-
-// Line 13 of the (only) case: head deflection and largest moment.
-struct HeadResult {
-  double y = 0.0, M = 0.0;
-  bool found = false;
-};
-HeadResult HeadOf(const std::string& plot) {
-  std::istringstream in(plot);
-  for (std::string line; std::getline(in, line);) {
-    if (line.find("Line 13:") != std::string::npos) return {Field(line, 1), Field(line, 2), true};
-  }
-  return {};
 }
 
 struct PileCase {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "pycurves/massive_rock.h"
+#include "pycurves/py_test_support.h"
 #include "pycurves/rock_types.h"
 #include "pycurves/weak_rock.h"
 #include "support/fine_mesh_pile.h"
@@ -19,6 +20,9 @@
 
 namespace quorv {
 namespace {
+
+using pytest::HeadOf;
+using pytest::HeadResult;
 
 // The exact definitions: 1 ft = 0.3048 m, 1 lb = 4.4482216152605e-3 kN.
 constexpr double kFoot = 0.3048;               // [m]
@@ -111,21 +115,6 @@ std::string PileInput(const std::vector<LayerText>& layers, double V, bool si) {
   }
   s += "LOADING\n1\n1 1 " + Number(si ? V * kPound : V) + " 0 0 1\n";
   return s + "END\n";
-}
-
-// Line 13 of the (only) load case: head deflection and largest moment (E15.7 fields).
-struct HeadResult {
-  double y = 0.0, M = 0.0;
-  bool found = false;
-};
-HeadResult HeadOf(const std::string& plot) {
-  std::istringstream in(plot);
-  for (std::string line; std::getline(in, line);) {
-    if (line.find("Line 13:") != std::string::npos) {
-      return {std::stod(line.substr(15, 15)), std::stod(line.substr(30, 15)), true};
-    }
-  }
-  return {};
 }
 
 struct PileCase {
