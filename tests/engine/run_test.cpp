@@ -204,20 +204,21 @@ TEST(Run, ResultsCarryTheHeadResponseInTheUnitsOfTheRun) {
             platform.files["case.rpt"].find("Maximum pile-head deflection = " + text + " meters"));
 }
 
-// Requested analyses this version does not compute are said so, and the plot file keeps the
+// A requested analysis this version does not compute is said so, and the plot file keeps the
 // lines of analyses that computed nothing, for the front end to read as always.
 TEST(Run, RequestedAnalysesNotComputedAreReportedNotSkipped) {
   const testing::RunFiles files = RunInputText(ExampleText("analysis_controls_usc.inp"));
   EXPECT_EQ(-kWarnAnalysisNotAvailable, files.result);
-  for (const char* what :
-       {"the pile-head stiffness matrix", "a pushover analysis", "a pile buckling analysis"}) {
-    const std::string line =
-        std::string("The input asks for ") + what + ", which this version of Quorv does not";
-    EXPECT_NE(std::string::npos, files.report.find(line)) << what;
-    EXPECT_NE(std::string::npos, files.messages.find(line)) << what;
+  const std::string line =
+      "The input asks for a pile buckling analysis, which this version of Quorv does not";
+  EXPECT_NE(std::string::npos, files.report.find(line));
+  EXPECT_NE(std::string::npos, files.messages.find(line));
+  for (const char* computed : {"the pile-head stiffness matrix", "a pushover analysis"}) {
+    EXPECT_EQ(std::string::npos, files.report.find(std::string("The input asks for ") + computed))
+        << computed;
   }
-  EXPECT_NE(std::string::npos,
-            files.plot.find("Line 16: Number pushover steps computed, pushover BC type"));
+  EXPECT_NE(std::string::npos, files.plot.find("Line 14: Number of stiffness matrix K-values"));
+  EXPECT_NE(std::string::npos, files.plot.find("Line 16: # free-head pushover steps computed"));
   EXPECT_NE(std::string::npos,
             files.plot.find("Line 18: Number of buckling points computed, Vtop, Mtop"));
   EXPECT_NE(std::string::npos, files.report.find("Summary of Warning Messages"));

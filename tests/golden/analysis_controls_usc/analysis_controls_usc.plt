@@ -367,5 +367,76 @@
     0                                                                                                   Line 11: Num. points on Ytop vs. Length curve for load case 2
   0.1000000E+05  0.1598720E+01  0.9069800E+06 -0.1150464E+05 -0.1160325E-01                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
   0.1500000E+05  0.4032393E+01  0.1466658E+07 -0.1850489E+05 -0.2843997E-01                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
-    0    0    0                                                                                         Line 16: Number pushover steps computed, pushover BC type
+   20                                                                                                   Line 14: Number of stiffness matrix K-values computed
+  0.1106341E+05 -0.1003547E+07  0.2011529E+05  0.2141950E+08  0.1824630E+07  0.2049209E+10  0.5500000E+00  0.5000000E-03  Line 15: V, M, K22, K23, K32, K33, ytop, theta
+  0.1471787E+05 -0.1279077E+07  0.1911885E+05  0.4980384E+07  0.1661551E+07  0.5050285E+09  0.7698093E+00  0.2698093E-02  Line 15: V, M, K22, K23, K32, K33, ytop, theta
+  0.1629615E+05 -0.1395411E+07  0.1813929E+05  0.3647562E+07  0.1553236E+07  0.3756201E+09  0.8983895E+00  0.3983895E-02  Line 15: V, M, K22, K23, K32, K33, ytop, theta
+  0.1728584E+05 -0.1466585E+07  0.1746718E+05  0.3102719E+07  0.1481970E+07  0.3218931E+09  0.9896186E+00  0.4896186E-02  Line 15: V, M, K22, K23, K32, K33, ytop, theta
+  0.1797275E+05 -0.1516094E+07  0.1694932E+05  0.2793531E+07  0.1429763E+07  0.2910435E+09  0.1060381E+01  0.5603814E-02  Line 15: V, M, K22, K23, K32, K33, ytop, theta
+  0.1849960E+05 -0.1553698E+07  0.1654411E+05  0.2589281E+07  0.1389465E+07  0.2705556E+09  0.1118199E+01  0.6181988E-02  Line 15: V, M, K22, K23, K32, K33, ytop, theta
+  0.1892366E+05 -0.1583571E+07  0.1621449E+05  0.2441941E+07  0.1356862E+07  0.2556996E+09  0.1167083E+01  0.6670827E-02  Line 15: V, M, K22, K23, K32, K33, ytop, theta
+  0.1927562E+05 -0.1608444E+07  0.1593780E+05  0.2329247E+07  0.1329921E+07  0.2442886E+09  0.1209428E+01  0.7094279E-02  Line 15: V, M, K22, K23, K32, K33, ytop, theta
+  0.1957498E+05 -0.1629702E+07  0.1570044E+05  0.2239457E+07  0.1307130E+07  0.2351546E+09  0.1246779E+01  0.7467790E-02  Line 15: V, M, K22, K23, K32, K33, ytop, theta
+  0.1983616E+05 -0.1648090E+07  0.1549469E+05  0.2165657E+07  0.1287378E+07  0.2276037E+09  0.1280191E+01  0.7801907E-02  Line 15: V, M, K22, K23, K32, K33, ytop, theta
+  0.2006654E+05 -0.1664292E+07  0.1531311E+05  0.2103534E+07  0.1270049E+07  0.2212459E+09  0.1310415E+01  0.8104153E-02  Line 15: V, M, K22, K23, K32, K33, ytop, theta
+  0.2026772E+05 -0.1678531E+07  0.1514768E+05  0.2050088E+07  0.1254500E+07  0.2157604E+09  0.1338008E+01  0.8380081E-02  Line 15: V, M, K22, K23, K32, K33, ytop, theta
+  0.2044899E+05 -0.1691425E+07  0.1499863E+05  0.2003588E+07  0.1240601E+07  0.2109788E+09  0.1363391E+01  0.8633911E-02  Line 15: V, M, K22, K23, K32, K33, ytop, theta
+  0.2061548E+05 -0.1703139E+07  0.1486451E+05  0.1962594E+07  0.1228026E+07  0.2067555E+09  0.1386892E+01  0.8868920E-02  Line 15: V, M, K22, K23, K32, K33, ytop, theta
+  0.2076809E+05 -0.1713869E+07  0.1474200E+05  0.1926074E+07  0.1216570E+07  0.2029860E+09  0.1408771E+01  0.9087709E-02  Line 15: V, M, K22, K23, K32, K33, ytop, theta
+  0.2090836E+05 -0.1723705E+07  0.1462903E+05  0.1893239E+07  0.1206032E+07  0.1995919E+09  0.1429237E+01  0.9292372E-02  Line 15: V, M, K22, K23, K32, K33, ytop, theta
+  0.2103795E+05 -0.1732788E+07  0.1452433E+05  0.1863481E+07  0.1196295E+07  0.1965100E+09  0.1448462E+01  0.9484624E-02  Line 15: V, M, K22, K23, K32, K33, ytop, theta
+  0.2115866E+05 -0.1741290E+07  0.1442713E+05  0.1836369E+07  0.1187307E+07  0.1936985E+09  0.1466588E+01  0.9665883E-02  Line 15: V, M, K22, K23, K32, K33, ytop, theta
+  0.2127012E+05 -0.1749179E+07  0.1433553E+05  0.1811505E+07  0.1178904E+07  0.1911174E+09  0.1483734E+01  0.9837340E-02  Line 15: V, M, K22, K23, K32, K33, ytop, theta
+  0.2137443E+05 -0.1756547E+07  0.1424962E+05  0.1788595E+07  0.1171031E+07  0.1887381E+09  0.1500000E+01  0.1000000E-01  Line 15: V, M, K22, K23, K32, K33, ytop, theta
+   25   25    2                                                                                         Line 16: # free-head pushover steps computed, # fixed-head pushover steps computed, pushover BC type
+    1    1  0.1000000E-01  0.0000000E+00 -0.2158566E+06 -0.4295440E+04  0.7500000E+01  0.1400000E+02    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+    2    1  0.1762500E+00  0.0000000E+00  0.2048105E+06 -0.3220394E+04  0.1700000E+02  0.1350000E+02    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+    3    1  0.3425000E+00  0.0000000E+00  0.2845150E+06 -0.1950124E+04  0.1650000E+02  0.1300000E+02    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+    4    1  0.5087500E+00  0.0000000E+00  0.3581104E+06  0.3429028E+03  0.1600000E+02  0.1950000E+02    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+    5    1  0.6750000E+00  0.0000000E+00  0.4116061E+06  0.3819214E+04  0.1550000E+02  0.1900000E+02    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+    6    1  0.8412500E+00  0.0000000E+00  0.4960246E+06  0.5699638E+04  0.1350000E+02  0.1850000E+02    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+    7    1  0.1007500E+01  0.0000000E+00  0.5991361E+06  0.6936216E+04  0.1250000E+02  0.1850000E+02    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+    8    1  0.1173750E+01  0.0000000E+00  0.6966978E+06  0.7959423E+04  0.1250000E+02  0.1850000E+02    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+    9    1  0.1340000E+01  0.0000000E+00  0.7900946E+06  0.8873740E+04  0.1250000E+02  0.1850000E+02    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   10    1  0.1506250E+01  0.0000000E+00  0.8672983E+06  0.9622370E+04  0.1250000E+02  0.1850000E+02    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   11    1  0.1672500E+01  0.0000000E+00  0.9365134E+06  0.1028014E+05  0.1250000E+02  0.1850000E+02    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   12    1  0.1838750E+01  0.0000000E+00  0.9983189E+06  0.1085812E+05  0.1300000E+02  0.1850000E+02    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   13    1  0.2005000E+01  0.0000000E+00  0.1053783E+07  0.1137099E+05  0.1300000E+02  0.1850000E+02    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   14    1  0.2171250E+01  0.0000000E+00  0.1103858E+07  0.1182999E+05  0.1300000E+02  0.1850000E+02    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   15    1  0.2337500E+01  0.0000000E+00  0.1149444E+07  0.1224444E+05  0.1300000E+02  0.1850000E+02    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   16    1  0.2503750E+01  0.0000000E+00  0.1191072E+07  0.1262041E+05  0.1300000E+02  0.1850000E+02    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   17    1  0.2670000E+01  0.0000000E+00  0.1229551E+07  0.1296449E+05  0.1300000E+02  0.1850000E+02    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   18    1  0.2836250E+01  0.0000000E+00  0.1265248E+07  0.1328092E+05  0.1300000E+02  0.1850000E+02    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   19    1  0.3002500E+01  0.0000000E+00  0.1298310E+07  0.1357249E+05  0.1300000E+02  0.1850000E+02    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   20    1  0.3168750E+01  0.0000000E+00  0.1329324E+07  0.1384276E+05  0.1300000E+02  0.1850000E+02    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   21    1  0.3335000E+01  0.0000000E+00  0.1358651E+07  0.1409557E+05  0.1300000E+02  0.1850000E+02    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   22    1  0.3501250E+01  0.0000000E+00  0.1386461E+07  0.1433266E+05  0.1300000E+02  0.1850000E+02    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   23    1  0.3667500E+01  0.0000000E+00  0.1412894E+07  0.1455541E+05  0.1300000E+02  0.1850000E+02    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   24    1  0.3833750E+01  0.0000000E+00  0.1438096E+07  0.1476516E+05  0.1300000E+02  0.1850000E+02    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   25    1  0.4000000E+01  0.0000000E+00  0.1462090E+07  0.1496263E+05  0.1300000E+02  0.1850000E+02    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   26    2  0.5100000E+00 -0.9338179E+06 -0.9338179E+06  0.1009039E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   27    2  0.6762500E+00 -0.1177400E+07 -0.1177400E+07  0.1336997E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   28    2  0.8425000E+00 -0.1348046E+07 -0.1348046E+07  0.1564372E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   29    2  0.1008750E+01 -0.1480335E+07 -0.1480335E+07  0.1747493E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   30    2  0.1175000E+01 -0.1588296E+07 -0.1588296E+07  0.1899105E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   31    2  0.1341250E+01 -0.1680189E+07 -0.1680189E+07  0.2029097E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   32    2  0.1507500E+01 -0.1759884E+07 -0.1759884E+07  0.2142192E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   33    2  0.1673750E+01 -0.1828510E+07 -0.1828510E+07  0.2240982E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   34    2  0.1840000E+01 -0.1886882E+07 -0.1886882E+07  0.2327483E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   35    2  0.2006250E+01 -0.1936398E+07 -0.1936398E+07  0.2403259E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   36    2  0.2172500E+01 -0.1966501E+07 -0.1966501E+07  0.2462872E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   37    2  0.2338750E+01 -0.1966475E+07 -0.1966475E+07  0.2499837E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   38    2  0.2505000E+01 -0.1966468E+07 -0.1966468E+07  0.2534574E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   39    2  0.2671250E+01 -0.1966452E+07 -0.1966452E+07  0.2566906E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   40    2  0.2837500E+01 -0.1966440E+07 -0.1966440E+07  0.2597316E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   41    2  0.3003750E+01 -0.1966428E+07 -0.1966428E+07  0.2625996E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   42    2  0.3170000E+01 -0.1966422E+07 -0.1966422E+07  0.2652989E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   43    2  0.3336250E+01 -0.1966402E+07 -0.1966402E+07  0.2678656E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   44    2  0.3502500E+01 -0.1966405E+07 -0.1966405E+07  0.2703022E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   45    2  0.3668750E+01 -0.1966407E+07 -0.1966407E+07  0.2726071E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   46    2  0.3835000E+01 -0.1966392E+07 -0.1966392E+07  0.2748121E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   47    2  0.4001250E+01 -0.1966384E+07 -0.1966384E+07  0.2769160E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   48    2  0.4167500E+01 -0.1966389E+07 -0.1966389E+07  0.2789301E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   49    2  0.4333750E+01 -0.1966383E+07 -0.1966383E+07  0.2808489E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
+   50    2  0.4500000E+01 -0.1966376E+07 -0.1966376E+07  0.2826932E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
     0  0.0000000E+00  0.0000000E+00                                                                     Line 18: Number of buckling points computed, Vtop, Mtop
