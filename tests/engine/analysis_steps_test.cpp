@@ -19,9 +19,9 @@ using testing::RunInputText;
 // of k = 20000 kN/m3 (Es = k b = 18280 kN/m2): beta = (Es / 4EI)^(1/4) = 0.2556 /m, beta L = 7.7,
 // a long pile.
 std::string ElasticPileInput(const std::string& options, const std::string& loading,
-                             const std::string& blocks) {
+                             const std::string& blocks, int increments = 300) {
   return "QUORVP9\nTITLE\nElastic pile\n\n\n\n\nOPTIONS\nUnits SI\n" + options +
-         "NumberPileIncrements\n300\nIterationsLimit\n100\nMaxDeflectionLimit\n2.5\n"
+         "NumberPileIncrements\n" + std::to_string(increments) + "\nIterationsLimit\n100\nMaxDeflectionLimit\n2.5\n"
          "ConvergenceTolerance\n2.54E-7\nPrintSummaryOnly YES\nEND OPTIONS\n"
          "SECTIONS\n1\n1\n11\n30\n3\n200000000\n914\n914\n19\n19\n53423\n53423\n5.3515E9\n"
          "5.3515E9\nSOIL LAYERS\n1\n16 0 35\n10 20000\n10 20000\nLOADING\n" +
@@ -48,13 +48,20 @@ std::vector<std::vector<double>> PlotNumbers(const std::string& plot, const std:
   return rows;
 }
 
-TEST(StiffnessMatrixRun, LongElasticPileMatchesClosedForms) {
-  const std::string input = ElasticPileInput("ComputeKmatrix YES\n", "1\n1 1 100 0 0 1\n",
-                                             "FOUNDATION STIFFNESS\n2\n2\n1\n0.002\n0.0002\n");
+std::vector<std::vector<double>> StiffnessRows(int increments) {
+  const std::string input =
+      ElasticPileInput("ComputeKmatrix YES\n", "1\n1 1 100 0 0 1\n",
+                       "FOUNDATION STIFFNESS\n2\n2\n1\n0.002\n0.0002\n", increments);
   const testing::RunFiles files = RunInputText(input);
-  ASSERT_EQ(0, files.result) << files.report;
-  const auto rows = PlotNumbers(files.plot, "  Line 15:");
-  ASSERT_EQ(2u, rows.size()) << files.plot;
+  EXPECT_EQ(0, files.result) << files.report;
+  EXPECT_EQ(std::string::npos, files.report.find("does not"));
+  EXPECT_NE(std::string::npos, files.report.find("Computed Pile-head Stiffness Matrix Values"));
+  return PlotNumbers(files.plot, "  Line 15:");
+}
+
+TEST(StiffnessMatrixRun, LongElasticPileMatchesClosedForms) {
+  const auto rows = StiffnessRows(300);
+  ASSERT_EQ(2u, rows.size());
   const double beta = std::pow(kEs / (4.0 * kEI), 0.25);
   for (const auto& r : rows) {
     ASSERT_EQ(8u, r.size());
@@ -62,11 +69,29 @@ TEST(StiffnessMatrixRun, LongElasticPileMatchesClosedForms) {
     EXPECT_NEAR(2.0 * kEI * beta * beta, r[3], 0.01 * 2.0 * kEI * beta * beta);
     EXPECT_NEAR(2.0 * kEI * beta * beta, r[4], 0.01 * 2.0 * kEI * beta * beta);
     EXPECT_NEAR(2.0 * kEI * beta, r[5], 0.01 * 2.0 * kEI * beta);
-    // Reciprocity, K23 = K32: the head shear from finite differences leaves 6E-4 (to be traced).
-    EXPECT_NEAR(r[3], r[4], 1e-3 * r[3]);
   }
-  EXPECT_EQ(std::string::npos, files.report.find("does not"));
-  EXPECT_NE(std::string::npos, files.report.find("Computed Pile-head Stiffness Matrix Values"));
+}
+
+// K23 (shear of an imposed rotation) and K32 (moment of an imposed deflection) differ by the
+// truncation error of the finite-difference head shear, not by a fault: the difference is of
+// order (beta h)^2 and falls fourfold when the increment is halved, both tending to 2 EI beta^2.
+TEST(StiffnessMatrixRun, ReciprocityGapIsTheDiscretisationError) {
+  const auto coarse = StiffnessRows(150);
+  const auto fine = StiffnessRows(300);
+  ASSERT_EQ(2u, coarse.size());
+  ASSERT_EQ(2u, fine.size());
+  const double beta = std::pow(kEs / (4.0 * kEI), 0.25);
+  const double h = 30.0 / 150.0;
+  for (std::size_t k = 0; k < 2; ++k) {
+    const double gapCoarse = (coarse[k][3] - coarse[k][4]) / coarse[k][3];
+    const double gapFine = (fine[k][3] - fine[k][4]) / fine[k][3];
+    EXPECT_LT(std::abs(gapCoarse), 2.0 * (beta * h) * (beta * h));
+    EXPECT_NEAR(4.0, gapCoarse / gapFine, 0.3);
+    // Richardson's extrapolation of the two meshes closes the gap to well under 1E-4.
+    const double k23 = (4.0 * fine[k][3] - coarse[k][3]) / 3.0;
+    const double k32 = (4.0 * fine[k][4] - coarse[k][4]) / 3.0;
+    EXPECT_NEAR(k23, k32, 1e-4 * k23);
+  }
 }
 
 TEST(StiffnessMatrixRun, ConventionalResultsUnchangedByTheWorkCases) {
