@@ -79,8 +79,13 @@ class EngineWorkCaseRunner : public WorkCaseRunner {
         r.topDeflectionNotANumber = s.record.topDeflectionNotANumber;
         return r;
       case IterationOutcome::NotConverged:
+        // The head values of the last iterate, which the iteration-limit report shows.
+        RecoverPileResponse(s.nodes, s.conditions, s.solution, &s.response);
         r.end = WorkCaseEnd::IterationsLimit;
         r.topDeflection = s.solution.y(1);
+        r.topRotation = s.response.headSlope;
+        r.topShear = s.response.V(1);
+        r.topMoment = s.response.M(1);
         return r;
       default:
         ReportFailedIteration(run_, outcome, pyError);

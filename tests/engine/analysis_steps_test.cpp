@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/messages.h"
 #include "support/memory_platform.h"
 
 namespace quorv {
@@ -21,7 +23,8 @@ using testing::RunInputText;
 std::string ElasticPileInput(const std::string& options, const std::string& loading,
                              const std::string& blocks, int increments = 300) {
   return "QUORVP9\nTITLE\nElastic pile\n\n\n\n\nOPTIONS\nUnits SI\n" + options +
-         "NumberPileIncrements\n" + std::to_string(increments) + "\nIterationsLimit\n100\nMaxDeflectionLimit\n2.5\n"
+         "NumberPileIncrements\n" + std::to_string(increments) +
+         "\nIterationsLimit\n100\nMaxDeflectionLimit\n2.5\n"
          "ConvergenceTolerance\n2.54E-7\nPrintSummaryOnly YES\nEND OPTIONS\n"
          "SECTIONS\n1\n1\n11\n30\n3\n200000000\n914\n914\n19\n19\n53423\n53423\n5.3515E9\n"
          "5.3515E9\nSOIL LAYERS\n1\n16 0 35\n10 20000\n10 20000\nLOADING\n" +
@@ -136,6 +139,61 @@ TEST(PushoverRun, StepsReproduceSingleLoadCases) {
   const auto line16 = PlotNumbers(files.plot, "Line 16:");
   ASSERT_EQ(1u, line16.size());
   EXPECT_EQ((std::vector<double>{1, 1, 2}), line16[0]);
+}
+
+// An elastic pipe in soft clay pushed far past the clay's strength: the work cases need more
+// iterations than the limit of 30 allows, while load case 1 converges well within it.
+std::string SoftClayInput(const std::string& options, const std::string& blocks) {
+  return "QUORVP9\nTITLE\nSoft clay pile\n\n\n\n\nOPTIONS\nUnits SI\n" + options +
+         "NumberPileIncrements\n100\nIterationsLimit\n30\nMaxDeflectionLimit\n2.5\n"
+         "ConvergenceTolerance\n2.54E-7\nPrintSummaryOnly YES\nEND OPTIONS\n"
+         "SECTIONS\n1\n1\n11\n20\n3\n200000000\n610\n610\n12\n12\n22500\n22500\n1.0E9\n"
+         "1.0E9\nSOIL LAYERS\n1\n1 0 25\n8 20 0.02\n8 40 0.02\nLOADING\n1\n1 1 20 0 0 1\n" +
+         blocks + "END\n";
+}
+
+// A pushover step at the iteration limit ends the run with its runtime error; a stiffness case
+// at the limit reports the block, keeps the cases before it and ends with a warning, not as a
+// clean success.
+TEST(SpecialAnalysisRun, WorkCaseAtTheIterationLimit) {
+  struct Case {
+    const char* name;
+    std::string input;
+    int32_t result;
+    std::vector<std::string> reportLines;
+    const char* closing;
+  };
+  const Case cases[] = {
+      {"pushover",
+       SoftClayInput("ComputePushover YES\n",
+                     "PILE PUSHOVER ANALYSIS DATA\n0\n1\n3\n2.0\n0.001\n0\n"),
+       248,
+       {"**** Runtime Error No. 248 ****",
+        "The limit on iterations has been reached in computing pile pushover analysis. ",
+        "Please increase the maximum number of iterations to 1000 in the Program Options ",
+        "and Settings and repeat the analysis."},
+       "The analysis ended due to runtime error No. 48."},
+      {"stiffness matrix",
+       SoftClayInput("ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n2\n3\n1\n2.0\n0.05\n"),
+       -kWarnStiffnessMatrixIncomplete,
+       {"A computational error occurred when computing the pile-head stiffness matrix",
+        "Loading step = 1", "Iteration Count = 30", "   i_Type_BC             =            5",
+        "   Pile-head deflection  =    0.667E+00"},
+       "The analysis ended normally. "},
+  };
+  for (const Case& c : cases) {
+    const testing::RunFiles files = RunInputText(c.input);
+    EXPECT_EQ(c.result, files.result) << c.name;
+    std::size_t at = 0;
+    for (const std::string& line : c.reportLines) {
+      const std::size_t found = files.report.find("\n" + line + "\n", at);
+      EXPECT_NE(std::string::npos, found) << c.name << ": " << line << "\n" << files.report;
+      if (found != std::string::npos) at = found + 1;
+    }
+    EXPECT_NE(std::string::npos, files.report.find(c.closing)) << c.name;
+    // Load case 1 itself converged and is reported.
+    EXPECT_EQ(1u, PlotNumbers(files.plot, "Line 13:").size()) << c.name;
+  }
 }
 
 }  // namespace
