@@ -1,16 +1,24 @@
 // Whole runs of the stiffness matrix and pushover: a long elastic pile on a uniform subgrade
 // against the closed forms of its head stiffness, pushover steps against single load cases of
 // the same head deflection, and the conventional results unchanged by the work cases.
+#include "engine/analysis_steps.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/messages.h"
+#include "engine/pile_steps.h"
+#include "engine/section_steps.h"
+#include "input/read_harness.h"
+#include "input/soil_profile.h"
 #include "support/memory_platform.h"
+#include "support/string_sink.h"
 
 namespace quorv {
 namespace {
@@ -194,6 +202,45 @@ TEST(SpecialAnalysisRun, WorkCaseAtTheIterationLimit) {
     // Load case 1 itself converged and is reported.
     EXPECT_EQ(1u, PlotNumbers(files.plot, "Line 13:").size()) << c.name;
   }
+}
+
+// The work cases overwrite load case 1 and the head conditions of the solution; both are put
+// back exactly, whatever the method and the analyses that follow.
+TEST(SpecialAnalysisSteps, LoadCaseOneRestoredAfterTheWorkCases) {
+  const std::string input = ElasticPileInput(
+      "ComputeKmatrix YES\nComputePushover YES\n", "2\n1 3 75 2.5E5 120 1\n2 1 80 10 0 1\n",
+      "FOUNDATION STIFFNESS\n1\n4\n1\nPILE PUSHOVER ANALYSIS DATA\n1\n1\n3\n0.02\n0.01\n300\n");
+  testing::ReadInput r(input.substr(input.find('\n') + 1));
+  ASSERT_TRUE(r.ok) << r.both();
+  RunContext& run = *r.run;
+  std::string plot;
+  run.plot.Open(std::make_unique<testing::StringSink>(&plot), '.');
+  NormaliseSoilProfile(run.problem);
+  ConvertInputUnits(run.problem, &run.status.inputConvertedToComputationUnits);
+  ASSERT_TRUE(PreparePileNodes(run));
+  ASSERT_TRUE(ComputeNonlinearBendingStiffness(run));
+  ASSERT_TRUE(SolveLoadCases(run)) << r.report();
+  const LoadCase before = run.problem.loadCases(1);
+  const CaseConditions conditions = run.pile->conditions;
+  const bool summaryOnly = run.problem.options.PrintSummaryOnly;
+  ASSERT_TRUE(ComputePileHeadStiffnessMatrix(run)) << r.report();
+  ASSERT_TRUE(RunPushoverAnalysis(run)) << r.report();
+  const LoadCase& after = run.problem.loadCases(1);
+  EXPECT_EQ(before.loadType, after.loadType);
+  EXPECT_EQ(before.condition1, after.condition1);
+  EXPECT_EQ(before.condition2, after.condition2);
+  EXPECT_EQ(before.axialThrust, after.axialThrust);
+  EXPECT_EQ(conditions.head.loadType, run.pile->conditions.head.loadType);
+  EXPECT_EQ(conditions.head.condition1, run.pile->conditions.head.condition1);
+  EXPECT_EQ(conditions.head.condition2, run.pile->conditions.head.condition2);
+  EXPECT_EQ(conditions.axialThrust, run.pile->conditions.axialThrust);
+  EXPECT_EQ(summaryOnly, run.problem.options.PrintSummaryOnly);
+  // Method 1 spaces its deflections up to load case 1's computed head deflection (the plot
+  // file holds seven digits).
+  const auto rows = PlotNumbers(plot, "  Line 15:");
+  ASSERT_EQ(4u, rows.size()) << plot;
+  const double y1 = run.pile->cases(1).topDeflection;
+  for (int k = 1; k <= 4; ++k) EXPECT_NEAR(k * y1 / 4.0, rows[k - 1][6], 1e-6 * y1) << k;
 }
 
 }  // namespace
