@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "analyses/lrfd_evaluation.h"
 #include "engine/run_context.h"
 #include "report/run_messages.h"
 
@@ -37,8 +38,9 @@ constexpr int kWarnUnrecognisedOption = 580;
 // Warning kind of a case whose curvature passed the last point of a section's moment-curvature
 // table: a plastic hinge, whose reported response is not reliable for design.
 constexpr int kWarnUltimateMomentReached = 560;
+// A failed LRFD verdict is raised after the last combination; it holds for the whole run too.
 constexpr int kRunWideWarningKinds[] = {kWarnSolutionImbalance, kWarnUnrecognisedOption,
-                                         kWarnUltimateMomentReached};
+                                         kWarnUltimateMomentReached, kWarnLrfdCombinationFailed};
 
 // Writes the same lines to the report and/or the runtime message file.
 void WriteBlock(RunContext& run, ErrorTarget target, std::initializer_list<std::string_view> lines);

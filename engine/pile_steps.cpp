@@ -7,14 +7,18 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <string>
 
+#include "analyses/lrfd_evaluation.h"
 #include "engine/messages.h"
 #include "engine/py_steps.h"
 #include "engine/section_steps.h"
 #include "input/input.h"
 #include "report/case_report.h"
+#include "report/lrfd_echo.h"
+#include "report/lrfd_report.h"
 #include "report/py_report.h"
 #include "report/report.h"
 #include "report/solver_messages.h"
@@ -905,12 +909,24 @@ bool PreparePileNodes(RunContext& run) {
   return true;
 }
 
+namespace {
+
+// The LRFD loads' distributed loads by category at the nodes, before the first combination.
+void ReportLrfdDistributedLoads(RunContext& run) {
+  const auto loads = std::make_unique<LrfdCategoryLoads>();
+  SumLrfdDistributedLoadsByCategory(run.problem, run.pile->nodes, loads.get());
+  WriteLrfdDistributedLoads(run.report, run.problem, *loads);
+}
+
+}  // namespace
+
 bool SolveLoadCases(RunContext& run) {
   if (run.failed() || !run.pile) return false;
   if (run.pile->caseCount < 1) return true;
   const PileRunState& s = *run.pile;
   // The p-y curves at the user's depths are printed once, when load case 1 has converged.
   if (!StartLoadCases(run)) return false;
+  if (run.problem.options.UseLRFD) ReportLrfdDistributedLoads(run);
   bool continuing = false;
   for (int c = 1; c <= s.caseCount; ++c) {
     const CaseEnd end = SolveLoadCase(run, c);
@@ -920,6 +936,23 @@ bool SolveLoadCases(RunContext& run) {
   return !continuing && !run.failed();
 }
 
+namespace {
+
+// The LRFD performance of every combination and section after the summary table: each failed
+// verdict is a warning, so that a run with a failed check does not end as a clean success.
+void EvaluateAndReportLrfd(RunContext& run) {
+  // The evaluation holds a row per combination and section: on the heap.
+  const auto evaluation = std::make_unique<LrfdEvaluation>();
+  EvaluateLrfdCombinations(run.problem, run.sectionTables, run.sectionResults, *run.pile,
+                           evaluation.get());
+  for (int k = 1; k <= evaluation->failedVerdicts; ++k) {
+    RecordWarning(run, -kWarnLrfdCombinationFailed);
+  }
+  WriteLrfdPerformance(run.report, run.problem, *run.pile, *evaluation);
+}
+
+}  // namespace
+
 void WriteSummaryTables(RunContext& run) {
   if (!run.pile || run.pile->caseCount < 1) return;
   PileRunState& s = *run.pile;
@@ -927,6 +960,7 @@ void WriteSummaryTables(RunContext& run) {
   s.maxTopDeflection = maxima.topDeflection;
   s.maxTopRotation = maxima.topRotation;
   WriteSummaryOfPileHeadResponses(run.outputs(), run.problem, s, maxima);
+  if (run.problem.options.UseLRFD) EvaluateAndReportLrfd(run);
 }
 
 }  // namespace quorv

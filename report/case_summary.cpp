@@ -283,7 +283,6 @@ void WriteSummaryOfPileHeadResponses(const RunOutputs& out, const ProblemState& 
             .A(" radians = ")
             .Raw(LeftAdjusted(Line().F(15, 6, maxima.topRotationDegrees)))
             .A(" deg. "));
-  // TODO(lrfd): "LRFD Performance by Load Case Combination" and its evaluation tables.
 }
 
 }  // namespace quorv

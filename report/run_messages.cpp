@@ -74,6 +74,13 @@ constexpr WarningTextRow kWarningTexts[] = {
      "to achieve the necessary moment capacity.\n"},
     // ---- end of section analysis warnings ----
     {318, "The pile deflection is less than 1.0E-14. Quorv used the limiting value "},
+    {400,
+     "\n"
+     "**** Warning - Failure for One or More LRFD Load Cases ****\n"
+     "\n"
+     "The moment or shear developed in one or more pile sections reached or exceeded the\n"
+     "factored capacity of the section for one or more LRFD load combinations (see the table\n"
+     "\"LRFD Performance by Load Case Combination\"). Revise the pile sections or the loading."},
     {570,
      "The input asks for an analysis that this version of Quorv does not perform (see the\n"
      "warning in the report); no results of it are reported."},
