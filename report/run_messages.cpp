@@ -74,6 +74,19 @@ constexpr WarningTextRow kWarningTexts[] = {
      "to achieve the necessary moment capacity.\n"},
     // ---- end of section analysis warnings ----
     {318, "The pile deflection is less than 1.0E-14. Quorv used the limiting value "},
+    // Echo of the input: effective unit weights and liquefied sand layers.
+    {351,
+     "Values entered for effective unit weights of soil were outside the limits of 20 pcf to\n"
+     "140 pcf. This data may be erroneous. Please check your data."},
+    {352,
+     "Values entered for effective unit weights of soil were outside the limits of 3.15 kN/m3\n"
+     "to 22 kN/m3. The input data may be erroneous. Please check your data."},
+    {353,
+     "Values of effective unit weight cannot be checked because generic units have been\n"
+     "selected."},
+    {354,
+     "The depth of a liquefied sand layer is deeper than the recommended depth limit for using\n"
+     "the p-y criteria for liquefied sand (6 m below the ground surface)."},
     {570,
      "The input asks for an analysis that this version of Quorv does not perform (see the\n"
      "warning in the report); no results of it are reported."},
