@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/analysis_steps.h"
+#include "engine/echo_steps.h"
 #include "engine/engine.h"
 #include "engine/input_steps.h"
 #include "engine/messages.h"
@@ -495,7 +496,10 @@ void AnalysePile(RunContext& run, RunFileGuard& guard) {
 void Analyse(RunContext& run, const RunRequest& request, RunFileGuard& guard) {
   if (!OpenRunFiles(run, request, guard) || !CheckInputFileSize(run) || !ReadInput(run)) return;
   if (!RunFilesSound(run, guard)) return;
-  if (!PrepareInputForComputation(run) || !CheckInputForAnalysis(run)) return;
+  if (!PrepareInputForComputation(run) || !CheckInputForAnalysis(run) ||
+      !EchoAndCheckInput(run)) {
+    return;
+  }
   if (!RunFilesSound(run, guard)) return;
   ConvertInputUnits(run.problem, &run.status.inputConvertedToComputationUnits);
   if (run.problem.options.i_Analysis_Type == kAnalysisEIOnly) {

@@ -9,6 +9,7 @@ bool WriteDiagnostic(const MessageContext& m, const Diagnostic& d) {
   for (std::span<const DiagnosticWriter> table : {
            InputMessageWriters(),
            SectionMessageWriters(),
+           EchoMessageWriters(),
        }) {
     for (const DiagnosticWriter& w : table) {
       if (w.kind == d.kind && w.number == d.number && w.form == d.form) {

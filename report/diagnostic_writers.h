@@ -31,6 +31,7 @@ struct DiagnosticWriter {
 // The writers of each subsystem's messages, one table per file of report/.
 std::span<const DiagnosticWriter> InputMessageWriters();
 std::span<const DiagnosticWriter> SectionMessageWriters();
+std::span<const DiagnosticWriter> EchoMessageWriters();
 
 // Writes the message of d. Returns false when no writer exists for it (a programming mistake:
 // the caller writes a generic block so that the fault is still visible).

@@ -81,12 +81,22 @@ constexpr WarningTextRow kWarningTexts[] = {
      "The moment or shear developed in one or more pile sections reached or exceeded the\n"
      "factored capacity of the section for one or more LRFD load combinations (see the table\n"
      "\"LRFD Performance by Load Case Combination\"). Revise the pile sections or the loading."},
+    // Echo of the input: effective unit weights and liquefied sand layers.
+    {351,
+     "Values entered for effective unit weights of soil were outside the limits of 20 pcf to\n"
+     "140 pcf. This data may be erroneous. Please check your data."},
+    {352,
+     "Values entered for effective unit weights of soil were outside the limits of 3.15 kN/m3\n"
+     "to 22 kN/m3. The input data may be erroneous. Please check your data."},
+    {353,
+     "Values of effective unit weight cannot be checked because generic units have been\n"
+     "selected."},
+    {354,
+     "The depth of a liquefied sand layer is deeper than the recommended depth limit for using\n"
+     "the p-y criteria for liquefied sand (6 m below the ground surface)."},
     {570,
      "The input asks for an analysis that this version of Quorv does not perform (see the\n"
      "warning in the report); no results of it are reported."},
-    {571,
-     "A pile-head stiffness matrix case reached the iteration limit; the stiffness matrix\n"
-     "reports only the cases computed before it. Increase the iteration limit and repeat."},
     {580,
      "One or more lines of the OPTIONS block match no option and were ignored (each is quoted\n"
      "in the report). Options are compared exactly, case and blanks included; an option left\n"

@@ -1,0 +1,542 @@
+// Echo of the soil profile: each layer with its depths and the properties its p-y criterion
+// reads (at the top and the bottom of the layer), the notes on defaults, the rock type of
+// massive rock, and the summary table of input soil properties.
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "pycurves/rock_types.h"
+#include "report/echo.h"
+#include "report/echo_lines.h"
+
+namespace quorv {
+namespace {
+
+// Where a property's unit label comes from.
+enum class Unit {
+  None,
+  StressCoarse,    // psf, kPa
+  StressFine,      // psi, kPa
+  UnitWeightFine,  // pci, kN/m3: subgrade moduli
+  Degrees,         // friction angles
+  Percent,         // RQD
+  BlowsPerLength,  // SPT counts
+};
+
+std::string UnitText(const EchoView& v, Unit unit) {
+  switch (unit) {
+    case Unit::None:
+      return "";
+    case Unit::StressCoarse:
+      return TrimRight(v.units.stressCoarse);
+    case Unit::StressFine:
+      return TrimRight(v.units.stressFine);
+    case Unit::UnitWeightFine:
+      return TrimRight(v.units.unitWeightFine);
+    case Unit::Degrees:
+      return "deg.";
+    case Unit::Percent:
+      return "%";
+    case Unit::BlowsPerLength:
+      return v.problem.options.IUNITS == kUnitsSi ? "blows/0.3 m" : "blows/ft";
+  }
+  return "";
+}
+
+TopBottom SubgradeK(const SoilLayer& l) {
+  TopBottom k;
+  k(1) = l.subgradeKTop;
+  k(2) = l.subgradeKBottom;
+  return k;
+}
+
+// The top and bottom lines of one property.
+void WritePair(const EchoView& v, std::string_view name, const TopBottom& values, Unit unit) {
+  const std::string u = UnitText(v, unit);
+  WriteLabelLine(v.report, "   " + std::string(name) + " at top of layer", values(1), u);
+  WriteLabelLine(v.report, "   " + std::string(name) + " at bottom of layer", values(2), u);
+}
+
+constexpr std::string_view Description(SoilType type) {
+  switch (type) {
+    case SoilType::SoftClay:
+      return "soft clay, p-y criteria by Matlock, 1970";
+    case SoilType::SoftClyJ:
+      return "soft clay with user-defined J, p-y criteria by Matlock, 1970";
+    case SoilType::StfClyBW:
+      return "stiff clay with water-induced erosion";
+    case SoilType::StfClyAW:
+      return "stiff clay without free water";
+    case SoilType::StfClyAK:
+      return "stiff clay with user-defined k-value";
+    case SoilType::Sand:
+      return "sand, p-y criteria by Reese et al., 1974";
+    case SoilType::ApiSand:
+      return "sand, p-y criteria by API RP-2A, 1987";
+    case SoilType::LiqSand:
+      return "liquefiable sand, by Rollins et al., 2004";
+    case SoilType::HyLiqSnd:
+      return "hybrid liquefied sand, by Franke & Rollins, 2013";
+    case SoilType::WeakRock:
+      return "weak rock, p-y criteria by Reese, 1997";
+    case SoilType::VuggyLs:
+      return "strong rock (vuggy limestone)";
+    case SoilType::Piedmont:
+      return "Piedmont residual soil";
+    case SoilType::MassRock:
+      return "massive rock, p-y criteria by Liang et al., 2009";
+    case SoilType::KsLoess:
+      return "loess silt";
+    case SoilType::CemSilt:
+      return "cemented silt with cohesion and friction";
+    case SoilType::ElastSg:
+      return "modelled using an elastic subgrade modulus";
+    case SoilType::UserPy:
+      return "modelled using user-specified p-y curves";
+    case SoilType::FrzSoil:
+      return "frozen soil (no p-y curves are generated for it)";
+  }
+  return "";
+}
+
+bool PrintsEpsilon50(SoilType t) {
+  return t == SoilType::SoftClay || t == SoilType::SoftClyJ || t == SoilType::StfClyBW ||
+         t == SoilType::StfClyAW || t == SoilType::StfClyAK || t == SoilType::HyLiqSnd ||
+         t == SoilType::CemSilt;
+}
+bool PrintsSubgradeK(SoilType t) {
+  return t == SoilType::StfClyBW || t == SoilType::StfClyAK || t == SoilType::Sand ||
+         t == SoilType::ApiSand || t == SoilType::CemSilt;
+}
+
+bool BothPositive(const TopBottom& x) { return x(1) > 0.0 && x(2) > 0.0; }
+
+// Option 2 of massive rock takes the rock mass modulus as input; option 1 computes it from the
+// intact modulus and the geological strength index.
+bool MassRockModulusGiven(const SoilLayer& l) {
+  return l.rockMassModulus(1) > 0.0 || l.rockMassModulus(2) > 0.0;
+}
+
+// The Hoek-Brown rock type of a massive-rock layer; nothing for a code outside the table.
+void WriteRockTypeLine(const EchoView& v, const SoilLayer& l) {
+  HoekBrownRockType type;
+  if (!FindHoekBrownRockType(l.rockTypeIndex(1), &type)) return;
+  const bool user = type.group == "unclassified";
+  v.report.Put(Line()
+                   .A("   The rock type is (")
+                   .A(type.group)
+                   .A(") ")
+                   .A(type.name)
+                   .A(user ? " " : ", ")
+                   .A("Hoek-Brown Material Constant mi = ")
+                   .I0(static_cast<long long>(HoekBrownMiForRockType(l.rockTypeIndex(1), 0.0))));
+}
+
+void WriteMassiveRock(const EchoView& v, const SoilLayer& l) {
+  OutputChannel& r = v.report;
+  const std::string stress = UnitText(v, Unit::StressFine);
+  WritePair(v, "Uniaxial compressive strength", l.rockStrength, Unit::StressFine);
+  WritePair(v, "Poisson's ratio", l.poissonRatio, Unit::None);
+  if (!MassRockModulusGiven(l)) {
+    WriteLabelLine(r, "   Option 1: Intact rock modulus at top of layer", l.intactRockModulus(1),
+                   stress);
+    WriteLabelLine(r, "             Intact rock modulus at bottom of layer", l.intactRockModulus(2),
+                   stress);
+    WriteLabelLine(r, "   Option 1: Geologic Strength Index for layer ", l.rockMassQuality(1), "");
+    r.Put("   Option 1 will be used to compute values of rock mass modulus for the p-y curve ");
+    r.Put("            in massive rock.");
+  } else {
+    WriteLabelLine(r, "   Option 2: Rock mass modulus at top of layer", l.rockMassModulus(1),
+                   stress);
+    WriteLabelLine(r, "   Option 2: Rock mass modulus at bottom of layer", l.rockMassModulus(2),
+                   stress);
+    r.Put("   Option 2 will use the input value of rock mass modulus to compute the p-y curve ");
+  }
+  WriteRockTypeLine(v, l);
+}
+
+void WritePiedmont(const EchoView& v, const SoilLayer& l) {
+  OutputChannel& r = v.report;
+  switch (l.piedmontTest(1)) {
+    case 1:
+      r.Put("   The type of field test is the Standard Penetration Test (SPT)");
+      WritePair(v, "SPT N60", l.sptBlowCount, Unit::BlowsPerLength);
+      break;
+    case 2:
+      r.Put("   The type of field test is the Cone Penetration Test (CPT)");
+      WritePair(v, "Cone tip resistance", l.coneTipResistance, Unit::StressFine);
+      break;
+    case 3:
+      r.Put("   The type of field test is the Dilatometer Test (DMT)");
+      WritePair(v, "Dilatometer modulus", l.dilatometerModulus, Unit::StressFine);
+      break;
+    case 4:
+      r.Put("   The type of field test is the Pressuremeter Test (DMT)");
+      WritePair(v, "Pressuremeter modulus", l.pressuremeterModulus, Unit::StressFine);
+      break;
+    default:
+      break;
+  }
+}
+
+void WriteUserPyCurve(const EchoView& v, int k, const UserPyCurve& c, bool top) {
+  OutputChannel& r = v.report;
+  if (top) {
+    r.Blank();
+    r.Blank();
+  } else {
+    r.Blank();
+  }
+  r.Put(Line()
+            .A(top ? "User-specified p-y curve at top of layer "
+                   : "User-specified p-y curve at bottom of layer ")
+            .I0(k)
+            .A(" at depth = ")
+            .F0(4, c.depth)
+            .X(1)
+            .A(TrimRight(v.units.largeLength)));
+  r.Blank();
+  r.Put("Point                y                     p     ");
+  r.Put(Line()
+            .A(" No.")
+            .T(21)
+            .A(TrimRight(v.units.length))
+            .T(43)
+            .A(TrimRight(v.units.forcePerLength)));
+  r.Put("-----          ------------          ------------");
+  const int n = c.pointCount < kMaxUserPyPoints ? c.pointCount : kMaxUserPyPoints;
+  for (int i = 1; i <= n; ++i) {
+    r.Put(Line().I(5, i).X(10).Raw(RealField(c.y(i), 12)).X(10).Raw(RealField(c.p(i), 12)));
+  }
+}
+
+}  // namespace
+
+void WriteSoilLayeringStart(const EchoView& v) {
+  OutputChannel& r = v.report;
+  const std::string rule(80, '-');
+  r.Blank();
+  r.Put(rule);
+  r.Put(Line().T(24).A("Soil and Rock Layering Information"));
+  r.Put(rule);
+  r.Blank();
+  r.Put(Line().A("The soil profile is modelled using ").I0(v.problem.layerCount).A(" layers"));
+  r.Blank();
+}
+
+void WriteSoilLayer(const EchoView& v, int k) {
+  const SoilLayer& l = v.problem.soilLayers(k);
+  const auto type = static_cast<SoilType>(l.soilType);
+  OutputChannel& r = v.report;
+  const std::string large = TrimRight(v.units.largeLength);
+  const std::string weight = TrimRight(v.units.unitWeightCoarse);
+  r.Put(Line().A("Layer ").I0(k).A(" is ").A(Description(type)));
+  r.Blank();
+  WriteLabelLine(r, "   Distance from top of pile to top of layer", l.layerTop, large);
+  WriteLabelLine(r, "   Distance from top of pile to bottom of layer", l.layerBottom, large);
+  WriteLabelLine(r, "   Effective unit weight at top of layer", l.unitWeight(1), weight);
+  WriteLabelLine(r, "   Effective unit weight at bottom of layer", l.unitWeight(2), weight);
+  switch (type) {
+    case SoilType::SoftClay:
+    case SoilType::StfClyAW:
+      WritePair(v, "Undrained cohesion", l.cohesion, Unit::StressCoarse);
+      WritePair(v, "Epsilon-50", l.epsilon50, Unit::None);
+      break;
+    case SoilType::SoftClyJ:
+      WritePair(v, "Undrained cohesion", l.cohesion, Unit::StressCoarse);
+      WritePair(v, "Epsilon-50", l.epsilon50, Unit::None);
+      WritePair(v, "p-y J factor", l.jFactor, Unit::None);
+      break;
+    case SoilType::StfClyBW:
+    case SoilType::StfClyAK:
+      WritePair(v, "Undrained cohesion", l.cohesion, Unit::StressCoarse);
+      WritePair(v, "Epsilon-50", l.epsilon50, Unit::None);
+      WritePair(v, "Subgrade k", SubgradeK(l), Unit::UnitWeightFine);
+      break;
+    case SoilType::Sand:
+    case SoilType::ApiSand:
+      WritePair(v, "Friction angle", l.frictionAngle, Unit::Degrees);
+      WritePair(v, "Subgrade k", SubgradeK(l), Unit::UnitWeightFine);
+      break;
+    case SoilType::LiqSand:
+    case SoilType::FrzSoil:
+      break;
+    case SoilType::HyLiqSnd:
+      if (l.sptBlowCount(1) > 0.0 || l.sptBlowCount(2) > 0.0) {
+        WritePair(v, "SPT (N1)60-cs", l.sptBlowCount, Unit::BlowsPerLength);
+      } else {
+        WritePair(v, "Residual Strength", l.residualStrength, Unit::StressCoarse);
+      }
+      WritePair(v, "Epsilon-50", l.epsilon50, Unit::None);
+      break;
+    case SoilType::WeakRock:
+      WritePair(v, "Uniaxial compressive strength", l.cohesion, Unit::StressFine);
+      WritePair(v, "Initial modulus of rock", SubgradeK(l), Unit::StressFine);
+      WritePair(v, "RQD of rock", l.rqd, Unit::Percent);
+      WritePair(v, "k rm of rock", l.kRm, Unit::None);
+      break;
+    case SoilType::VuggyLs:
+      WritePair(v, "Uniaxial compressive strength", l.cohesion, Unit::StressFine);
+      break;
+    case SoilType::Piedmont:
+      WritePiedmont(v, l);
+      break;
+    case SoilType::MassRock:
+      WriteMassiveRock(v, l);
+      break;
+    case SoilType::KsLoess:
+      WritePair(v, "Cone tip resistance", l.coneTipResistance, Unit::StressFine);
+      break;
+    case SoilType::CemSilt:
+      WritePair(v, "Undrained cohesion", l.cohesion, Unit::StressCoarse);
+      WritePair(v, "Friction angle", l.frictionAngle, Unit::Degrees);
+      WritePair(v, "Epsilon-50", l.epsilon50, Unit::None);
+      WritePair(v, "Subgrade k", SubgradeK(l), Unit::UnitWeightFine);
+      break;
+    case SoilType::ElastSg:
+      WritePair(v, "Elastic subgrade", l.elasticSubgrade, Unit::StressFine);
+      break;
+    case SoilType::UserPy:
+      WriteUserPyCurve(v, k, l.userPyCurve(1), true);
+      WriteUserPyCurve(v, k, l.userPyCurve(2), false);
+      break;
+  }
+  r.Blank();
+  if (PrintsEpsilon50(type) && l.epsilon50(1) >= -1.0e-10 && l.epsilon50(1) <= 1.0e-10) {
+    r.Put("   NOTE: Default values for Epsilon-50 will be computed for this layer.");
+  }
+  if (PrintsSubgradeK(type) && l.subgradeKTop == 0.0 && l.subgradeKBottom == 0.0) {
+    r.Put("   NOTE: Default values for subgrade k will be computed for this layer.");
+  }
+}
+
+void WriteHybridLiquefiedSandNotes(const EchoView& v, int k) {
+  const SoilLayer& l = v.problem.soilLayers(k);
+  if (static_cast<SoilType>(l.soilType) != SoilType::HyLiqSnd) return;
+  OutputChannel& r = v.report;
+  if (l.sptBlowCount(1) <= 0.0 && l.sptBlowCount(2) <= 0.0) {
+    r.Put("   Note:  Values of zero were input for SPT (N1)60-cs for this sand layer.");
+    r.Put("          so values of residual strength and epsilon-50 will be computed ");
+    r.Put("          from the correlations documented in the Quorv Technical Manual. ");
+  }
+  if (BothPositive(l.sptBlowCount) && BothPositive(l.residualStrength)) {
+    r.Put("   Note:  Non-zero values were input for both SPT blowcount and residual ");
+    r.Put("          strength for this sand layer. In this case, the input values of ");
+    r.Put("          residual strength are used, and residual strength is not computed ");
+    r.Put("          from the SPT blowcount.");
+  }
+  if (l.epsilon50(1) > 0.0) {
+    r.Put("   Note:  Non-zero values were input for epsilon-50. In this case, the input ");
+    r.Put("          values of epsilon-50 are used, and epsilon-50 is not computed ");
+    r.Put("          from the SPT blowcount.");
+  }
+}
+
+void WriteSoilLayeringEnd(const EchoView& v) {
+  const ProblemState& p = v.problem;
+  if (p.layerCount < 1) return;
+  const double below = p.soilLayers(p.layerCount).layerBottom - p.pileLength;
+  std::string depth = Line().F(15, 3, below).text();
+  depth.erase(0, depth.find_first_not_of(' '));
+  v.report.Put(Line()
+                   .A(" (Depth of the lowest soil layer extends ")
+                   .Raw(depth)
+                   .X(1)
+                   .A(TrimRight(v.units.largeLength))
+                   .A(" below the pile tip)"));
+  v.report.Blank();
+}
+
+namespace {
+
+// One column of the summary table: its three heading labels, the unit of its third line, and
+// the value a layer gives it (false when the layer's type has none).
+struct SummaryColumn {
+  std::string_view label1, label2;
+  Unit unit;
+  bool (*value)(const SoilLayer& l, int side, double* x, std::string_view* text);
+};
+
+bool Is(const SoilLayer& l, std::initializer_list<SoilType> types) {
+  for (SoilType t : types) {
+    if (static_cast<SoilType>(l.soilType) == t) return true;
+  }
+  return false;
+}
+
+using T = SoilType;
+
+constexpr SummaryColumn kSummaryColumns[] = {
+    {"Undrained", "Cohesion", Unit::StressCoarse,
+     [](const SoilLayer& l, int s, double* x, std::string_view*) {
+       *x = l.cohesion(s);
+       return Is(l, {T::SoftClay, T::SoftClyJ, T::StfClyBW, T::StfClyAW, T::StfClyAK, T::CemSilt});
+     }},
+    {"Angle of", "Friction", Unit::Degrees,
+     [](const SoilLayer& l, int s, double* x, std::string_view*) {
+       *x = l.frictionAngle(s);
+       return Is(l, {T::Sand, T::ApiSand, T::CemSilt});
+     }},
+    {"Uniaxial", "qu", Unit::StressFine,
+     [](const SoilLayer& l, int s, double* x, std::string_view*) {
+       *x = Is(l, {T::MassRock}) ? l.rockStrength(s) : l.cohesion(s);
+       return Is(l, {T::WeakRock, T::VuggyLs, T::MassRock});
+     }},
+    {"RQD", "%", Unit::None,
+     [](const SoilLayer& l, int s, double* x, std::string_view*) {
+       *x = l.rqd(s);
+       return Is(l, {T::WeakRock});
+     }},
+    {"E50", "or krm", Unit::None,
+     [](const SoilLayer& l, int s, double* x, std::string_view*) {
+       *x = Is(l, {T::WeakRock}) ? l.kRm(s) : l.epsilon50(s);
+       return Is(l, {T::SoftClay, T::SoftClyJ, T::StfClyBW, T::StfClyAW, T::StfClyAK, T::HyLiqSnd,
+                     T::CemSilt, T::WeakRock});
+     }},
+    {"J", "Factor", Unit::None,
+     [](const SoilLayer& l, int s, double* x, std::string_view*) {
+       *x = l.jFactor(s);
+       return Is(l, {T::SoftClyJ});
+     }},
+    {"kpy", "", Unit::UnitWeightFine,
+     [](const SoilLayer& l, int s, double* x, std::string_view*) {
+       *x = s == 1 ? l.subgradeKTop : l.subgradeKBottom;
+       return Is(l, {T::StfClyBW, T::StfClyAK, T::Sand, T::ApiSand, T::CemSilt});
+     }},
+    {"Rock Mass", "Modulus", Unit::StressFine,
+     [](const SoilLayer& l, int s, double* x, std::string_view*) {
+       *x = l.rockMassModulus(s);
+       return Is(l, {T::MassRock});
+     }},
+    {"Geologic", "Str. Index", Unit::None,
+     [](const SoilLayer& l, int s, double* x, std::string_view*) {
+       *x = l.rockMassQuality(s);
+       return Is(l, {T::MassRock});
+     }},
+    {"In-situ", "Test Type", Unit::None,
+     [](const SoilLayer& l, int, double*, std::string_view* text) {
+       if (Is(l, {T::HyLiqSnd})) {
+         *text = " (N1)60-cs   ";
+         return true;
+       }
+       if (!Is(l, {T::Piedmont})) return false;
+       constexpr std::string_view kTests[] = {"    SPT      ", "    CPT      ", "    DMT      ",
+                                              "    PMT      "};
+       const int test = l.piedmontTest(1);
+       *text = test >= 1 && test <= 4 ? kTests[test - 1] : std::string_view("             ");
+       return true;
+     }},
+    {"Elastic", "Subgrade", Unit::StressFine,
+     [](const SoilLayer& l, int s, double* x, std::string_view*) {
+       *x = l.elasticSubgrade(s);
+       return Is(l, {T::ElastSg});
+     }},
+    {"Intact", "Rock Mod.", Unit::StressFine,
+     [](const SoilLayer& l, int s, double* x, std::string_view*) {
+       *x = Is(l, {T::WeakRock}) ? (s == 1 ? l.subgradeKTop : l.subgradeKBottom)
+                                 : l.intactRockModulus(s);
+       return Is(l, {T::MassRock, T::WeakRock});
+     }},
+    {"Hoek-Brown", "mi", Unit::None,
+     [](const SoilLayer& l, int, double* x, std::string_view*) {
+       *x = HoekBrownMiForRockType(l.rockTypeIndex(1), 0.0);
+       return Is(l, {T::MassRock});
+     }},
+    {"Poisson's", "Ratio", Unit::None,
+     [](const SoilLayer& l, int s, double* x, std::string_view*) {
+       *x = l.poissonRatio(s);
+       return Is(l, {T::MassRock});
+     }},
+    {"SPT", "Blowcount", Unit::BlowsPerLength,
+     [](const SoilLayer& l, int s, double* x, std::string_view*) {
+       *x = l.sptBlowCount(s);
+       return Is(l, {T::HyLiqSnd}) || (Is(l, {T::Piedmont}) && l.piedmontTest(1) == 1);
+     }},
+};
+
+constexpr std::string_view kShortLabels[] = {
+    "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",
+    "API Sand", "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont",
+    "MassRock", "KS Loess", "Cem Silt", "Elast SG", "User p-y", "Frz Soil"};
+
+std::string_view ShortLabel(int code) {
+  return code >= 1 && code <= kSoilTypeCount ? kShortLabels[code - 1] : std::string_view();
+}
+
+// A label centred in ten columns (the extra blank of an odd margin on the right).
+std::string Centred(std::string_view label) {
+  const std::string_view ten = label.substr(0, std::min<std::size_t>(label.size(), 10));
+  const std::size_t left = (10 - ten.size()) / 2;
+  return std::string(left, ' ') + std::string(ten) + std::string(10 - ten.size() - left, ' ');
+}
+
+// A heading cell: three blanks and the label centred in ten columns.
+std::string Cell(std::string_view label) { return "   " + Centred(label); }
+
+}  // namespace
+
+void WriteSummaryOfInputSoilProperties(const EchoView& v) {
+  const ProblemState& p = v.problem;
+  OutputChannel& r = v.report;
+  const std::string rule(80, '-');
+  bool used[std::size(kSummaryColumns)] = {};
+  for (std::size_t c = 0; c < std::size(kSummaryColumns); ++c) {
+    for (int k = 1; k <= p.layerCount; ++k) {
+      double x = 0.0;
+      std::string_view text;
+      if (kSummaryColumns[c].value(p.soilLayers(k), 1, &x, &text)) used[c] = true;
+    }
+  }
+  r.Blank();
+  r.Put(rule);
+  r.Put(Line().T(25).A("Summary of Input Soil Properties"));
+  r.Put(rule);
+  r.Blank();
+  std::string heading[3] = {Cell("Layer") + Cell("Soil Type") + Cell("Layer") + Cell("Effective"),
+                            Cell("Num.") + Cell("Name") + Cell("Depth") + Cell("Unit Wt."),
+                            Cell("") + Cell("") + Cell(TrimRight(v.units.largeLength)) +
+                                Cell(TrimRight(v.units.unitWeightCoarse))};
+  for (std::size_t c = 0; c < std::size(kSummaryColumns); ++c) {
+    if (!used[c]) continue;
+    heading[0] += Cell(kSummaryColumns[c].label1);
+    heading[1] += Cell(kSummaryColumns[c].label2);
+    heading[2] += Cell(UnitText(v, kSummaryColumns[c].unit));
+  }
+  for (const std::string& line : heading) r.Put(TrimRight(line));
+  std::string dashes;
+  for (std::size_t c = 0; c < heading[0].size() / 13; ++c) dashes += "   ----------";
+  r.Put(dashes);
+  for (int k = 1; k <= p.layerCount; ++k) {
+    const SoilLayer& l = p.soilLayers(k);
+    for (int side = 1; side <= 2; ++side) {
+      Line line;
+      if (side == 1) {
+        line.X(3).I(10, k).X(3).A(Centred(ShortLabel(l.soilType)));
+      } else {
+        line.X(26);
+      }
+      line.X(3)
+          .Raw(RealField(side == 1 ? l.layerTop : l.layerBottom, 10))
+          .X(3)
+          .Raw(RealField(l.unitWeight(side), 10));
+      for (std::size_t c = 0; c < std::size(kSummaryColumns); ++c) {
+        if (!used[c]) continue;
+        double x = 0.0;
+        std::string_view text;
+        if (!kSummaryColumns[c].value(l, side, &x, &text)) {
+          line.X(13);
+        } else if (!text.empty()) {
+          line.A(side == 1 ? text : std::string_view("             "));
+        } else {
+          line.X(3).Raw(RealField(x, 10));
+        }
+      }
+      r.Put(TrimRight(line.text()));
+    }
+  }
+  r.Blank();
+}
+
+}  // namespace quorv
