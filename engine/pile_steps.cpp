@@ -12,6 +12,7 @@
 #include <string>
 
 #include "analyses/lrfd_evaluation.h"
+#include "engine/length_study_steps.h"
 #include "engine/messages.h"
 #include "engine/py_steps.h"
 #include "engine/section_steps.h"
@@ -721,11 +722,12 @@ bool PrintPyCurvesOfCaseOne(RunContext& run) {
                                PyNodeArraysOf(s, s.convergedDeflection), s.belowRock);
 }
 
+// The length study of a flagged case writes Line 11a or 11b; every other case Line 11 with no
+// point. LRFD combinations have no study.
 void WriteLengthStudyLine(RunContext& run, int c) {
-  // TODO(analyses): the pile-head deflection against embedment length (computeTopYvsLength)
-  // writes Line 11a or 11b instead once that study exists.
   if (!run.problem.options.UseLRFD && run.problem.loadCases(c).computeTopYvsLength) {
-    ReportAnalysisNotAvailable(run, "the pile-head deflection against embedment length");
+    RunPileHeadDeflectionVsLength(run, c);
+    return;
   }
   const std::string label =
       run.problem.options.UseLRFD

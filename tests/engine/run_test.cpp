@@ -213,11 +213,14 @@ TEST(Run, RequestedAnalysesNotComputedAreReportedNotSkipped) {
       "The input asks for a pile buckling analysis, which this version of Quorv does not";
   EXPECT_NE(std::string::npos, files.report.find(line));
   EXPECT_NE(std::string::npos, files.messages.find(line));
-  for (const char* computed : {"the pile-head stiffness matrix", "a pushover analysis"}) {
+  for (const char* computed : {"the pile-head stiffness matrix", "a pushover analysis",
+                               "the pile-head deflection against embedment length"}) {
     EXPECT_EQ(std::string::npos, files.report.find(std::string("The input asks for ") + computed))
         << computed;
   }
   EXPECT_NE(std::string::npos, files.plot.find("Line 14: Number of stiffness matrix K-values"));
+  EXPECT_NE(std::string::npos,
+            files.plot.find("Line 11a: Num. points on Ytop vs. pile length curve for load case 2"));
   EXPECT_NE(std::string::npos, files.plot.find("Line 16: # free-head pushover steps computed"));
   EXPECT_NE(std::string::npos,
             files.plot.find("Line 18: Number of buckling points computed, Vtop, Mtop"));

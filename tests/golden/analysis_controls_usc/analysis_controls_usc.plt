@@ -364,7 +364,20 @@
   0.5880000E+03  0.5414764E-06 -0.1296856E+02  0.1516424E+01 -0.1682237E-01  0.1431826E+11              Line 10( 99) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.5940000E+03  0.3646085E-05 -0.4421188E+01  0.1122034E+01 -0.1146410E+00  0.1431826E+11              Line 10(100) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.6000000E+03  0.6739578E-05  0.0000000E+00  0.1347915E+00 -0.2144399E+00  0.1431826E+11              Line 10(101) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-    0                                                                                                   Line 11: Num. points on Ytop vs. Length curve for load case 2
+   13                                                                                                   Line 11a: Num. points on Ytop vs. pile length curve for load case 2
+  0.6000000E+03  0.4032393E+01  0.1466658E+07 -0.1850489E+05                                            Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.5700000E+03  0.4055281E+01  0.1463960E+07 -0.1845168E+05                                            Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.5400000E+03  0.4007762E+01  0.1469578E+07 -0.1862959E+05                                            Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.5100000E+03  0.4008432E+01  0.1469650E+07 -0.1864048E+05                                            Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.4800000E+03  0.4048700E+01  0.1464564E+07 -0.1851744E+05                                            Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.4500000E+03  0.4021061E+01  0.1467959E+07 -0.1860634E+05                                            Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.4200000E+03  0.4025665E+01  0.1467116E+07 -0.1858978E+05                                            Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.3900000E+03  0.4010569E+01  0.1469013E+07 -0.1865099E+05                                            Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.3600000E+03  0.4016007E+01  0.1468359E+07 -0.1861759E+05                                            Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.3300000E+03  0.4031158E+01  0.1466421E+07 -0.1844763E+05                                            Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.3000000E+03  0.4015525E+01  0.1468096E+07 -0.1911552E+05                                            Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.2700000E+03  0.4142554E+01  0.1452078E+07 -0.2370132E+05                                            Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.2400000E+03  0.5939502E+01  0.1373094E+07 -0.3138767E+05                                            Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
   0.1000000E+05  0.1598720E+01  0.9069800E+06 -0.1150464E+05 -0.1160325E-01                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
   0.1500000E+05  0.4032393E+01  0.1466658E+07 -0.1850489E+05 -0.2843997E-01                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
    20                                                                                                   Line 14: Number of stiffness matrix K-values computed
