@@ -74,6 +74,12 @@ constexpr WarningTextRow kWarningTexts[] = {
      "to achieve the necessary moment capacity.\n"},
     // ---- end of section analysis warnings ----
     {318, "The pile deflection is less than 1.0E-14. Quorv used the limiting value "},
+    // Buckling analysis: the maximum compression cut to the axial structural capacity.
+    {356,
+     "WARNING:  The maximum compression loading specified for the pile buckling \n"
+     "          analysis exceeds the structural capacity of the pile. The maximum \n"
+     "          compression loading has been reduced to the axial compression \n"
+     "          capacity of the pile."},
     {570,
      "The input asks for an analysis that this version of Quorv does not perform (see the\n"
      "warning in the report); no results of it are reported."},

@@ -4,15 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/memory_platform.h"
+#include "support/plot_lines.h"
 
 namespace quorv {
 namespace {
 
+using testing::PlotNumbers;
 using testing::RunInputText;
 
 // Steel pipe 914 x 19 mm, E = 200 GPa (EI = 1.0703E6 kN-m2), 30 m long, on an elastic subgrade
@@ -30,23 +31,6 @@ std::string ElasticPileInput(const std::string& options, const std::string& load
 
 constexpr double kEI = 200e6 * 5.3515e-3;  // [kN-m2]
 constexpr double kEs = 20000.0 * 0.914;    // [kN/m2]
-
-// The numbers of the plot lines whose label starts with `label`.
-std::vector<std::vector<double>> PlotNumbers(const std::string& plot, const std::string& label) {
-  std::vector<std::vector<double>> rows;
-  std::istringstream in(plot);
-  std::string line;
-  while (std::getline(in, line)) {
-    const std::size_t at = line.find(label);
-    if (at == std::string::npos) continue;
-    std::istringstream numbers(line.substr(0, at));
-    std::vector<double> row;
-    double v = 0.0;
-    while (numbers >> v) row.push_back(v);
-    rows.push_back(row);
-  }
-  return rows;
-}
 
 TEST(StiffnessMatrixRun, LongElasticPileMatchesClosedForms) {
   const std::string input = ElasticPileInput("ComputeKmatrix YES\n", "1\n1 1 100 0 0 1\n",

@@ -210,10 +210,12 @@ TEST(Run, RequestedAnalysesNotComputedAreReportedNotSkipped) {
   const testing::RunFiles files = RunInputText(ExampleText("analysis_controls_usc.inp"));
   EXPECT_EQ(-kWarnAnalysisNotAvailable, files.result);
   const std::string line =
-      "The input asks for a pile buckling analysis, which this version of Quorv does not";
+      "The input asks for the pile-head deflection against embedment length, which this version "
+      "of Quorv does not";
   EXPECT_NE(std::string::npos, files.report.find(line));
   EXPECT_NE(std::string::npos, files.messages.find(line));
-  for (const char* computed : {"the pile-head stiffness matrix", "a pushover analysis"}) {
+  for (const char* computed :
+       {"the pile-head stiffness matrix", "a pushover analysis", "a pile buckling analysis"}) {
     EXPECT_EQ(std::string::npos, files.report.find(std::string("The input asks for ") + computed))
         << computed;
   }
@@ -221,6 +223,7 @@ TEST(Run, RequestedAnalysesNotComputedAreReportedNotSkipped) {
   EXPECT_NE(std::string::npos, files.plot.find("Line 16: # free-head pushover steps computed"));
   EXPECT_NE(std::string::npos,
             files.plot.find("Line 18: Number of buckling points computed, Vtop, Mtop"));
+  EXPECT_NE(std::string::npos, files.plot.find("Line 17a: Num. Buckling points"));
   EXPECT_NE(std::string::npos, files.report.find("Summary of Warning Messages"));
 }
 
