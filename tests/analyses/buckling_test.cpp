@@ -400,5 +400,54 @@ TEST(BucklingAnalysis, CriticalThrustOfTheLastConvergedTrial) {
   EXPECT_FALSE(RunPileBuckling(s, close).fitAboveCritical);
 }
 
+// The largest maximum moment as a share of section 1's moment capacity at the thrust of its
+// trial, linear between the thrust levels of the tables (kips in US customary runs), the end
+// level outside them; kinds without a cross-section write no share.
+TEST(BucklingAnalysis, ShareOfTheMomentCapacityAtTheTrialThrust) {
+  SectionStiffnessTables tables;
+  SectionRunResults results;
+  results.tablesStored(1) = true;
+  results.thrustLevelCount(1) = 2;
+  results.thrustLevel(1)(1) = 100.0;
+  results.thrustLevel(1)(2) = 300.0;
+  tables.thrustLevelCount = 2;
+  tables.nominalMomentCapacity(1, 1) = 1.0e6;
+  tables.nominalMomentCapacity(2, 1) = 2.0e6;
+  struct Case {
+    const char* what;
+    UnitSystem units;
+    double maxCompression;  // the last of three trials carries the largest moment
+    int kind;
+    double capacity;  // 0: no share written
+  } cases[] = {
+      {"US, between the levels", UnitSystem::UsCustomary, 200000.0,
+       static_cast<int>(SectionKind::DrilledShaft), 1.5e6},
+      {"SI, between the levels", UnitSystem::Si, 200.0, static_cast<int>(SectionKind::SteelPipe),
+       1.5e6},
+      {"above the last level", UnitSystem::UsCustomary, 500000.0,
+       static_cast<int>(SectionKind::SteelPipe), 2.0e6},
+      {"below the first level", UnitSystem::UsCustomary, 50000.0,
+       static_cast<int>(SectionKind::SteelPipe), 1.0e6},
+      {"elastic section", UnitSystem::UsCustomary, 200000.0, static_cast<int>(SectionKind::Elastic),
+       0.0},
+  };
+  for (const Case& c : cases) {
+    BucklingSetup s = SetupOf(3, c.maxCompression);
+    s.firstSectionKind = c.kind;
+    s.tables = &tables;
+    s.tableResults = &results;
+    s.units = c.units;
+    HyperbolaRunner runner(0.1, 1e7);
+    const BucklingResult r = RunPileBuckling(s, runner);
+    EXPECT_EQ(c.capacity > 0.0, r.momentCapacityKnown) << c.what;
+    if (!r.momentCapacityKnown) continue;
+    EXPECT_DOUBLE_EQ(-1000.0 * r.trials(3).topDeflection, r.largestMaxMoment) << c.what;
+    EXPECT_NEAR(c.capacity, r.momentCapacity, 1e-9 * c.capacity) << c.what;
+    EXPECT_NEAR(100.0 * 1000.0 * r.trials(3).topDeflection / c.capacity, r.percentOfMomentCapacity,
+                1e-12)
+        << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace quorv

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <complex>
+#include <fstream>
 #include <iomanip>
 #include <sstream>
 #include <string>
@@ -171,6 +172,39 @@ TEST(BucklingRun, NoTrialSucceeds) {
   EXPECT_EQ(
       (std::vector<std::vector<double>>{{0}}),
       PlotNumbers(files.plot, "Line 17b: Num. points on pile buckling curve for load case 0"));
+}
+
+// The steel pipe example (capacity Fy As = 8460.080 kN) asked for 12000 kN: the warning, the
+// last trial at the capacity, and the note that the capacity limits the buckling load.
+TEST(BucklingRun, SteelPipeCappedAtItsStructuralCapacity) {
+  std::ifstream in(std::string(QUORV_SOURCE_DIR) + "/examples/steel_pipe_si.inp");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string input = text.str();
+  ASSERT_NE(std::string::npos, input.find("ComputePileBuckling NO"));
+  input.replace(input.find("ComputePileBuckling NO"), 22, "ComputePileBuckling YES");
+  input.replace(input.rfind("END\n"), 4,
+                "PILE BUCKLING ANALYSIS DATA\n0\n5\n150\n0\n0\n0\n12000\nEND\n");
+  const testing::RunFiles files = RunInputText(input);
+  EXPECT_EQ(-356, files.result);
+  const std::string warning =
+      "\n\n\n\nWARNING:  The maximum compression loading specified for the pile buckling \n"
+      "          analysis exceeds the structural capacity of the pile. The maximum \n"
+      "          compression loading has been reduced to the axial compression \n"
+      "          capacity of the pile.\n\n";
+  const std::size_t at = files.report.find(warning);
+  ASSERT_NE(std::string::npos, at) << files.report;
+  EXPECT_LT(at, files.report.find("Results of Pile Buckling Analysis"));
+  EXPECT_NE(std::string::npos, files.report.find("Summary of Warning Messages"));
+  const auto rows = PlotNumbers(files.plot, "Line 18: axial thrust (kN)");
+  ASSERT_EQ(5u, rows.size());
+  EXPECT_NEAR(8460.080, rows[4][0], 1e-3);
+  EXPECT_NEAR(8460.080 / 4.0, rows[1][0], 1e-3);
+  EXPECT_NE(std::string::npos,
+            files.report.find("Axial Buckling capacity is limited by the axial structural "
+                              "capacity of the \npile.\n"));
+  EXPECT_NE(std::string::npos,
+            files.report.find("% of the plastic moment capacity of pile section 1"));
 }
 
 }  // namespace
