@@ -207,5 +207,32 @@ TEST(BucklingRun, SteelPipeCappedAtItsStructuralCapacity) {
             files.report.find("% of the plastic moment capacity of pile section 1"));
 }
 
+// Trials are solved as load cases are: with the steel pipe's nonlinear bending at thrust levels
+// 0 and 4000 kN, trials at 0 and 4000 kN under the head shear of two load cases at those
+// thrusts reproduce their head deflections and maximum moments.
+TEST(BucklingRun, TrialsReproduceLoadCasesOfTheSameThrust) {
+  std::ifstream in(std::string(QUORV_SOURCE_DIR) + "/examples/steel_pipe_si.inp");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string input = text.str();
+  input.replace(input.find("ComputePileBuckling NO"), 22, "ComputePileBuckling YES");
+  const std::string cases = "1 1 150 0 400 1\n2 1 180 90 400 1\n";
+  ASSERT_NE(std::string::npos, input.find(cases));
+  input.replace(input.find(cases), cases.size(), "1 1 150 0 0 1\n2 1 150 0 4000 1\n");
+  input.replace(input.rfind("END\n"), 4,
+                "PILE BUCKLING ANALYSIS DATA\n0\n2\n150\n0\n0\n0\n4000\nEND\n");
+  const testing::RunFiles files = RunInputText(input);
+  ASSERT_EQ(0, files.result) << files.report;
+  const auto loadCases = PlotNumbers(files.plot, "Line 13:");
+  const auto trials = PlotNumbers(files.plot, "Line 18: axial thrust (kN)");
+  ASSERT_EQ(2u, loadCases.size());
+  ASSERT_EQ(2u, trials.size());
+  for (std::size_t k = 0; k < 2; ++k) {
+    EXPECT_NEAR(loadCases[k][1], trials[k][1], 1e-12) << k;                              // y top
+    EXPECT_NEAR(loadCases[k][2], trials[k][2], 1e-6 * std::fabs(loadCases[k][2])) << k;  // M max
+  }
+  EXPECT_GT(trials[1][1], 1.01 * trials[0][1]);  // the thrust moves the head
+}
+
 }  // namespace
 }  // namespace quorv
