@@ -22,7 +22,10 @@ enum class WorkCaseEnd {
   Converged,
   NotANumber,       // the head deflection or the largest change of deflection is not a number
   IterationsLimit,  // the iteration limit was reached without convergence
-  Failed,           // any other failure; the runner has reported and recorded it
+  // Excessive deflection or a singular head system, left unreported for the caller (a runner
+  // asked to keep quiet about them: a buckling trial beyond the last stable thrust).
+  NoSolution,
+  Failed,  // any other failure; the runner has reported and recorded it
 };
 
 struct WorkCaseResult {

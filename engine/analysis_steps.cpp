@@ -1,16 +1,19 @@
 // Special analyses as steps of the run: the work-case runner that solves the pile for changed
-// head conditions through the load-case solution, the pile-head stiffness matrix and pushover
-// with their reports, and the buckling analysis (not computed yet).
+// head conditions through the load-case solution, and the pile-head stiffness matrix, pushover
+// and buckling analyses with their reports.
 #include "engine/analysis_steps.h"
 
 #include <cmath>
 #include <string>
 
 #include "analyses/analyses.h"
+#include "analyses/buckling.h"
 #include "engine/messages.h"
 #include "engine/pile_steps.h"
 #include "report/analyses_report.h"
+#include "report/buckling_report.h"
 #include "report/report.h"
+#include "section/section.h"
 
 namespace quorv {
 namespace {
@@ -54,11 +57,12 @@ class WorkCaseScope {
 // Solves a work case as load case 1 with the work case's head conditions and thrust: the same
 // node set-up (loads, soil movements), p-y pass and iteration, and the same response recovery,
 // with nothing reported of a converged case. A failure that is not the analysis's own (not a
-// number, iteration limit) is reported as for a load case.
+// number, iteration limit) is reported as for a load case; with reportNoSolution false an
+// excessive deflection or a singular head system is left to the caller too.
 class EngineWorkCaseRunner : public WorkCaseRunner {
  public:
-  EngineWorkCaseRunner(RunContext& run, std::string_view progress)
-      : run_(run), progress_(progress) {}
+  EngineWorkCaseRunner(RunContext& run, std::string_view progress, bool reportNoSolution = true)
+      : run_(run), progress_(progress), reportNoSolution_(reportNoSolution) {}
 
   WorkCaseResult Solve(const WorkCase& workCase) override {
     ++count_;
@@ -87,10 +91,18 @@ class EngineWorkCaseRunner : public WorkCaseRunner {
         r.topShear = s.response.V(1);
         r.topMoment = s.response.M(1);
         return r;
-      default:
-        ReportFailedIteration(run_, outcome, pyError);
-        r.end = WorkCaseEnd::Failed;
+      case IterationOutcome::ExcessDeflection:
+      case IterationOutcome::SmallPivot:
+        if (reportNoSolution_) break;
+        r.end = WorkCaseEnd::NoSolution;
         return r;
+      default:
+        break;
+    }
+    if (outcome != IterationOutcome::Converged) {
+      ReportFailedIteration(run_, outcome, pyError);
+      r.end = WorkCaseEnd::Failed;
+      return r;
     }
     RecoverPileResponse(s.nodes, s.conditions, s.solution, &s.response);
     const PileResponse& response = s.response;
@@ -109,8 +121,53 @@ class EngineWorkCaseRunner : public WorkCaseRunner {
  private:
   RunContext& run_;
   std::string_view progress_;
+  bool reportNoSolution_;
   int count_ = 0;
 };
+
+// Buckling trials: an excessive deflection or a singular system ends the series quietly (the
+// thrust has passed what the pile carries), and the pile of a converged trial is handed out
+// with its secant stiffnesses for the critical thrust of the linearised pile.
+class EngineBucklingRunner : public BucklingTrialRunner {
+ public:
+  explicit EngineBucklingRunner(RunContext& run)
+      : run_(run), trials_(run, "Computing lateral response of pile buckling trial ", false) {}
+
+  WorkCaseResult Solve(const WorkCase& workCase) override { return trials_.Solve(workCase); }
+
+  void LinearisedPileOfLastSolution(LinearisedPile* pile) override {
+    const PileRunState& s = *run_.pile;
+    const int N = s.nodes.nodeCount;
+    pile->nodeCount = N;
+    pile->h = s.nodes.h;
+    for (int i = 1; i <= N; ++i) {
+      pile->EI(i) = s.nodes.EI(i);
+      pile->Es(i) = s.nodes.Es(i);
+    }
+    // The tip-shear curve acts as a spring of its secant stiffness at the tip deflection.
+    const double yTip = s.solution.y(N);
+    pile->tipSpring =
+        s.conditions.useTipShear && yTip != 0.0 ? std::fabs(s.solution.tipShear / yTip) : 0.0;
+  }
+
+ private:
+  RunContext& run_;
+  EngineWorkCaseRunner trials_;
+};
+
+BucklingSetup BucklingSetupOf(const RunContext& run) {
+  const ProblemState& p = run.problem;
+  BucklingSetup setup;
+  setup.control = p.buckling;
+  if (p.sectionCount >= 1) {
+    setup.firstSectionKind = p.sections(1).sectionKind;
+    setup.structuralCapacity = p.sections(1).nominalAxialCompression;
+  }
+  setup.tables = &run.sectionTables;
+  setup.tableResults = &run.sectionResults;
+  setup.units = SectionUnitsOf(p.options.IUNITS);
+  return setup;
+}
 
 // Load case 1 as the stiffness matrix reads it: the head shear and moment (the given value
 // where the case's head condition gives it, the computed one elsewhere), the computed head
@@ -199,12 +256,30 @@ bool RunPushoverAnalysis(RunContext& run) {
 }
 
 bool RunPileBucklingAnalysis(RunContext& run) {
-  // TODO(analyses): the buckling analysis; until it exists a request is reported as not computed.
-  if (run.problem.options.ComputePileBuckling) {
-    ReportAnalysisNotAvailable(run, "a pile buckling analysis");
+  if (!run.problem.options.ComputePileBuckling || !run.pile || run.pile->caseCount < 1) {
+    WriteNoBucklingPlotLine(run.plot);
+    return !run.failed();
   }
-  WritePlotLine(run.plot, Line().I(5, 0).E(15, 7, 0.0).E(15, 7, 0.0),
-                "Line 18: Number of buckling points computed, Vtop, Mtop");
+  const BucklingSetup setup = BucklingSetupOf(run);
+  if (CompressionExceedsStructuralCapacity(setup)) {
+    WriteBucklingCompressionReduced(run.report);
+    RecordWarning(run, -kWarnBucklingCompressionReduced);
+  }
+  BucklingResult result;
+  {
+    WorkCaseScope scope(run);
+    EngineBucklingRunner runner(run);
+    result = RunPileBuckling(setup, runner);
+  }
+  if (run.failed()) return false;  // a trial's own error, reported by the runner
+  if (result.computed == 0) {
+    WriteEmptyBucklingPlotLines(run.plot);
+    WriteNoBucklingTrialSucceeded(run.outputs());
+    RecordRuntimeError(run, kRuntimeErrorNoBucklingTrial);
+    return false;
+  }
+  WritePileBucklingResults(run.report, result, run.problem.options.IUNITS);
+  WriteBucklingPlotLines(run.plot, result, run.problem.options.IUNITS);
   return !run.failed();
 }
 

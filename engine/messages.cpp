@@ -42,11 +42,6 @@ void WriteBlock(RunContext& run, ErrorTarget target,
   WriteBlock(run.outputs(), target, lines);
 }
 
-void ReportAnalysisNotAvailable(RunContext& run, std::string_view analysis) {
-  WriteAnalysisNotAvailable(run.outputs(), analysis);
-  RecordWarning(run, -kWarnAnalysisNotAvailable);
-}
-
 int WarningResult(const RunContext& run) {
   const WarningRecord& w = run.status.warnings;
   int kinds = 0;

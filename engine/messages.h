@@ -46,14 +46,9 @@ constexpr int kRunWideWarningKinds[] = {kWarnSolutionImbalance, kWarnUnrecognise
 void WriteBlock(RunContext& run, ErrorTarget target, std::initializer_list<std::string_view> lines);
 
 
-// Warning kind of an analysis the input asks for that this version does not perform.
-constexpr int kWarnAnalysisNotAvailable = 570;
 // Warning kind of a stiffness matrix cut short by a work case that reached the iteration limit:
 // the values of the cases before it are reported, the rest are missing.
 constexpr int kWarnStiffnessMatrixIncomplete = 571;
-// Says in the report and the runtime message file that the requested `analysis` is not computed,
-// and tallies the warning, so that the run does not end as a clean success without it.
-void ReportAnalysisNotAvailable(RunContext& run, std::string_view analysis);
 
 // The warning summary at the end of the report; returns the warning result of the run
 // (0, the code of the one kind tallied, or -300).

@@ -94,9 +94,12 @@ constexpr WarningTextRow kWarningTexts[] = {
     {354,
      "The depth of a liquefied sand layer is deeper than the recommended depth limit for using\n"
      "the p-y criteria for liquefied sand (6 m below the ground surface)."},
-    {570,
-     "The input asks for an analysis that this version of Quorv does not perform (see the\n"
-     "warning in the report); no results of it are reported."},
+    // Buckling analysis: the maximum compression cut to the axial structural capacity.
+    {356,
+     "WARNING:  The maximum compression loading specified for the pile buckling \n"
+     "          analysis exceeds the structural capacity of the pile. The maximum \n"
+     "          compression loading has been reduced to the axial compression \n"
+     "          capacity of the pile."},
     {580,
      "One or more lines of the OPTIONS block match no option and were ignored (each is quoted\n"
      "in the report). Options are compared exactly, case and blanks included; an option left\n"
@@ -260,13 +263,6 @@ void WriteEndedPrematurely(OutputChannel& report, std::string_view codeName, int
     report.Blank();
     report.Put("Length of input file is 0 bytes. No analysis can be performed.");
   }
-}
-
-void WriteAnalysisNotAvailable(RunOutputs out, std::string_view analysis) {
-  const std::string problem =
-      "The input asks for " + std::string(analysis) + ", which this version of Quorv does not";
-  WriteBlock(out, ErrorTarget::ReportThenMessages,
-             {"", "**** Warning ****", "", problem, "compute. No results of it are reported.", ""});
 }
 
 std::string_view WarningText(int kind) {

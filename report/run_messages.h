@@ -27,9 +27,6 @@ std::string RuntimeErrorCodeName(int n);
 // The report lines of a run that stops on an error (code 100 + n or 200 + n, or 999).
 void WriteEndedPrematurely(OutputChannel& report, std::string_view codeName, int code);
 
-// The block of an analysis the input asks for that this version does not compute.
-void WriteAnalysisNotAvailable(RunOutputs out, std::string_view analysis);
-
 // The text printed in the summary for warning kind k ("" when the kind has no text). Criteria
 // and checks that raise warnings register nothing: their texts live in this one table.
 std::string_view WarningText(int kind);

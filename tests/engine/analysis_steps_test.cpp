@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,11 +17,13 @@
 #include "input/read_harness.h"
 #include "input/soil_profile.h"
 #include "support/memory_platform.h"
+#include "support/plot_lines.h"
 #include "support/string_sink.h"
 
 namespace quorv {
 namespace {
 
+using testing::PlotNumbers;
 using testing::RunInputText;
 
 // Steel pipe 914 x 19 mm, E = 200 GPa (EI = 1.0703E6 kN-m2), 30 m long, on an elastic subgrade
@@ -41,23 +42,6 @@ std::string ElasticPileInput(const std::string& options, const std::string& load
 
 constexpr double kEI = 200e6 * 5.3515e-3;  // [kN-m2]
 constexpr double kEs = 20000.0 * 0.914;    // [kN/m2]
-
-// The numbers of the plot lines whose label starts with `label`.
-std::vector<std::vector<double>> PlotNumbers(const std::string& plot, const std::string& label) {
-  std::vector<std::vector<double>> rows;
-  std::istringstream in(plot);
-  std::string line;
-  while (std::getline(in, line)) {
-    const std::size_t at = line.find(label);
-    if (at == std::string::npos) continue;
-    std::istringstream numbers(line.substr(0, at));
-    std::vector<double> row;
-    double v = 0.0;
-    while (numbers >> v) row.push_back(v);
-    rows.push_back(row);
-  }
-  return rows;
-}
 
 std::vector<std::vector<double>> StiffnessRows(int increments) {
   const std::string input =

@@ -204,27 +204,18 @@ TEST(Run, ResultsCarryTheHeadResponseInTheUnitsOfTheRun) {
             platform.files["case.rpt"].find("Maximum pile-head deflection = " + text + " meters"));
 }
 
-// A requested analysis this version does not compute is said so, and the plot file keeps the
-// lines of analyses that computed nothing, for the front end to read as always.
-TEST(Run, RequestedAnalysesNotComputedAreReportedNotSkipped) {
+// Every special analysis the input asks for is computed and writes its plot lines; none is
+// passed over with a "not computed" warning.
+TEST(Run, RequestedAnalysesAreAllComputed) {
   const testing::RunFiles files = RunInputText(ExampleText("analysis_controls_usc.inp"));
-  EXPECT_EQ(-kWarnAnalysisNotAvailable, files.result);
-  const std::string line =
-      "The input asks for a pile buckling analysis, which this version of Quorv does not";
-  EXPECT_NE(std::string::npos, files.report.find(line));
-  EXPECT_NE(std::string::npos, files.messages.find(line));
-  for (const char* computed : {"the pile-head stiffness matrix", "a pushover analysis",
-                               "the pile-head deflection against embedment length"}) {
-    EXPECT_EQ(std::string::npos, files.report.find(std::string("The input asks for ") + computed))
-        << computed;
+  EXPECT_EQ(std::string::npos, files.report.find("The input asks for ")) << files.report;
+  EXPECT_EQ(std::string::npos, files.messages.find("The input asks for "));
+  for (const char* label :
+       {"Line 14: Number of stiffness matrix K-values",
+        "Line 11a: Num. points on Ytop vs. pile length curve for load case 2",
+        "Line 16: # free-head pushover steps computed", "Line 17a: Num. Buckling points"}) {
+    EXPECT_NE(std::string::npos, files.plot.find(label)) << label;
   }
-  EXPECT_NE(std::string::npos, files.plot.find("Line 14: Number of stiffness matrix K-values"));
-  EXPECT_NE(std::string::npos,
-            files.plot.find("Line 11a: Num. points on Ytop vs. pile length curve for load case 2"));
-  EXPECT_NE(std::string::npos, files.plot.find("Line 16: # free-head pushover steps computed"));
-  EXPECT_NE(std::string::npos,
-            files.plot.find("Line 18: Number of buckling points computed, Vtop, Mtop"));
-  EXPECT_NE(std::string::npos, files.report.find("Summary of Warning Messages"));
 }
 
 TEST(Warnings, ResultAndSummary) {

@@ -109,11 +109,7 @@ TEST(ExampleInputs, ReadWithoutError) {
     ASSERT_EQ(0u, text.rfind("QUORVP9\n", 0)) << name;
     testing::ReadInput r(Body(text));
     EXPECT_TRUE(r.ok) << name << "\n" << r.both();
-    // The analysis-control example asks for the stiffness matrix, pushover and buckling
-    // analyses, which this version reports as not computed (warning 570).
-    const int32_t expected =
-        std::string(name) == "analysis_controls_usc.inp" ? -kWarnAnalysisNotAvailable : 0;
-    EXPECT_EQ(expected, testing::RunInputText(text).result) << name;
+    EXPECT_EQ(0, testing::RunInputText(text).result) << name;
   }
 }
 

@@ -7,11 +7,12 @@
 #include <memory>
 #include <new>
 
+#include "analyses/buckling.h"
 #include "engine/pile_steps.h"
+#include "engine/section_steps.h"
 #include "gtest/gtest.h"
 #include "input/read_harness.h"
 #include "input/soil_profile.h"
-#include "engine/section_steps.h"
 #include "solver/beam_closed_form.h"
 #include "solver/solver.h"
 
@@ -140,6 +141,25 @@ TEST(SolverAllocation, RunIterationWithNonlinearBendingAllocatesNothing) {
   double smallest = nodes.EI(1);
   for (int i = 1; i <= nodes.nodeCount; ++i) smallest = std::min(smallest, nodes.EI(i));
   EXPECT_LT(smallest, 3.9e11);  // the section did soften
+  EXPECT_EQ(before, after);
+}
+
+// The critical thrust of a linearised pile: every factorisation of the bisection works in fixed
+// tables on the stack.
+TEST(SolverAllocation, CriticalThrustOfTheLinearisedPileAllocatesNothing) {
+  auto pile = std::make_unique<LinearisedPile>();
+  pile->nodeCount = kMaxNodes;
+  pile->h = 0.1;
+  for (int i = 1; i <= kMaxNodes; ++i) {
+    pile->EI(i) = 1.0e6;
+    pile->Es(i) = 2.0e4;
+  }
+  pile->headFixity = kBucklingShearRotationalStiffness;
+  pile->rotationalStiffness = 1.0e5;
+  const long before = gAllocations.load();
+  const CriticalThrust t = CriticalThrustOf(*pile, 1.0e3);
+  const long after = gAllocations.load();
+  EXPECT_EQ(CriticalVerdict::Found, t.verdict);
   EXPECT_EQ(before, after);
 }
 

@@ -452,4 +452,25 @@
    48    2  0.4167500E+01 -0.1966389E+07 -0.1966389E+07  0.2789301E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
    49    2  0.4333750E+01 -0.1966383E+07 -0.1966383E+07  0.2808489E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
    50    2  0.4500000E+01 -0.1966376E+07 -0.1966376E+07  0.2826932E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
-    0  0.0000000E+00  0.0000000E+00                                                                     Line 18: Number of buckling points computed, Vtop, Mtop
+   20  0.5000000E+04  0.0000000E+00                                                                     Line 18: Number of buckling points computed, Vtop, Mtop
+   20  0.9925583E+06  0.1007497E-05  0.3578479E-06                                                      Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept
+  0.0000000E+00  0.7421573E+00  0.4389900E+06 -0.5770105E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)
+  0.2105263E+05  0.7501299E+00  0.4428851E+06 -0.5829872E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)
+  0.4210526E+05  0.7582657E+00  0.4470657E+06 -0.5894307E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)
+  0.6315789E+05  0.7670372E+00  0.4515806E+06 -0.5963321E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)
+  0.8421053E+05  0.7760712E+00  0.4566277E+06 -0.6033639E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)
+  0.1052632E+06  0.7850201E+00  0.4618006E+06 -0.6101697E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)
+  0.1263158E+06  0.7934992E+00  0.4666045E+06 -0.6163418E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)
+  0.1473684E+06  0.8025601E+00  0.4727149E+06 -0.6230176E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)
+  0.1684211E+06  0.8119964E+00  0.4789865E+06 -0.6298915E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)
+  0.1894737E+06  0.8228669E+00  0.4866413E+06 -0.6380644E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)
+  0.2105263E+06  0.8346984E+00  0.4949465E+06 -0.6470327E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)
+  0.2315789E+06  0.8474323E+00  0.5040174E+06 -0.6567211E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)
+  0.2526316E+06  0.8610646E+00  0.5139842E+06 -0.6671154E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)
+  0.2736842E+06  0.8756565E+00  0.5245161E+06 -0.6782578E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)
+  0.2947368E+06  0.8912641E+00  0.5361388E+06 -0.6902045E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)
+  0.3157895E+06  0.9079715E+00  0.5485143E+06 -0.7042731E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)
+  0.3368421E+06  0.9258940E+00  0.5616279E+06 -0.7192899E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)
+  0.3578947E+06  0.9451427E+00  0.5759833E+06 -0.7353446E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)
+  0.3789474E+06  0.9658620E+00  0.5913007E+06 -0.7525534E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)
+  0.4000000E+06  0.9882309E+00  0.6076308E+06 -0.7710589E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)
