@@ -356,6 +356,10 @@ BucklingResult RunPileBuckling(const BucklingSetup& setup, BucklingTrialRunner& 
     result.peakThrust = k == 1 ? P : std::max(result.peakThrust, P);
   }
   if (result.computed == 0) return result;
+  constexpr double kSameThrust = 1e-9;  // relative
+  result.tableThrustCeiling = setup.tableThrustCeiling;
+  result.trialsAboveTables = setup.tableThrustCeiling > 0.0 &&
+                             result.peakThrust > setup.tableThrustCeiling * (1.0 + kSameThrust);
 
   if (setup.firstSectionKind < kElasticKind) {
     result.momentCapacity = MomentCapacityAtThrust(setup, thrustOfLargestMoment);

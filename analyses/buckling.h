@@ -17,6 +17,9 @@ constexpr int kBucklingShearRotationalStiffness = 2;
 // compression reduced to the axial structural capacity of the pile.
 constexpr int kRuntimeErrorNoBucklingTrial = 47;
 constexpr int kWarnBucklingCompressionReduced = 356;
+// Warning of buckling trials above the largest thrust of the bending-stiffness tables: they took
+// the bending stiffness of a smaller thrust, and the capacity found may be too high.
+constexpr int kWarnBucklingAboveTables = 357;
 
 // The fitted capacity may exceed the critical thrust of the linearised pile by this fraction
 // before the report says so.
@@ -118,6 +121,10 @@ struct BucklingSetup {
   const SectionStiffnessTables* tables = nullptr;
   const SectionRunResults* tableResults = nullptr;
   UnitSystem units = UnitSystem::UsCustomary;
+  // The largest axial thrust at which a section whose bending depends on the thrust (computed
+  // moment-curvature or user curves) has its bending-stiffness tables [force]; 0 when the pile has
+  // no such section. A trial above it takes the bending stiffness of that thrust.
+  double tableThrustCeiling = 0.0;
 };
 
 // True when section 1 has a computed axial structural capacity (a kind below the elastic kinds)
@@ -151,6 +158,10 @@ struct BucklingResult {
   BucklingLimit limit = BucklingLimit::None;
   CriticalThrust linear;          // of the pile of the last converged trial
   bool fitAboveCritical = false;  // the fitted capacity exceeds it by more than 5 %
+  // Converged trials above the largest thrust of the bending-stiffness tables, which took the
+  // bending stiffness of that thrust, and that thrust [force].
+  bool trialsAboveTables = false;
+  double tableThrustCeiling = 0.0;
 };
 
 // Runs the trials in order until one fails, fits the series and finds the critical thrust of

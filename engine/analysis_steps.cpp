@@ -3,6 +3,7 @@
 // and buckling analyses with their reports.
 #include "engine/analysis_steps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -14,6 +15,8 @@
 #include "report/buckling_report.h"
 #include "report/report.h"
 #include "section/section.h"
+#include "section/section_kinds.h"
+#include "section/stiffness_tables.h"
 
 namespace quorv {
 namespace {
@@ -166,6 +169,17 @@ BucklingSetup BucklingSetupOf(const RunContext& run) {
   setup.tables = &run.sectionTables;
   setup.tableResults = &run.sectionResults;
   setup.units = SectionUnitsOf(p.options.IUNITS);
+  // The tables hold thrusts in kips in US customary runs.
+  const double tableForce = p.options.IUNITS == kUnitsSi ? 1.0 : 1000.0;
+  for (int s = 1; s <= p.sectionCount && s <= kMaxStiffnessSections; ++s) {
+    const BendingTables origin = KindRow(p.sections(s).sectionKind).tables;
+    if (origin != BendingTables::MomentCurvature && origin != BendingTables::UserCurve) continue;
+    if (!run.sectionResults.tablesStored(s)) continue;
+    for (int k = 1; k <= run.sectionResults.thrustLevelCount(s); ++k) {
+      setup.tableThrustCeiling =
+          std::max(setup.tableThrustCeiling, run.sectionResults.thrustLevel(s)(k) * tableForce);
+    }
+  }
   return setup;
 }
 
@@ -279,6 +293,7 @@ bool RunPileBucklingAnalysis(RunContext& run) {
     return false;
   }
   WritePileBucklingResults(run.report, result, run.problem.options.IUNITS);
+  if (result.trialsAboveTables) RecordWarning(run, -kWarnBucklingAboveTables);
   WriteBucklingPlotLines(run.plot, result, run.problem.options.IUNITS);
   return !run.failed();
 }

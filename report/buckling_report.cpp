@@ -208,6 +208,18 @@ void WritePileBucklingResults(OutputChannel& r, const BucklingResult& result, in
     r.Put("the trials before it are reported.");
     r.Blank();
   }
+  if (result.trialsAboveTables) {
+    r.Put(Line()
+              .A("Note: Trials above ")
+              .E(12, 4, result.tableThrustCeiling)
+              .X(1)
+              .A(u.force)
+              .A(", the largest axial thrust at which"));
+    r.Put("the nonlinear bending stiffness of the pile sections was computed, use the bending");
+    r.Put("stiffness of that thrust. The tables are computed at the axial thrusts of the load");
+    r.Put("cases: a load case with the maximum compression as its axial thrust extends them.");
+    r.Blank();
+  }
   if (result.momentCapacityKnown) {
     r.Put(Line()
               .A("Maximum moment is ")

@@ -100,6 +100,10 @@ constexpr WarningTextRow kWarningTexts[] = {
      "          analysis exceeds the structural capacity of the pile. The maximum \n"
      "          compression loading has been reduced to the axial compression \n"
      "          capacity of the pile."},
+    {357,
+     "Pile buckling trials with axial thrusts above the largest thrust of the bending-stiffness\n"
+     "tables used the bending stiffness of that thrust, so the buckling capacity found may be too\n"
+     "high. Add a load case with the maximum compression as its axial thrust and repeat."},
     {580,
      "One or more lines of the OPTIONS block match no option and were ignored (each is quoted\n"
      "in the report). Options are compared exactly, case and blanks included; an option left\n"

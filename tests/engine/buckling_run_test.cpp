@@ -186,7 +186,8 @@ TEST(BucklingRun, SteelPipeCappedAtItsStructuralCapacity) {
   input.replace(input.rfind("END\n"), 4,
                 "PILE BUCKLING ANALYSIS DATA\n0\n5\n150\n0\n0\n0\n12000\nEND\n");
   const testing::RunFiles files = RunInputText(input);
-  EXPECT_EQ(-356, files.result);
+  // Two kinds of warning: the cap, and trials above the 400 kN of the stiffness tables.
+  EXPECT_EQ(-300, files.result);
   const std::string warning =
       "\n\n\n\nWARNING:  The maximum compression loading specified for the pile buckling \n"
       "          analysis exceeds the structural capacity of the pile. The maximum \n"
@@ -205,6 +206,28 @@ TEST(BucklingRun, SteelPipeCappedAtItsStructuralCapacity) {
                               "capacity of the \npile.\n"));
   EXPECT_NE(std::string::npos,
             files.report.find("% of the plastic moment capacity of pile section 1"));
+}
+
+// The bending-stiffness tables stand at the thrusts of the load cases (400 kN); trials above it
+// take the stiffness of 400 kN, which the report says beside the trials and a warning marks.
+// With a load case at the maximum compression the tables reach it and nothing is said (the
+// next test's run ends with result 0).
+TEST(BucklingRun, TrialsAboveTheThrustsOfTheTablesAreMarked) {
+  std::ifstream in(std::string(QUORV_SOURCE_DIR) + "/examples/steel_pipe_si.inp");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string input = text.str();
+  input.replace(input.find("ComputePileBuckling NO"), 22, "ComputePileBuckling YES");
+  input.replace(input.rfind("END\n"), 4,
+                "PILE BUCKLING ANALYSIS DATA\n0\n3\n150\n0\n0\n0\n4000\nEND\n");
+  const testing::RunFiles files = RunInputText(input);
+  EXPECT_EQ(-357, files.result);
+  EXPECT_NE(std::string::npos,
+            files.report.find("Note: Trials above   0.4000E+03 kN, the largest axial thrust at "
+                              "which\nthe nonlinear bending stiffness of the pile sections was "
+                              "computed, use the bending\n"))
+      << files.report;
+  EXPECT_NE(std::string::npos, files.report.find("Pile buckling trials with axial thrusts above"));
 }
 
 // Trials are solved as load cases are: with the steel pipe's nonlinear bending at thrust levels
