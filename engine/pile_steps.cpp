@@ -321,6 +321,8 @@ class RunIterationHooks : public IterationHooks {
  public:
   explicit RunIterationHooks(RunContext& run) : run_(run) {
     run_.pile->reeseSandWarningsByPass.Fill(0);
+    // The nodes of the case are new: their curves are built at the case's first pass.
+    if (run_.py.nodeCurves) run_.py.nodeCurves->Clear();
   }
 
   bool UpdateSoilModuli(int iteration, const PileSolution& solution, PileNodes& nodes) override {
@@ -328,9 +330,9 @@ class RunIterationHooks : public IterationHooks {
     const int N = nodes.nodeCount;
     for (int i = 1; i <= N; ++i) deflection_(i) = solution.y(i);
     const PyNodeArrays arrays = PyNodeArraysOf(s, deflection_);
-    const PyPassResult r =
-        Compute_py_Curves_For_Layers(run_.py.profile, run_.py.layering.correction, arrays,
-                                     iteration, &s.belowRock, &nodes.Es, &nodes.W);
+    const PyPassResult r = Compute_py_Curves_For_Layers(
+        run_.py.profile, run_.py.layering.correction, arrays, iteration, &s.belowRock, &nodes.Es,
+        &nodes.W, run_.py.nodeCurves.get());
     // The pass of the case preparation comes before the first iteration line.
     const int pass = passCount_ == 0 ? 0 : iteration;
     ++passCount_;
@@ -877,6 +879,7 @@ bool StartLoadCases(RunContext& run) {
   BuildSectionProfile(p, &s.sectionProfile);
   BuildSoilProfile(run, s.nodes.h, &run.py.profile);
   BuildPileWidthProfile(p, &run.py.widths);
+  if (!run.py.nodeCurves) run.py.nodeCurves = std::make_unique<PyNodeCurves>();
   return RunLayeringCorrection(run);
 }
 

@@ -41,6 +41,9 @@ struct PyRunState {
   SoilProfile profile;
   PileWidthProfile widths;
   LayeringResult layering;
+  // The node curves of the load case being solved, kept between its p-y passes; made when the
+  // load cases start (without it every pass builds every curve).
+  std::unique_ptr<PyNodeCurves> nodeCurves;
 };
 
 struct RunContext {

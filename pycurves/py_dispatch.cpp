@@ -16,6 +16,13 @@ double AboveHeadTolerance(UnitSystem units) {
   return units == UnitSystem::Si ? kAboveHeadToleranceSi : kAboveHeadToleranceUs;
 }
 
+// The node's curve changes between iterations: the criterion reads the sign of the deflection on
+// sloping ground, or the pile's bending stiffness.
+bool CurveFollowsPile(const SoilTypeRow& row, const SoilProfile& profile) {
+  if (row.reads & kReadsBendingStiffness) return true;
+  return (row.reads & kReadsDeflectionOnSlope) && profile.SlopeMinusBatter() != 0.0;
+}
+
 }  // namespace
 
 void StopPassAt(PyPassResult* pass, int code, PyErrorStage stage, const SoilProfile& profile,
@@ -117,15 +124,16 @@ int GatherPyInputs(const SoilProfile& profile, const LayeringCorrection& layerin
   return 0;
 }
 
-PyPassResult Compute_py_Curves_For_Layers(const SoilProfile& profile,
-                                          const LayeringCorrection& layering,
-                                          const PyNodeArrays& nodes, int iteration,
-                                          Table1<bool, kMaxLayers>* belowRock,
-                                          Table1<double, kMaxNodes>* es,
-                                          Table1<double, kMaxNodes>* soilMovementLoad) {
+PyPassResult Compute_py_Curves_For_Layers(
+    const SoilProfile& profile, const LayeringCorrection& layering, const PyNodeArrays& nodes,
+    int iteration, Table1<bool, kMaxLayers>* belowRock, Table1<double, kMaxNodes>* es,
+    Table1<double, kMaxNodes>* soilMovementLoad, PyNodeCurves* curves) {
   PyPassResult result;
   int rockCount = 0;
   const int N = nodes.nodeCount;
+  // Without a store for the curves of the case, one node's properties and curve at a time.
+  PyInputs passInputs;
+  PyCurve passCurve;
   for (int n = 1; n <= profile.layerCount; ++n) {
     const SoilLayerData& layer = profile.layers(n);
     const SoilTypeRow* row = FindSoilType(layer.soilType);
@@ -148,36 +156,59 @@ PyPassResult Compute_py_Curves_For_Layers(const SoilProfile& profile,
       continue;
     }
     if (row == nullptr || !row->criterion) continue;  // no p-y curve for this label
+    // Every node of the layer is rebuilt, or none: the call state runs down the layer.
+    const bool rebuild = CurveFollowsPile(*row, profile);
     PyCallState call;
     for (int i = first; i <= last; ++i) {
-      PyNodePlace place;
-      place.layer = n;
-      place.node = i;
-      place.firstNodeOfLayer = i == first;
-      place.x = (*nodes.depth)(i);
-      place.xPrevious = i > first ? (*nodes.depth)(i - 1) : place.x;
-      place.b = (*nodes.width)(i);
-      place.deflection = (*nodes.deflection)(i);
-      place.ei = nodes.ei != nullptr ? (*nodes.ei)(i) : 0.0;
-      place.rockCount = rockCount;
-      place.call = &call;
-      PyInputs in;
-      const int gatherError = GatherPyInputs(profile, layering, place, &in);
-      if (gatherError) {
-        StopPassAt(&result, gatherError, PyErrorStage::Properties, profile, place, nullptr, true);
-        return result;
+      const double deflection = (*nodes.deflection)(i);
+      const bool stored = curves != nullptr && curves->built(i);
+      PyInputs& in = curves != nullptr ? curves->inputs(i) : passInputs;
+      PyCurve& curve = curves != nullptr ? curves->curves(i) : passCurve;
+      if (!stored || rebuild) {
+        PyNodePlace place;
+        place.layer = n;
+        place.node = i;
+        place.firstNodeOfLayer = i == first;
+        place.x = (*nodes.depth)(i);
+        place.xPrevious = i > first ? (*nodes.depth)(i - 1) : place.x;
+        place.b = (*nodes.width)(i);
+        place.deflection = deflection;
+        place.ei = nodes.ei != nullptr ? (*nodes.ei)(i) : 0.0;
+        place.rockCount = rockCount;
+        place.call = &call;
+        if (!stored) {
+          const int gatherError = GatherPyInputs(profile, layering, place, &in);
+          if (gatherError) {
+            StopPassAt(&result, gatherError, PyErrorStage::Properties, profile, place, nullptr,
+                       true);
+            return result;
+          }
+        } else {
+          // The stored properties hold everything but what follows the pile.
+          in.deflection = place.deflection;
+          in.ei = place.ei;
+          in.call = place.call;
+        }
+        curve = BuildPyCurve(in);
+        if (curve.runErrorCode) {
+          result.warnings.Add(curve.warnings);
+          StopPassAt(&result, curve.runErrorCode, PyErrorStage::Curve, profile, place, &in, true,
+                     &curve);
+          if (curves != nullptr) curves->built(i) = false;
+          return result;
+        }
+        if (curves != nullptr) curves->built(i) = true;
       }
-      const PyCurve curve = BuildPyCurve(in);
+      // The warnings of a curve count at every pass, as though it were built anew each time.
       result.warnings.Add(curve.warnings);
-      if (curve.runErrorCode) {
-        StopPassAt(&result, curve.runErrorCode, PyErrorStage::Curve, profile, place, &in, true,
-                   &curve);
-        return result;
-      }
       const bool soilMoves = nodes.soilMovement != nullptr && !curve.totalDeflection;
       const double ySoil = soilMoves ? (*nodes.soilMovement)(i) : 0.0;
-      const PyModulus modulus = PySecantModulus(curve, place.deflection, ySoil);
+      const PyModulus modulus = PySecantModulus(curve, deflection, ySoil);
       if (modulus.runErrorCode) {
+        PyNodePlace place;
+        place.layer = n;
+        place.node = i;
+        place.x = (*nodes.depth)(i);
         StopPassAt(&result, modulus.runErrorCode, PyErrorStage::Modulus, profile, place, &in, true);
         return result;
       }

@@ -265,7 +265,7 @@ inline constexpr char kCurveParameterTag = 0;
 }  // namespace detail
 
 // The p-y curve of one node: the parameters of its criterion and the rule for the secant
-// modulus. Built once per node and iteration; evaluating it allocates nothing.
+// modulus. Built once per node and load case (see PyNodeCurves); evaluating it allocates nothing.
 struct PyCurve {
   int soilType = 0;
   int runErrorCode = 0;  // > 0: the criterion stopped the run at this node
@@ -355,6 +355,12 @@ enum class RockRule : int {
 constexpr std::uint8_t kReadsStrength = 1;         // fn_c
 constexpr std::uint8_t kReadsFriction = 2;         // friction angle column
 constexpr std::uint8_t kReadsAverageCohesion = 4;  // c_a of the stiff-clay wedge
+// What makes a node's curve change from one iteration to the next. Every other quantity a
+// criterion reads is fixed for the load case, so the analysis builds such a curve once per case
+// and evaluates only its resistance in the iterations; a curve that reads one of these is rebuilt
+// at every pass from its node's properties gathered once.
+constexpr std::uint8_t kReadsDeflectionOnSlope = 8;  // sloping-ground factors by the sign of y
+constexpr std::uint8_t kReadsBendingStiffness = 16;  // EI of the pile at the depth
 
 struct SoilTypeRow {
   int code;
@@ -482,6 +488,19 @@ struct PyNodeArrays {
   const Table1<int, kMaxLayers>* layerLastNode = nullptr;
 };
 
+// The curves of the nodes of one load case, kept from one p-y pass to the next: a node's
+// properties are gathered and its curve built at the first pass, and the later passes evaluate the
+// stored curve at the new deflection (or, where the criterion reads the deflection on sloping
+// ground or the bending stiffness, rebuild it from the stored properties). Fixed tables sized to
+// the node capacity: keeping and reading them allocates nothing. Clear() before each load case
+// (or whenever the nodes, the profile or the layering correction change).
+struct PyNodeCurves {
+  Table1<bool, kMaxNodes> built;  // the node's properties and curve are stored
+  Table1<PyInputs, kMaxNodes> inputs;
+  Table1<PyCurve, kMaxNodes> curves;
+  void Clear() { built.Fill(false); }
+};
+
 // Where in the work on one node an error was found: its message depends on it.
 enum class PyErrorStage : int {
   None = 0,
@@ -536,13 +555,16 @@ void StopPassAt(PyPassResult* pass, int code, PyErrorStage stage, const SoilProf
                 const PyCurve* curve = nullptr);
 
 // Compute_py_Curves_For_Layers: sets es(i) (and the soil-movement load terms when soil movement
-// is given) for every node of a layer with a criterion; updates the below-rock flags.
+// is given) for every node of a layer with a criterion; updates the below-rock flags. With
+// `curves` the node curves of the load case are kept there between passes (the same moduli,
+// warnings and errors as building every curve at every pass); without, every curve is built anew.
 PyPassResult Compute_py_Curves_For_Layers(const SoilProfile& profile,
                                           const LayeringCorrection& layering,
                                           const PyNodeArrays& nodes, int iteration,
                                           Table1<bool, kMaxLayers>* belowRock,
                                           Table1<double, kMaxNodes>* es,
-                                          Table1<double, kMaxNodes>* soilMovementLoad);
+                                          Table1<double, kMaxNodes>* soilMovementLoad,
+                                          PyNodeCurves* curves = nullptr);
 
 // ---- Layering correction
 // --------------------------------------------------------------------------

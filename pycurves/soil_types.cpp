@@ -33,40 +33,47 @@ constexpr SoilTypeRow kSoilTypes[] = {
     {.code = SoilCode(SoilType::SoftClay), .label = "SoftClay", .soilClass = SoilClass::Cohesive,
      .title1 = "Soft", .title2 = "Clay", .longName = "Soft Clay", .criterion = true,
      .rockLike = false, .equivalentDepth = true, .rockRule = RockRule::Follows,
-     .reads = kReadsStrength, .build = &BuildSoftClayMatlock, .resistance = &SoftClayResistance,
+     .reads = kReadsStrength | kReadsDeflectionOnSlope,
+     .build = &BuildSoftClayMatlock, .resistance = &SoftClayResistance,
      .printedPoints = &SoftClayPrintedPoints, .layering = &SoftClayLayering},
     {.code = SoilCode(SoilType::SoftClyJ), .label = "SoftClyJ", .soilClass = SoilClass::Cohesive,
      .title1 = "API Soft Clay", .title2 = "w/J-factor", .longName = "Soft Clay with User-defined J",
      .criterion = true, .rockLike = false, .equivalentDepth = true, .rockRule = RockRule::Follows,
-     .reads = kReadsStrength, .build = &BuildSoftClayUserJ, .resistance = &SoftClayResistance,
+     .reads = kReadsStrength | kReadsDeflectionOnSlope,
+     .build = &BuildSoftClayUserJ, .resistance = &SoftClayResistance,
      .printedPoints = &SoftClayPrintedPoints, .layering = &SoftClayLayering},
     {.code = SoilCode(SoilType::StfClyBW), .label = "StfClyBW", .soilClass = SoilClass::Cohesive,
      .title1 = "Stiff Clay", .title2 = "w/Free Water", .longName = "Stiff Clay with Free Water",
      .criterion = true, .rockLike = false, .equivalentDepth = true, .rockRule = RockRule::Follows,
-     .reads = kReadsStrength | kReadsAverageCohesion, .build = &BuildStiffClayFreeWater,
+     .reads = kReadsStrength | kReadsAverageCohesion | kReadsDeflectionOnSlope,
+     .build = &BuildStiffClayFreeWater,
      .resistance = &StiffClayFreeWaterResistance, .printedPoints = &StiffClayFreeWaterPrintedPoints,
      .layering = &StiffClayFreeWaterLayering},
     {.code = SoilCode(SoilType::StfClyAW), .label = "StfClyAW", .soilClass = SoilClass::Cohesive,
      .title1 = "Stiff Clay", .title2 = "w/o Free Water", .longName = "Stiff Clay w/o Free Water",
      .criterion = true, .rockLike = false, .equivalentDepth = true, .rockRule = RockRule::Follows,
-     .reads = kReadsStrength | kReadsAverageCohesion, .build = &BuildStiffClayNoWater,
+     .reads = kReadsStrength | kReadsAverageCohesion | kReadsDeflectionOnSlope,
+     .build = &BuildStiffClayNoWater,
      .resistance = &StiffClayNoWaterResistance, .printedPoints = &StiffClayNoWaterPrintedPoints,
      .layering = &StiffClayNoWaterLayering},
     {.code = SoilCode(SoilType::StfClyAK), .label = "StfClyAK", .soilClass = SoilClass::Cohesive,
      .title1 = "Stiff Clay w/o", .title2 = "Free Water w/ k",
      .longName = "Stiff Clay w/o Free Water, using k", .criterion = true, .rockLike = false,
-     .equivalentDepth = true, .rockRule = RockRule::Follows, .reads = kReadsStrength,
+     .equivalentDepth = true, .rockRule = RockRule::Follows,
+     .reads = kReadsStrength | kReadsDeflectionOnSlope,
      .build = &BuildStiffClayNoWaterK, .resistance = &StiffClayNoWaterResistance,
      .printedPoints = &StiffClayNoWaterPrintedPoints, .layering = &StiffClayNoWaterLayering},
     {.code = SoilCode(SoilType::Sand), .label = "Sand", .soilClass = SoilClass::Cohesionless,
      .title1 = "Sand", .title2 = "(Reese et al.)", .longName = "Sand (Reese, et al.)",
      .criterion = true, .rockLike = false, .equivalentDepth = true, .rockRule = RockRule::Follows,
-     .reads = kReadsFriction, .build = &BuildSandReese, .resistance = &SandReeseResistance,
+     .reads = kReadsFriction | kReadsDeflectionOnSlope,
+     .build = &BuildSandReese, .resistance = &SandReeseResistance,
      .printedPoints = &SandReesePrintedPoints, .layering = &SandReeseLayering},
     {.code = SoilCode(SoilType::ApiSand), .label = "API Sand",
      .soilClass = SoilClass::Cohesionless, .title1 = "API Sand", .title2 = "RP-2a",
      .longName = "API Sand", .criterion = true, .rockLike = false, .equivalentDepth = true,
-     .rockRule = RockRule::Follows, .reads = kReadsFriction, .build = &BuildApiSand,
+     .rockRule = RockRule::Follows,
+     .reads = kReadsFriction | kReadsDeflectionOnSlope, .build = &BuildApiSand,
      .resistance = &ApiSandResistance, .printedPoints = &ApiSandPrintedPoints,
      .layering = &ApiSandLayering},
     {.code = SoilCode(SoilType::LiqSand), .label = "Liq Sand",
@@ -102,7 +109,8 @@ constexpr SoilTypeRow kSoilTypes[] = {
     {.code = SoilCode(SoilType::MassRock), .label = "MassRock", .soilClass = SoilClass::Rock,
      .title1 = "Massive", .title2 = "Rock", .longName = "Massive Rock", .criterion = true,
      .rockLike = true, .equivalentDepth = false, .rockRule = RockRule::FollowsThenCounts,
-     .reads = 0, .build = &BuildMassiveRock, .resistance = &MassiveRockResistance,
+     .reads = kReadsBendingStiffness,
+     .build = &BuildMassiveRock, .resistance = &MassiveRockResistance,
      .printedPoints = &MassiveRockPrintedPoints, .layering = nullptr},
     {.code = SoilCode(SoilType::KsLoess), .label = "KS Loess",
      .soilClass = SoilClass::Cohesionless, .title1 = "Loess", .title2 = "", .longName = "Loess",
@@ -113,7 +121,8 @@ constexpr SoilTypeRow kSoilTypes[] = {
     {.code = SoilCode(SoilType::CemSilt), .label = "Cem Silt", .soilClass = SoilClass::Cohesive,
      .title1 = "Cemented", .title2 = "c-phi", .longName = "Cemented Silt", .criterion = true,
      .rockLike = false, .equivalentDepth = true, .rockRule = RockRule::Follows,
-     .reads = kReadsStrength | kReadsFriction, .build = &BuildCementedSilt,
+     .reads = kReadsStrength | kReadsFriction | kReadsDeflectionOnSlope,
+     .build = &BuildCementedSilt,
      .resistance = &CementedSiltResistance, .printedPoints = &CementedSiltPrintedPoints,
      .layering = &CementedSiltLayering},
     {.code = SoilCode(SoilType::ElastSg), .label = "Elast SG",
@@ -145,6 +154,16 @@ constexpr SoilTypeRow kSoilTypes[] = {
 
 static_assert(std::size(kSoilTypes) == kSoilTypeTableSize, "one soil-type row per code 1 .. 20");
 
+// Row k holds code k, so that a code finds its row without a search (the p-y pass looks up the
+// row of every node's curve at every iteration).
+constexpr bool RowsInCodeOrder() {
+  for (int k = 1; k <= kSoilTypeTableSize; ++k) {
+    if (kSoilTypes[k - 1].code != k) return false;
+  }
+  return true;
+}
+static_assert(RowsInCodeOrder(), "the soil-type rows must be in code order 1 .. 20");
+
 }  // namespace
 
 std::string_view ToString(SoilClass c) {
@@ -166,10 +185,8 @@ std::string_view ToString(SoilClass c) {
 }
 
 const SoilTypeRow* FindSoilType(int code) {
-  for (const SoilTypeRow& row : kSoilTypes) {
-    if (row.code == code) return &row;
-  }
-  return nullptr;
+  if (code < 1 || code > kSoilTypeTableSize) return nullptr;
+  return &kSoilTypes[code - 1];
 }
 
 SoilClass SoilClassOf(int code, double strength) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -126,6 +127,75 @@ TEST(PySoilTypes, EveryCriterionCurveCarriesItsParametersWhenCopied) {
         EXPECT_EQ(p.y, e.y) << row.label << " point " << j + 1;
         EXPECT_EQ(p.p, e.p) << row.label << " point " << j + 1;
         EXPECT_EQ(PyResistance(copy, e.y), PyResistance(original, e.y)) << row.label;
+      }
+    }
+  }
+}
+
+// Two curves of one criterion resist alike: the same limits and the same secant modulus at
+// every deflection of a cycle from far below to far beyond the ultimate, both signs.
+void ExpectSameCurve(const PyCurve& a, const PyCurve& b, const std::string& where) {
+  ASSERT_EQ(a.runErrorCode, b.runErrorCode) << where;
+  if (a.runErrorCode != 0) return;
+  EXPECT_EQ(a.pu, b.pu) << where;
+  EXPECT_EQ(a.yTiny, b.yTiny) << where;
+  EXPECT_EQ(a.eTiny, b.eTiny) << where;
+  EXPECT_EQ(a.totalDeflection, b.totalDeflection) << where;
+  EXPECT_EQ(a.warnings.count, b.warnings.count) << where;
+  for (double y : {1e-9, 1e-5, 1e-3, 0.01, 0.05, 0.2, 0.5, 1.0, 3.0, 10.0}) {
+    for (double sign : {1.0, -1.0}) {
+      const PyModulus ea = PySecantModulus(a, sign * y, 0.0);
+      const PyModulus eb = PySecantModulus(b, sign * y, 0.0);
+      EXPECT_EQ(ea.es, eb.es) << where << " y = " << sign * y;
+      EXPECT_EQ(ea.runErrorCode, eb.runErrorCode) << where << " y = " << sign * y;
+    }
+  }
+}
+
+// The analysis builds a node's curve once per load case and evaluates it at every iteration's
+// deflection, unless the row declares that its curve reads the deflection on sloping ground or
+// the bending stiffness of the pile, which change from one iteration to the next. A criterion
+// that read either without its row saying so would be evaluated on a stale curve: every row
+// builds the same curve at any deflection and bending stiffness but through what it declares,
+// on flat ground, on a slope and against one.
+TEST(PySoilTypes, CurvesFollowThePileOnlyThroughWhatTheRowDeclares) {
+  const UserPyCurve top = pytest::RisingUserCurve(1.0);
+  const UserPyCurve bottom = pytest::RisingUserCurve(2.0);
+  struct Variant {
+    double deflection;  // [in]
+    double ei;          // [lb in^2]
+  };
+  constexpr Variant kReference = {0.5, 1.45e10};
+  constexpr Variant kVariants[] = {
+      {-0.5, 1.45e10}, {0.0, 1.45e10}, {1e-3, 1.45e10}, {0.5, 3.0e9}, {-0.2, 6.0e10}};
+  for (int code = 1; code <= kSoilTypeTableSize; ++code) {
+    const SoilTypeRow& row = *FindSoilType(code);
+    if (!HasCurveFunctions(row)) continue;
+    const SoilProfile profile = TypicalProfile(code);
+    for (double theta : {0.0, 0.2, -0.2}) {  // [rad]
+      PyInputs in = TypicalInputs(code);
+      in.profile = &profile;
+      in.userTop = &top;
+      in.userBottom = &bottom;
+      in.groundSlope = in.theta = theta;
+      in.deflection = kReference.deflection;
+      in.ei = kReference.ei;
+      PyCallState referenceCall;
+      in.call = &referenceCall;
+      const PyCurve reference = BuildPyCurve(in);
+      for (const Variant& v : kVariants) {
+        const bool deflectionCounts = (row.reads & kReadsDeflectionOnSlope) && theta != 0.0 &&
+                                      v.deflection != kReference.deflection;
+        const bool eiCounts = (row.reads & kReadsBendingStiffness) && v.ei != kReference.ei;
+        if (deflectionCounts || eiCounts) continue;
+        PyInputs other = in;
+        other.deflection = v.deflection;
+        other.ei = v.ei;
+        PyCallState call;
+        other.call = &call;
+        ExpectSameCurve(reference, BuildPyCurve(other),
+                        std::string(row.label) + " theta=" + std::to_string(theta) +
+                            " y=" + std::to_string(v.deflection) + " EI=" + std::to_string(v.ei));
       }
     }
   }
@@ -475,6 +545,120 @@ TEST(PyDispatch, FrozenSoilLayerKeepsItsModuli) {
                                                       &f.belowRock, &f.es, nullptr);
   EXPECT_EQ(r.runErrorCode, 0);
   EXPECT_EQ(f.es(5), 7.0);
+}
+
+// A pile of 51 nodes every 12 in through four layers: soft clay, API sand, stiff clay without
+// free water and massive rock, with every property their criteria read.
+struct KeptCurvesFixture {
+  SoilProfile profile;
+  Table1<double, kMaxNodes> depth, width, deflection, ei, soilMovement, distributedLoad;
+  Table1<int, kMaxLayers> first, last;
+  PyNodeArrays nodes;
+  KeptCurvesFixture(double theta, bool soilMoves) {
+    profile = pytest::TypicalProfile();
+    const SoilLayerData typical = profile.layers(1);
+    constexpr int kCodes[] = {SoilCode(SoilType::SoftClay), SoilCode(SoilType::ApiSand),
+                              SoilCode(SoilType::StfClyAW), SoilCode(SoilType::MassRock)};
+    constexpr double kTops[] = {0.0, 120.0, 300.0, 456.0, 600.0};
+    profile.layerCount = 4;
+    for (int n = 1; n <= 4; ++n) {
+      SoilLayerData& l = profile.layers(n);
+      l = typical;
+      l.soilType = kCodes[n - 1];
+      l.layerTop = kTops[n - 1];
+      l.layerBottom = kTops[n];
+      l.epsilon50 = {0.01, 0.01};
+      l.frictionAngle = {34.0, 36.0};
+      l.subgradeK = {90.0, 90.0};
+    }
+    profile.groundSlopeAngle = theta;
+    profile.incrementLength = 12.0;
+    nodes.nodeCount = 51;
+    for (int i = 1; i <= 51; ++i) {
+      depth(i) = 12.0 * (i - 1);
+      width(i) = 24.0;
+      soilMovement(i) = 0.05 * (1.0 - depth(i) / 600.0);
+      distributedLoad(i) = 0.0;
+    }
+    // A node on a boundary belongs to the layer below.
+    for (int n = 1; n <= 4; ++n) {
+      first(n) = static_cast<int>(kTops[n - 1] / 12.0) + 1;
+      last(n) = n == 4 ? 51 : static_cast<int>(kTops[n] / 12.0);
+    }
+    nodes.depth = &depth;
+    nodes.width = &width;
+    nodes.deflection = &deflection;
+    nodes.ei = &ei;
+    nodes.soilMovement = soilMoves ? &soilMovement : nullptr;
+    nodes.distributedLoad = &distributedLoad;
+    nodes.layerFirstNode = &first;
+    nodes.layerLastNode = &last;
+  }
+  // Pass k: the head moves one way, then back through zero to the other side; the pile softens.
+  void SetPass(int k) {
+    const double head = k <= 2 ? 0.6 * k : 1.5 - 0.8 * k;
+    for (int i = 1; i <= 51; ++i) {
+      const double r = 1.0 - depth(i) / 300.0;
+      deflection(i) = head * r * std::fabs(r) + 1e-4 * (k % 2);
+      ei(i) = 7.4e10 / (1.0 + 0.3 * k * (i % 3));
+    }
+  }
+};
+
+// The analysis keeps the node curves of a load case between its passes. The moduli, load terms,
+// below-rock flags and warnings must be those of building every curve at every pass, bit for
+// bit, on flat and sloping ground (curves that rebuild with the sign of the deflection), with
+// massive rock (its curve follows the bending stiffness) and with soil movement.
+TEST(PyDispatch, KeptCurvesGiveTheModuliOfCurvesBuiltAtEveryPass) {
+  struct Case {
+    const char* name;
+    double theta;  // ground slope [rad]
+    bool soilMoves;
+  };
+  constexpr Case kCases[] = {{"flat", 0.0, false},
+                             {"slope", 0.15, false},
+                             {"against the slope", -0.15, false},
+                             {"soil movement", 0.0, true}};
+  for (const Case& c : kCases) {
+    auto fixture = std::make_unique<KeptCurvesFixture>(c.theta, c.soilMoves);
+    KeptCurvesFixture& f = *fixture;
+    auto kept = std::make_unique<PyNodeCurves>();
+    kept->Clear();
+    const LayeringCorrection layering;
+    Table1<bool, kMaxLayers> rockKept, rockBuilt;
+    rockKept.Fill(false);
+    rockBuilt.Fill(false);
+    auto esKept = std::make_unique<Table1<double, kMaxNodes>>();
+    auto esBuilt = std::make_unique<Table1<double, kMaxNodes>>();
+    auto loadKept = std::make_unique<Table1<double, kMaxNodes>>();
+    auto loadBuilt = std::make_unique<Table1<double, kMaxNodes>>();
+    for (int k = 1; k <= 5; ++k) {
+      f.SetPass(k);
+      const int iteration = k == 1 ? 1 : k - 1;  // the case preparation and iteration 1 both pass 1
+      const PyPassResult a =
+          Compute_py_Curves_For_Layers(f.profile, layering, f.nodes, iteration, &rockKept,
+                                       esKept.get(), loadKept.get(), kept.get());
+      const PyPassResult b = Compute_py_Curves_For_Layers(
+          f.profile, layering, f.nodes, iteration, &rockBuilt, esBuilt.get(), loadBuilt.get());
+      ASSERT_EQ(b.runErrorCode, 0) << c.name << " pass " << k;
+      ASSERT_EQ(a.runErrorCode, 0) << c.name << " pass " << k;
+      for (int i = 1; i <= f.nodes.nodeCount; ++i) {
+        ASSERT_EQ((*esKept)(i), (*esBuilt)(i)) << c.name << " pass " << k << " node " << i;
+        if (c.soilMoves) {
+          ASSERT_EQ((*loadKept)(i), (*loadBuilt)(i)) << c.name << " pass " << k << " node " << i;
+        }
+      }
+      for (int n = 1; n <= f.profile.layerCount; ++n) {
+        EXPECT_EQ(rockKept(n), rockBuilt(n)) << c.name << " layer " << n;
+      }
+      ASSERT_EQ(a.warnings.kindCount, b.warnings.kindCount) << c.name << " pass " << k;
+      for (int w = 0; w < a.warnings.kindCount; ++w) {
+        const auto at = static_cast<std::size_t>(w);
+        EXPECT_EQ(a.warnings.kinds[at], b.warnings.kinds[at]) << c.name;
+        EXPECT_EQ(a.warnings.counts[at], b.warnings.counts[at]) << c.name;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "analyses/buckling.h"
 #include "engine/pile_steps.h"
@@ -79,35 +80,41 @@ TEST(SolverAllocation, NonlinearCaseAllocatesNothing) {
 }
 
 // The same for the run's own loop: the p-y pass over soft clay and sand layers (nonlinear
-// criteria, equivalent depths) in every iteration of a load case read from an input text.
+// criteria, equivalent depths) in every iteration of a load case read from an input text. On
+// flat ground the node curves are built at the case's first pass and evaluated after; on a slope
+// they are rebuilt at every pass (their factors follow the sign of the deflection).
 TEST(SolverAllocation, RunIterationWithPyPassAllocatesNothing) {
-  const std::string body =
-      "TITLE\nallocation\n\n\n\n\nOPTIONS\nUnits USCS\nUseLRFD NO\nComputeEIOnly NO\n"
-      "Loading STATIC\nUsePYModifiers NO\nUseTipShear NO\nUseDistributedLoading NO\n"
-      "UseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\nComputePileBuckling NO\n"
-      "NumberPileIncrements\n200\nIterationsLimit\n200\nMaxDeflectionLimit\n100\n"
-      "ConvergenceTolerance\n1e-6\nPrintPYCurves NO\nPrintSummaryOnly YES\n"
-      "PrintNarrowReport NO\nComputeShearCapacity NO\nComputeInteraction NO\nEND OPTIONS\n"
-      "SECTIONS\n1\n1\n11\n60\n2\n3000000\n36\n36\n1017.9\n1017.9\n82448\n82448\n"
-      "SOIL LAYERS\n2\n1 0 20\n52.6 600 0.01\n52.6 800 0.01\n6 20 70\n62.6 36 90\n"
-      "62.6 38 125\nLOADING\n1\n1 1 40000 0 0 1\nEND\n";
-  testing::ReadInput r(body);
-  ASSERT_TRUE(r.ok) << r.both();
-  RunContext& run = *r.run;
-  ConvertInputUnits(run.problem, &run.status.inputConvertedToComputationUnits);
-  NormaliseSoilProfile(run.problem);
-  ASSERT_TRUE(PreparePileNodes(run));
-  ASSERT_TRUE(StartLoadCases(run));
-  SetUpLoadCase(run, 1);
-  PyPassResult pyError;
+  for (const std::string slope : {"", "PILE BATTER AND SLOPE\n8\n0\n"}) {
+    const std::string body =
+        "TITLE\nallocation\n\n\n\n\nOPTIONS\nUnits USCS\nUseLRFD NO\nComputeEIOnly NO\n"
+        "Loading STATIC\nUsePYModifiers NO\nUseTipShear NO\nUseDistributedLoading NO\n"
+        "UseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\nComputePileBuckling NO\n"
+        "NumberPileIncrements\n200\nIterationsLimit\n200\nMaxDeflectionLimit\n100\n"
+        "ConvergenceTolerance\n1e-6\nPrintPYCurves NO\nPrintSummaryOnly YES\n"
+        "PrintNarrowReport NO\nComputeShearCapacity NO\nComputeInteraction NO\nEND OPTIONS\n"
+        "SECTIONS\n1\n1\n11\n60\n2\n3000000\n36\n36\n1017.9\n1017.9\n82448\n82448\n"
+        "SOIL LAYERS\n2\n1 0 20\n52.6 600 0.01\n52.6 800 0.01\n6 20 70\n62.6 36 90\n"
+        "62.6 38 125\n" +
+        slope + "LOADING\n1\n1 1 40000 0 0 1\nEND\n";
+    testing::ReadInput r(body);
+    ASSERT_TRUE(r.ok) << r.both();
+    RunContext& run = *r.run;
+    ConvertInputUnits(run.problem, &run.status.inputConvertedToComputationUnits);
+    NormaliseSoilProfile(run.problem);
+    ASSERT_TRUE(PreparePileNodes(run));
+    ASSERT_TRUE(StartLoadCases(run));
+    SetUpLoadCase(run, 1);
+    EXPECT_EQ(!slope.empty(), run.py.profile.SlopeMinusBatter() != 0.0);
+    PyPassResult pyError;
 
-  const long before = gAllocations.load();
-  const IterationOutcome outcome = IterateLoadCaseWithSoil(run, &pyError);
-  const long after = gAllocations.load();
+    const long before = gAllocations.load();
+    const IterationOutcome outcome = IterateLoadCaseWithSoil(run, &pyError);
+    const long after = gAllocations.load();
 
-  EXPECT_EQ(IterationOutcome::Converged, outcome);
-  EXPECT_GT(run.pile->record.iterations, 10);  // the soil moduli did change
-  EXPECT_EQ(before, after);
+    EXPECT_EQ(IterationOutcome::Converged, outcome) << slope;
+    EXPECT_GT(run.pile->record.iterations, 10) << slope;  // the soil moduli did change
+    EXPECT_EQ(before, after) << slope;
+  }
 }
 
 // And with nonlinear bending: the secant stiffness of a user moment-EI section looked up at
