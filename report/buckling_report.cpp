@@ -236,11 +236,10 @@ void WritePileBucklingResults(OutputChannel& r, const BucklingResult& result, in
 }
 
 void WriteBucklingPlotLines(OutputChannel& plot, const BucklingResult& result, int units) {
+  // The reader of the plot file takes the count of trials from Line 17a and reads that many
+  // Line 18 rows after it; the Line 18 with a count, shear and moment stands only where no
+  // buckling curve follows (not asked for, or no trial converged).
   const bool si = units == kUnitsSi;
-  const BucklingControl& c = result.control;
-  const double moment = c.bucklingHeadFixity == kBucklingShearMoment ? c.bucklingMoment : 0.0;
-  WritePlotLine(plot, Line().I(5, result.computed).E(15, 7, c.bucklingShear).E(15, 7, moment),
-                "Line 18: Number of buckling points computed, Vtop, Mtop");
   const HyperbolicFit& fit = result.fit;
   WritePlotLine(plot,
                 Line().I(5, result.computed).E(15, 7, fit.capacity).E(15, 7, fit.a).E(15, 7, fit.b),

@@ -14,8 +14,7 @@ void WriteBucklingCompressionReduced(OutputChannel& report);
 // linearised pile, and the closing notes.
 void WritePileBucklingResults(OutputChannel& report, const BucklingResult& result, int units);
 
-// Line 18 with the trial count, shear and moment, Line 17a with the fit and one Line 18 row per
-// trial.
+// Line 17a with the trial count and the fit, then one Line 18 row per trial.
 void WriteBucklingPlotLines(OutputChannel& plot, const BucklingResult& result, int units);
 // Line 18 with zeros: no buckling analysis was asked for.
 void WriteNoBucklingPlotLine(OutputChannel& plot);

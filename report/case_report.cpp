@@ -89,12 +89,11 @@ void WriteHeading(const CaseView& view, int c) {
     r.Put(dashes);
     r.Blank();
     r.Blank();
-    r.Put(Line()
-              .A("Load Case No. ")
-              .I0(c)
-              .A(":  ")
-              .A(view.problem.lrfdCombinations(c).combinationName, 256));
-    r.Blank();
+    // The name fills its 256-column field from the left (a right-justified field would push a
+    // short name some 250 columns out), and one empty line follows.
+    std::string name = view.problem.lrfdCombinations(c).combinationName.substr(0, 256);
+    name.resize(256, ' ');
+    r.Put(Line().A("Load Case No. ").I0(c).A(":  ").A(name));
     r.Blank();
   } else {
     r.Put(Line().X(19).A("for Lateral Loading for Load Case Number ").I0(c));

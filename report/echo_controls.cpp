@@ -320,7 +320,9 @@ void WritePileHeadLoading(const EchoView& v) {
       const std::size_t at = line.find("Force, lbs");
       if (at != std::string::npos) line.replace(at, 10, "Force, kN ");
     }
-    r.Put(TrimRight(narrow ? line.substr(0, kNarrowWidth) : line));
+    // The wide heading keeps its last blank ("Compute Top y "); the narrow one ends with the
+    // axial thrust column.
+    r.Put(narrow ? TrimRight(line.substr(0, kNarrowWidth)) : line);
   }
   const std::string force = TrimRight(v.units.force);
   const std::string length = TrimRight(v.units.length);

@@ -216,12 +216,11 @@ void WriteUserPyCurve(const EchoView& v, int k, const UserPyCurve& c, bool top) 
 
 void WriteSoilLayeringStart(const EchoView& v) {
   OutputChannel& r = v.report;
+  // A banner of its own: the rules and the title, without the blank lines of a section banner.
   const std::string rule(80, '-');
-  r.Blank();
   r.Put(rule);
   r.Put(Line().T(24).A("Soil and Rock Layering Information"));
   r.Put(rule);
-  r.Blank();
   r.Put(Line().A("The soil profile is modelled using ").I0(v.problem.layerCount).A(" layers"));
   r.Blank();
 }
@@ -489,11 +488,9 @@ void WriteSummaryOfInputSoilProperties(const EchoView& v) {
       if (kSummaryColumns[c].value(p.soilLayers(k), 1, &x, &text)) used[c] = true;
     }
   }
-  r.Blank();
   r.Put(rule);
   r.Put(Line().T(25).A("Summary of Input Soil Properties"));
   r.Put(rule);
-  r.Blank();
   std::string heading[3] = {Cell("Layer") + Cell("Soil Type") + Cell("Layer") + Cell("Effective"),
                             Cell("Num.") + Cell("Name") + Cell("Depth") + Cell("Unit Wt."),
                             Cell("") + Cell("") + Cell(TrimRight(v.units.largeLength)) +

@@ -131,7 +131,12 @@ void WriteReportHeader(RunOutputs out, const ReportHeaderView& view) {
 
 void WriteProblemTitle(OutputChannel& report, const ProblemState& problem) {
   WriteSectionBanner(report, "Problem Title");
-  for (int i = 1; i <= kTitleLines; ++i) report.Put(TrimRight(problem.title.lines(i)));
+  // Each title line fills its 256-column field, the text from the left and blanks after it.
+  for (int i = 1; i <= kTitleLines; ++i) {
+    std::string line = problem.title.lines(i).substr(0, 256);
+    line.resize(256, ' ');
+    report.Put(line);
+  }
   report.Blank();
 }
 

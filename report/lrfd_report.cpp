@@ -181,8 +181,11 @@ std::string CellText(int column, int i, int n, const ProblemState& problem,
       return RealField(result.topDeflection, 10);
     case kTopRotation:
       return RealField(result.topRotation, 10);
-    case kName:
-      return TrimRight(combination.combinationName);
+    case kName: {  // the name's 256-column field, filled from the left
+      std::string name = combination.combinationName.substr(0, 256);
+      name.resize(256, ' ');
+      return name;
+    }
     case kShearFactor:
       return FactorText(combination.resistanceFactorShear);
     case kShearCapacity:
@@ -207,7 +210,7 @@ void WriteTable(OutputChannel& r, const ColumnOrder& order, const ProblemState& 
         line.append(static_cast<std::size_t>(GapBefore(order, k)), ' ');
         line += CellText(order.columns[k], i, n, problem, pile, e.checks(i)(n));
       }
-      r.Put(TrimRight(line));
+      r.Put(line);
     }
   }
 }

@@ -115,11 +115,12 @@ TEST(BucklingRun, ElasticPileWithFreeLengthAgainstItsCriticalLoad) {
   block << std::setprecision(17) << "0\n10\n10\n0\n0\n0\n" << 0.9 * critical << "\n";
   const testing::RunFiles files = RunInputText(ElasticPileInput(40.0, 400, 5.05, block.str()));
   ASSERT_EQ(0, files.result) << files.report;
-  const auto head = PlotNumbers(files.plot, "Line 18: Number of buckling points");
-  ASSERT_EQ(1u, head.size());
-  EXPECT_EQ((std::vector<double>{10, 10, 0}), head[0]);
+  // A run with a buckling curve gives its trial count on Line 17a; the Line 18 of a count,
+  // shear and moment stands only in runs without a curve.
+  EXPECT_TRUE(PlotNumbers(files.plot, "Line 18: Number of buckling points").empty());
   const auto fit = PlotNumbers(files.plot, "Line 17a:");
   ASSERT_EQ(1u, fit.size());
+  EXPECT_EQ(10.0, fit[0][0]);
   EXPECT_NEAR(critical, fit[0][1], 0.02 * critical);
   const double linear = ReportValue(files.report, "Critical axial thrust of the linearized pile");
   EXPECT_NEAR(critical, linear, 0.01 * critical);

@@ -178,6 +178,20 @@ TEST(LrfdRun, ThreeCombinationsOneFailingInMomentOnly) {
             run.report.find("greatest level of developed shear"));
 }
 
+// With the full report each combination's results open with its number and name, the name from
+// the left of its 256-column field, and one empty line before its factored pile-head loads.
+TEST(LrfdRun, CombinationResultsOpenWithTheNameInItsField) {
+  std::string input = LrfdShaftInput(false);
+  const std::string summary = "PrintSummaryOnly YES";
+  input.replace(input.find(summary), summary.size(), "PrintSummaryOnly NO\n10");
+  const testing::RunFiles run = testing::RunInputText(input);
+  const std::string name = "Overload" + std::string(248, ' ');
+  EXPECT_NE(std::string::npos,
+            run.report.find("for Lateral Loading for LRFD Load Case Number 3\n" +
+                            std::string(80, '-') + "\n\n\nLoad Case No. 3:  " + name +
+                            "\n\nPile-head conditions are Shear and Moment (Loading Type 1)\n"));
+}
+
 // The narrow report gives the same verdicts in its two parts.
 TEST(LrfdRun, NarrowReportGivesTheSameVerdicts) {
   const LrfdRunOutput wide = RunLrfdShaft(false);

@@ -150,12 +150,13 @@ TEST(BucklingReport, PlotLinesWithoutAFittedCapacity) {
   out.Open(std::make_unique<testing::StringSink>(&plot), '.');
   WriteBucklingPlotLines(out, r, kUnitsSi);
   ASSERT_TRUE(out.Close());
-  const std::string head = "    3  0.1000000E+04  0.0000000E+00" + std::string(69, ' ') +
-                           "Line 18: Number of buckling points computed, Vtop, Mtop\n";
+  // The curve opens with Line 17a, whose count tells the reader how many Line 18 rows follow;
+  // the Line 18 of a count, shear and moment belongs only to a run without a curve.
   const std::string fit =
       "    3  0.0000000E+00  0.0000000E+00  0.0000000E+00" + std::string(54, ' ') +
       "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept\n";
-  EXPECT_EQ(0u, plot.find(head + fit));
+  EXPECT_EQ(0u, plot.find(fit));
+  EXPECT_EQ(std::string::npos, plot.find("Number of buckling points computed"));
   const std::string row =
       "  0.2000000E+06  0.8000000E+00  0.6000000E+06 -0.9000000E+04" + std::string(44, ' ') +
       "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)\n";

@@ -3,6 +3,7 @@
 // bending-properties run echoes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "input/input_checks.h"
@@ -256,6 +257,64 @@ TEST(EchoSoil, MassiveRockTypeSetsMiOrLeavesItAlone) {
     } else {
       EXPECT_FALSE(Contains(run.report, "The rock type is")) << c.type;
     }
+  }
+}
+
+// The lines of the report from the one starting with `first`, `count` of them.
+std::string LinesFrom(const std::string& text, const std::string& first, int count) {
+  std::size_t at = text.find("\n" + first);
+  if (at == std::string::npos) return std::string();
+  std::size_t end = ++at;
+  for (int i = 0; i < count && end != std::string::npos; ++i) end = text.find('\n', end) + 1;
+  return text.substr(at, end - at);
+}
+
+// The pile-head loading table in its two forms: the wide one ends with the length-study column
+// (" N.A." where the head deflection is given), the narrow one is the same table cut before that
+// column so that it fits 80 columns. The rows are built here from the field forms: the load
+// number in I4, the type from column 11, the first condition from column 16 in a 12-column real
+// field, the second from column 39, the thrust in a 15-column field from column 65.
+TEST(EchoLoading, WideAndNarrowPileHeadLoadingTables) {
+  Pieces loads;
+  loads.loading =
+      "LOADING\n5\n1 1 12000 0 50000 1\n2 2 12000 0 50000 0\n3 3 5000 1.0E6 0 1\n"
+      "4 4 0.5 0 0 1\n5 5 0.25 0.001 0 0\n";
+  const std::string heading =
+      "Load    Load         Condition               Condition            Axial Thrust      "
+      "Compute Top y \n"
+      " No.    Type             1                       2                 Force, lbs      "
+      "vs. Pile Length\n"
+      "-----   ----   --------------------   -----------------------   ----------------   "
+      "---------------\n";
+  const std::string rows[] = {
+      "   1      1    V =       12000. lbs   M =       0.0000 in-lb             50000.",
+      "   2      2    V =       12000. lbs   S =       0.0000 radians           50000.",
+      "   3      3    V =        5000. lbs   R =     1000000. in-lb/rad      0.0000000",
+      "   4      4    y =     0.500000 in    M =       0.0000 in-lb          0.0000000",
+      "   5      5    y =     0.250000 in    S =    0.0010000 radians        0.0000000",
+  };
+  const char* lengthStudy[] = {"     No", "     Yes", "     No", "     N.A.", "     N.A."};
+
+  std::string wide = heading;
+  std::string narrow;
+  for (std::size_t at = 0, end; (end = heading.find('\n', at)) != std::string::npos; at = end + 1) {
+    std::string text = heading.substr(at, std::min<std::size_t>(80, end - at));
+    text.erase(text.find_last_not_of(' ') + 1);
+    narrow += text + "\n";
+  }
+  for (int j = 0; j < 5; ++j) {
+    wide += rows[j] + std::string(lengthStudy[j]) + "\n";
+    narrow += rows[j] + std::string("\n");
+  }
+  const std::string wideReport = RunInputText(InputOf(loads)).report;
+  EXPECT_EQ(wide, LinesFrom(wideReport, "Load    Load", 8));
+
+  loads.options = "PrintNarrowReport YES\n";
+  const std::string narrowReport = RunInputText(InputOf(loads)).report;
+  const std::string table = LinesFrom(narrowReport, "Load    Load", 8);
+  EXPECT_EQ(narrow, table);
+  for (std::size_t at = 0, end; (end = table.find('\n', at)) != std::string::npos; at = end + 1) {
+    EXPECT_LE(end - at, 80u) << table.substr(at, end - at);
   }
 }
 

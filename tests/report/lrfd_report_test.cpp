@@ -25,6 +25,11 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// The last column of the wide table: the combination name from the left of its 256 columns.
+std::string NameField(const std::string& name) {
+  return name + std::string(256 - name.size(), ' ');
+}
+
 std::string Written(LrfdFixture& f) {
   std::string text;
   OutputChannel out;
@@ -60,17 +65,20 @@ TEST(LrfdReport, WideTableRowsAndClosingLines) {
   // = 375, 150 / 375 = 0.4.
   EXPECT_EQ(
       "   1       1    0.90         1800.   900.0000     0.5000    Pass         0.75      375.0000"
-      "   150.0000     0.4000    Pass         0.01000   -0.00100  Strength I",
+      "   150.0000     0.4000    Pass         0.01000   -0.00100  " +
+          NameField("Strength I"),
       lines.at(11));
   // The elastic section: the combination number stands on the first section's row only.
   EXPECT_EQ(
       "           2    0.90     Infinite    300.0000     N/A        N/A         0.75     Infinite "
-      "    40.0000     N/A        N/A         0.01000   -0.00100  Strength I",
+      "    40.0000     N/A        N/A         0.01000   -0.00100  " +
+          NameField("Strength I"),
       lines.at(12));
   // Combination 2: phi Mn = 0.5 x 2000 = 1000, -1200 / 1000 = -1.2 fails; 100 / 375 passes.
   EXPECT_EQ(
       "   2       1    0.50     1000.0000     -1200.    -1.2000    FAIL         0.75      375.0000"
-      "   100.0000     0.2667    Pass         0.02000   -0.00200  Extreme Event",
+      "   100.0000     0.2667    Pass         0.02000   -0.00200  " +
+          NameField("Extreme Event"),
       lines.at(13));
   EXPECT_NE(std::string::npos, text.find("\n\n1 LRFD load combinations have failed.\n"));
   EXPECT_NE(

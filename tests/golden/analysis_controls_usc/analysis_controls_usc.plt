@@ -452,7 +452,6 @@
    48    2  0.4167500E+01 -0.1966389E+07 -0.1966389E+07  0.2789301E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
    49    2  0.4333750E+01 -0.1966383E+07 -0.1966383E+07  0.2808489E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
    50    2  0.4500000E+01 -0.1966376E+07 -0.1966376E+07  0.2826932E+05  0.0000000E+00  0.0000000E+00    Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft
-   20  0.5000000E+04  0.0000000E+00                                                                     Line 18: Number of buckling points computed, Vtop, Mtop
    20  0.9925583E+06  0.1007497E-05  0.3578479E-06                                                      Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept
   0.0000000E+00  0.7421573E+00  0.4389900E+06 -0.5770105E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)
   0.2105263E+05  0.7501299E+00  0.4428851E+06 -0.5829872E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)
