@@ -93,7 +93,6 @@ class OutputChannel {
   void Rewind();
 
  private:
-  std::string Translate(std::string_view text) const;
   std::unique_ptr<TextSink> sink_;
   char separator_ = '.';
   std::string pending_;
