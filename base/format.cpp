@@ -260,15 +260,16 @@ int DigitCount(std::uint64_t v) {
   return n;
 }
 
-// The digits of |value| with d decimals and a point, as FixedDigits writes them, into out (room
-// for 41 characters); its length, or 0 when the value is out of the exact integer range.
-int FastFixedDigits(double magnitude, int d, char* out) {
+// The digits of |value| with d decimals and the separator sep, as FixedDigits writes them with a
+// point, into out (room for 41 characters); its length, or 0 when the value is out of the exact
+// integer range.
+int FastFixedDigits(double magnitude, int d, char sep, char* out) {
   std::uint64_t q = 0;
   if (d > kMaxScale || !RoundScaled(magnitude, d, &q)) return 0;
   const std::uint64_t whole = q / kPow10[d];
   const int n = DigitCount(whole);
   PutDigits(whole, n, out + n);
-  out[n] = '.';
+  out[n] = sep;
   PutDigits(q - whole * kPow10[d], d, out + n + 1 + d);
   return n + 1 + d;
 }
@@ -281,8 +282,11 @@ int FastFixedDigits(double magnitude, int d, char* out) {
 bool FastScientificDigits(double magnitude, int d, std::uint64_t* digits, int* exponent) {
   const int biased = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7ff);
   if (d > kMaxScale || biased == 0) return false;
-  // floor(b log10 2) + 1 for the binary exponent b; 78913 / 2^18 is log10 2 to 7 digits.
+  // floor(b log10 2) + 1 for the binary exponent b (78913 / 2^18 is log10 2 to 7 digits), one
+  // up when the value reaches the next power of ten as a double (which may be off by one very
+  // near it, where the loop below corrects it).
   int power = (((biased - 1023) * 78913) >> 18) + 1;
+  if (power >= -21 && power <= 22 && magnitude >= PowerOfTen(power)) ++power;
   for (int attempt = 0; attempt < 3; ++attempt) {
     std::uint64_t q = 0;
     if (!RoundScaled(magnitude, d - power, &q)) return false;
@@ -359,12 +363,12 @@ class FieldText {
   bool inBig_ = false;
 };
 
-// The sign and the n characters of `text` right-justified in w <= kCapacity columns, the point
-// written as sep; the optional leading zero goes when the field is too narrow for it, and a
-// field still too narrow is all asterisks (the rules of FitNumber and RightJustify).
+// The sign and the n characters of `text` (its separator sep) right-justified in w <= kCapacity
+// columns; the optional leading zero goes when the field is too narrow for it, and a field still
+// too narrow is all asterisks (the rules of FitNumber and RightJustify).
 void FitInto(bool negative, const char* text, int n, int w, char sep, FieldText* f) {
   const int sign = negative ? 1 : 0;
-  if (n + sign > w && n > 1 && text[0] == '0' && text[1] == '.') {
+  if (n + sign > w && n > 1 && text[0] == '0' && text[1] == sep) {
     ++text;
     --n;
   }
@@ -379,7 +383,7 @@ void FitInto(bool negative, const char* text, int n, int w, char sep, FieldText*
   std::fill_n(out, blanks, ' ');
   out += blanks;
   if (negative) *out++ = '-';
-  for (int i = 0; i < n; ++i) out[i] = text[i] == '.' ? sep : text[i];
+  std::copy_n(text, n, out);
   f->SetSize(w);
 }
 
@@ -388,7 +392,7 @@ void FixedField(double value, int w, int d, char sep, FieldText* f) {
   if (d < 0) d = 0;
   const double magnitude = std::fabs(value);
   char digits[48];
-  const int n = w <= FieldText::kCapacity ? FastFixedDigits(magnitude, d, digits) : 0;
+  const int n = w <= FieldText::kCapacity ? FastFixedDigits(magnitude, d, sep, digits) : 0;
   if (n > 0) return FitInto(std::signbit(value), digits, n, w, sep, f);
   f->Assign(WithSeparator(FitNumber(std::signbit(value), FixedDigits(magnitude, d), w), sep));
 }
@@ -398,7 +402,7 @@ void FixedFieldNoWidth(double value, int d, char sep, FieldText* f) {
   if (d < 0) d = 0;
   const double magnitude = std::fabs(value);
   char digits[48];
-  const int n = FastFixedDigits(magnitude, d, digits);
+  const int n = FastFixedDigits(magnitude, d, sep, digits);
   if (n > 0)
     return FitInto(std::signbit(value), digits, n, n + (std::signbit(value) ? 1 : 0), sep, f);
   std::string text = (std::signbit(value) ? "-" : "") + FixedDigits(magnitude, d);
@@ -427,7 +431,7 @@ void ScientificField(double value, int w, int d, char sep, FieldText* f) {
   int exponent = 0;
   if (d <= kMaxScale && w <= FieldText::kCapacity &&
       (magnitude == 0.0 || FastScientificDigits(magnitude, d, &q, &exponent))) {
-    char text[32] = {'0', '.'};
+    char text[32] = {'0', sep};
     PutDigits(q, d, text + 2 + d);
     const int e = PutExponent(exponent, text + 2 + d);
     if (e < 0) return f->Assign(Stars(w));
@@ -497,6 +501,18 @@ std::string FormatI(long long value, int w, int m) {
 }
 
 std::string FormatI0(long long value) { return std::to_string(value); }
+
+void AppendF(std::string& out, double value, int w, int d, char sep) {
+  FieldText f;
+  FixedField(value, w, d, sep, &f);
+  out.append(f.view());
+}
+
+void AppendE(std::string& out, double value, int w, int d, char sep) {
+  FieldText f;
+  ScientificField(value, w, d, sep, &f);
+  out.append(f.view());
+}
 
 // ---- Line ------------------------------------------------------------------------------------
 
