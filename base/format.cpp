@@ -2,6 +2,7 @@
 // asterisks for a field too narrow) and the output channels of a run.
 #include "base/format.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -151,6 +152,157 @@ void ScientificDigits(double magnitude, int d, std::string* digits, int* exponen
   *exponent = power + 1;
 }
 
+// ---- The ordinary field, exactly and without a detour through text -------------------------
+// A report number is almost always a double of moderate size printed with a few digits. Its
+// field follows from one integer: x 10^r rounded half away from zero, which for x = m 2^e is a
+// quotient of integers that fit in 128 bits whenever |r| <= 19. The remainder of that division
+// decides the rounding exactly, ties included. Values outside that range take the path above.
+
+__extension__ typedef unsigned __int128 Unsigned128;
+
+constexpr std::uint64_t kPow10[] = {1ULL,
+                                    10ULL,
+                                    100ULL,
+                                    1000ULL,
+                                    10000ULL,
+                                    100000ULL,
+                                    1000000ULL,
+                                    10000000ULL,
+                                    100000000ULL,
+                                    1000000000ULL,
+                                    10000000000ULL,
+                                    100000000000ULL,
+                                    1000000000000ULL,
+                                    10000000000000ULL,
+                                    100000000000000ULL,
+                                    1000000000000000ULL,
+                                    10000000000000000ULL,
+                                    100000000000000000ULL,
+                                    1000000000000000000ULL,
+                                    10000000000000000000ULL};
+constexpr int kMaxScale = 19;
+
+// x 10^r rounded half away from zero (x >= 0 finite), into *q; false when |r| > 19 or the
+// result needs more than 64 bits.
+bool RoundScaled(double x, int r, std::uint64_t* q) {
+  if (r > kMaxScale || r < -kMaxScale) return false;
+  constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << 52;
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+  std::uint64_t m = bits & (kHiddenBit - 1);
+  int e = -1074;
+  if (biased != 0) {
+    m |= kHiddenBit;
+    e = biased - 1075;
+  }
+  if (r >= 0) {
+    const Unsigned128 n = static_cast<Unsigned128>(m) * kPow10[r];  // below 2^117
+    if (e >= 0) {
+      if (e >= 64 || (n >> (64 - e)) != 0) return false;
+      *q = static_cast<std::uint64_t>(n << e);
+      return true;
+    }
+    const int s = -e;
+    if (s >= 118) {  // n / 2^s is below one half
+      *q = 0;
+      return true;
+    }
+    const Unsigned128 whole = (n >> s) + ((n >> (s - 1)) & 1);  // the first dropped bit rounds
+    if ((whole >> 64) != 0) return false;
+    *q = static_cast<std::uint64_t>(whole);
+    return true;
+  }
+  const std::uint64_t p = kPow10[-r];
+  if (e >= 0) {
+    if (e > 74) return false;
+    const Unsigned128 n = static_cast<Unsigned128>(m) << e;
+    Unsigned128 whole = n / p;
+    const Unsigned128 rest = n - whole * p;
+    if (rest >= p - rest) ++whole;
+    if ((whole >> 64) != 0) return false;
+    *q = static_cast<std::uint64_t>(whole);
+    return true;
+  }
+  // m / (p 2^s), m below 2^53: a divisor of 2^64 or more leaves less than one half.
+  const int s = -e;
+  if (s >= 64 || (p >> (64 - s)) != 0) {
+    *q = 0;
+    return true;
+  }
+  const std::uint64_t divisor = p << s;
+  std::uint64_t whole = m / divisor;
+  const std::uint64_t rest = m - whole * divisor;
+  if (rest >= divisor - rest) ++whole;
+  *q = whole;
+  return true;
+}
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the n lowest decimal digits of v (leading zeros included) ending just before `end`.
+void PutDigits(std::uint64_t v, int n, char* end) {
+  while (n >= 2) {
+    const std::size_t pair = static_cast<std::size_t>(v % 100) * 2;
+    v /= 100;
+    *--end = kDigitPairs[pair + 1];
+    *--end = kDigitPairs[pair];
+    n -= 2;
+  }
+  if (n == 1) *--end = static_cast<char>('0' + v % 10);
+}
+
+int DigitCount(std::uint64_t v) {
+  int n = 1;
+  while (n < 20 && v >= kPow10[n]) ++n;
+  return n;
+}
+
+// The digits of |value| with d decimals and the separator sep, as FixedDigits writes them with a
+// point, into out (room for 41 characters); its length, or 0 when the value is out of the exact
+// integer range.
+int FastFixedDigits(double magnitude, int d, char sep, char* out) {
+  std::uint64_t q = 0;
+  if (d > kMaxScale || !RoundScaled(magnitude, d, &q)) return 0;
+  const std::uint64_t whole = q / kPow10[d];
+  const int n = DigitCount(whole);
+  PutDigits(whole, n, out + n);
+  out[n] = sep;
+  PutDigits(q - whole * kPow10[d], d, out + n + 1 + d);
+  return n + 1 + d;
+}
+
+// The d significant digits and the exponent of the form 0.ddddE+ee, as ScientificDigits finds
+// them; false when the value is out of the exact integer range. The decimal exponent is first
+// estimated from the binary one (at most one off), then corrected by what the rounding shows:
+// d + 1 digits mean the estimate was low or the rounding carried into a new leading digit
+// (99.996 to 0.1000E+03), and both are settled by rounding again one place further left.
+bool FastScientificDigits(double magnitude, int d, std::uint64_t* digits, int* exponent) {
+  const int biased = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7ff);
+  if (d > kMaxScale || biased == 0) return false;
+  // floor(b log10 2) + 1 for the binary exponent b (78913 / 2^18 is log10 2 to 7 digits), one
+  // up when the value reaches the next power of ten as a double (which may be off by one very
+  // near it, where the loop below corrects it).
+  int power = (((biased - 1023) * 78913) >> 18) + 1;
+  if (power >= -21 && power <= 22 && magnitude >= PowerOfTen(power)) ++power;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    std::uint64_t q = 0;
+    if (!RoundScaled(magnitude, d - power, &q)) return false;
+    if (q >= kPow10[d]) {
+      ++power;
+    } else if (q < kPow10[d - 1]) {
+      --power;
+    } else {
+      *digits = q;
+      *exponent = power;
+      return true;
+    }
+  }
+  return false;
+}
+
 // Places the sign and drops the optional leading zero when the field is too narrow for it.
 std::string FitNumber(bool negative, std::string digits, int w) {
   std::string text = (negative ? "-" : "") + digits;
@@ -187,53 +339,194 @@ double PowerOfTen(int n) {
   return kPowersOfTen[k];
 }
 
+namespace {
+
+// A field's text: on the stack for the ordinary field, in a string for the rare long one.
+class FieldText {
+ public:
+  static constexpr int kCapacity = 128;
+  char* buffer() { return small_; }
+  void SetSize(int n) { size_ = static_cast<std::size_t>(n); }
+  void Assign(std::string text) {
+    big_ = std::move(text);
+    inBig_ = true;
+  }
+  std::string_view view() const {
+    return inBig_ ? std::string_view(big_) : std::string_view(small_, size_);
+  }
+  std::string str() const { return std::string(view()); }
+
+ private:
+  char small_[kCapacity];
+  std::size_t size_ = 0;
+  std::string big_;
+  bool inBig_ = false;
+};
+
+// The sign and the n characters of `text` (its separator sep) right-justified in w <= kCapacity
+// columns; the optional leading zero goes when the field is too narrow for it, and a field still
+// too narrow is all asterisks (the rules of FitNumber and RightJustify).
+void FitInto(bool negative, const char* text, int n, int w, char sep, FieldText* f) {
+  const int sign = negative ? 1 : 0;
+  if (n + sign > w && n > 1 && text[0] == '0' && text[1] == sep) {
+    ++text;
+    --n;
+  }
+  char* out = f->buffer();
+  if (n + sign > w) {
+    const int stars = w > 0 ? w : 0;
+    std::fill_n(out, stars, '*');
+    f->SetSize(stars);
+    return;
+  }
+  const int blanks = w - n - sign;
+  std::fill_n(out, blanks, ' ');
+  out += blanks;
+  if (negative) *out++ = '-';
+  std::copy_n(text, n, out);
+  f->SetSize(w);
+}
+
+void FixedField(double value, int w, int d, char sep, FieldText* f) {
+  if (!std::isfinite(value)) return f->Assign(NonFinite(value, w));
+  if (d < 0) d = 0;
+  const double magnitude = std::fabs(value);
+  char digits[48];
+  const int n = w <= FieldText::kCapacity ? FastFixedDigits(magnitude, d, sep, digits) : 0;
+  if (n > 0) return FitInto(std::signbit(value), digits, n, w, sep, f);
+  f->Assign(WithSeparator(FitNumber(std::signbit(value), FixedDigits(magnitude, d), w), sep));
+}
+
+void FixedFieldNoWidth(double value, int d, char sep, FieldText* f) {
+  if (!std::isfinite(value)) return f->Assign(NonFinite(value, std::isnan(value) ? 3 : 9));
+  if (d < 0) d = 0;
+  const double magnitude = std::fabs(value);
+  char digits[48];
+  const int n = FastFixedDigits(magnitude, d, sep, digits);
+  if (n > 0)
+    return FitInto(std::signbit(value), digits, n, n + (std::signbit(value) ? 1 : 0), sep, f);
+  std::string text = (std::signbit(value) ? "-" : "") + FixedDigits(magnitude, d);
+  f->Assign(WithSeparator(text, sep));
+}
+
+// Exponent E+nn; from 100 on the E gives way to a third digit (+nnn), as in Fortran. Writes at
+// most 4 characters at out and returns their count; -1 past 999.
+int PutExponent(int exponent, char* out) {
+  const int absExp = std::abs(exponent);
+  if (absExp > 999) return -1;
+  char* p = out;
+  if (absExp <= 99) *p++ = 'E';
+  *p++ = exponent < 0 ? '-' : '+';
+  if (absExp > 99) *p++ = static_cast<char>('0' + absExp / 100);
+  *p++ = static_cast<char>('0' + absExp / 10 % 10);
+  *p++ = static_cast<char>('0' + absExp % 10);
+  return static_cast<int>(p - out);
+}
+
+void ScientificField(double value, int w, int d, char sep, FieldText* f) {
+  if (!std::isfinite(value)) return f->Assign(NonFinite(value, w));
+  if (d < 1) d = 1;
+  const double magnitude = std::fabs(value);
+  std::uint64_t q = 0;
+  int exponent = 0;
+  if (d <= kMaxScale && w <= FieldText::kCapacity &&
+      (magnitude == 0.0 || FastScientificDigits(magnitude, d, &q, &exponent))) {
+    char text[32] = {'0', sep};
+    PutDigits(q, d, text + 2 + d);
+    const int e = PutExponent(exponent, text + 2 + d);
+    if (e < 0) return f->Assign(Stars(w));
+    return FitInto(std::signbit(value), text, 2 + d + e, w, sep, f);
+  }
+  std::string digits(static_cast<std::size_t>(d), '0');
+  if (magnitude > 0.0) ScientificDigits(magnitude, d, &digits, &exponent);
+  char expText[4];
+  const int e = PutExponent(exponent, expText);
+  if (e < 0) return f->Assign(Stars(w));
+  f->Assign(WithSeparator(
+      FitNumber(std::signbit(value), "0." + digits + std::string(expText, expText + e), w), sep));
+}
+
+void IntegerField(long long value, int w, int m, FieldText* f) {
+  const bool negative = value < 0;
+  const std::uint64_t magnitude =
+      negative ? -static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  const int n = std::max(DigitCount(magnitude), m);
+  if (w > FieldText::kCapacity || n > FieldText::kCapacity) {
+    std::string digits = std::to_string(magnitude);
+    if (static_cast<int>(digits.size()) < m) {
+      digits.insert(0, static_cast<std::size_t>(m) - digits.size(), '0');
+    }
+    return f->Assign(RightJustify((negative ? "-" : "") + digits, w));
+  }
+  char* out = f->buffer();
+  const int len = n + (negative ? 1 : 0);
+  if (len > w) {
+    const int stars = w > 0 ? w : 0;
+    std::fill_n(out, stars, '*');
+    return f->SetSize(stars);
+  }
+  std::fill_n(out, w - len, ' ');
+  if (negative) out[w - len] = '-';
+  // Digits beyond the 20 of a 64-bit value are the leading zeros of a large minimum.
+  const int significant = std::min(n, 20);
+  std::fill_n(out + w - n, n - significant, '0');
+  PutDigits(magnitude, significant, out + w);
+  f->SetSize(w);
+}
+
+}  // namespace
 
 std::string FormatF(double value, int w, int d, char sep) {
-  if (!std::isfinite(value)) return NonFinite(value, w);
-  return WithSeparator(FitNumber(std::signbit(value), FixedDigits(std::fabs(value), d), w), sep);
+  FieldText f;
+  FixedField(value, w, d, sep, &f);
+  return f.str();
 }
 
 std::string FormatF0(double value, int d, char sep) {
-  if (!std::isfinite(value)) return NonFinite(value, std::isnan(value) ? 3 : 9);
-  std::string text = (std::signbit(value) ? "-" : "") + FixedDigits(std::fabs(value), d);
-  return WithSeparator(text, sep);
+  FieldText f;
+  FixedFieldNoWidth(value, d, sep, &f);
+  return f.str();
 }
 
 std::string FormatE(double value, int w, int d, char sep) {
-  if (!std::isfinite(value)) return NonFinite(value, w);
-  if (d < 1) d = 1;
-  const double magnitude = std::fabs(value);
-  std::string digits(static_cast<std::size_t>(d), '0');
-  int exponent = 0;
-  if (magnitude > 0.0) ScientificDigits(magnitude, d, &digits, &exponent);
-  // Exponent E+nn; from 100 on the E gives way to a third digit (+nnn), as in Fortran.
-  const int absExp = std::abs(exponent);
-  if (absExp > 999) return Stars(w);
-  char expText[5];
-  char* out = expText;
-  if (absExp <= 99) *out++ = 'E';
-  *out++ = exponent < 0 ? '-' : '+';
-  if (absExp > 99) *out++ = static_cast<char>('0' + absExp / 100);
-  *out++ = static_cast<char>('0' + absExp / 10 % 10);
-  *out++ = static_cast<char>('0' + absExp % 10);
-  return WithSeparator(FitNumber(std::signbit(value), "0." + digits + std::string(expText, out), w),
-                       sep);
+  FieldText f;
+  ScientificField(value, w, d, sep, &f);
+  return f.str();
 }
 
 std::string FormatI(long long value, int w, int m) {
-  std::string digits = std::to_string(value < 0 ? -static_cast<unsigned long long>(value)
-                                                : static_cast<unsigned long long>(value));
-  if (static_cast<int>(digits.size()) < m) {
-    digits.insert(0, static_cast<std::size_t>(m) - digits.size(), '0');
-  }
-  return RightJustify((value < 0 ? "-" : "") + digits, w);
+  FieldText f;
+  IntegerField(value, w, m, &f);
+  return f.str();
 }
 
 std::string FormatI0(long long value) { return std::to_string(value); }
 
+void AppendF(std::string& out, double value, int w, int d, char sep) {
+  FieldText f;
+  FixedField(value, w, d, sep, &f);
+  out.append(f.view());
+}
+
+void AppendE(std::string& out, double value, int w, int d, char sep) {
+  FieldText f;
+  ScientificField(value, w, d, sep, &f);
+  out.append(f.view());
+}
+
 // ---- Line ------------------------------------------------------------------------------------
 
 void Line::Put(std::string_view text) {
+  // A report line is built left to right: make room for a whole line once.
+  constexpr std::size_t kLineRoom = 160;
+  if (text_.capacity() < kLineRoom && pos_ + text.size() > text_.capacity()) {
+    text_.reserve(kLineRoom);
+  }
+  if (pos_ == text_.size()) {
+    text_.append(text);
+    pos_ += text.size();
+    return;
+  }
   if (pos_ > text_.size()) text_.append(pos_ - text_.size(), ' ');
   const std::size_t overlap = std::min(text.size(), text_.size() - pos_);
   text_.replace(pos_, overlap, text);
@@ -269,12 +562,32 @@ Line& Line::T(int column) {
   return *this;
 }
 
-Line& Line::I(int w, long long value) { return Raw(FormatI(value, w)); }
-Line& Line::I(int w, int m, long long value) { return Raw(FormatI(value, w, m)); }
-Line& Line::I0(long long value) { return Raw(FormatI0(value)); }
-Line& Line::F(int w, int d, double value) { return Raw(FormatF(value, w, d, kDecimalMark)); }
-Line& Line::F0(int d, double value) { return Raw(FormatF0(value, d, kDecimalMark)); }
-Line& Line::E(int w, int d, double value) { return Raw(FormatE(value, w, d, kDecimalMark)); }
+Line& Line::I(int w, long long value) { return I(w, 0, value); }
+Line& Line::I(int w, int m, long long value) {
+  FieldText f;
+  IntegerField(value, w, m, &f);
+  return Raw(f.view());
+}
+Line& Line::I0(long long value) {
+  char text[24];
+  const std::to_chars_result r = std::to_chars(text, text + sizeof text, value);
+  return Raw(std::string_view(text, static_cast<std::size_t>(r.ptr - text)));
+}
+Line& Line::F(int w, int d, double value) {
+  FieldText f;
+  FixedField(value, w, d, kDecimalMark, &f);
+  return Raw(f.view());
+}
+Line& Line::F0(int d, double value) {
+  FieldText f;
+  FixedFieldNoWidth(value, d, kDecimalMark, &f);
+  return Raw(f.view());
+}
+Line& Line::E(int w, int d, double value) {
+  FieldText f;
+  ScientificField(value, w, d, kDecimalMark, &f);
+  return Raw(f.view());
+}
 
 Line& Line::Raw(std::string_view text) {
   Put(text);
@@ -304,15 +617,15 @@ void OutputChannel::Flush() {
   if (sink_) sink_->Flush();
 }
 
-std::string OutputChannel::Translate(std::string_view text) const {
-  std::string out(text);
-  for (char& c : out) {
-    if (c == kDecimalMark) c = separator_;
+void OutputChannel::Append(std::string_view text) {
+  // The pending line keeps its room from line to line: appending allocates only when a line is
+  // longer than every one before it.
+  const std::size_t start = pending_.size();
+  pending_.append(text);
+  for (std::size_t i = start; i < pending_.size(); ++i) {
+    if (pending_[i] == kDecimalMark) pending_[i] = separator_;
   }
-  return out;
 }
-
-void OutputChannel::Append(std::string_view text) { pending_ += Translate(text); }
 
 void OutputChannel::Put(std::string_view text) {
   Append(text);

@@ -21,6 +21,9 @@ std::string FormatF0(double value, int d, char sep = '.');
 std::string FormatE(double value, int w, int d, char sep = '.');
 std::string FormatI(long long value, int w, int m = 0);
 std::string FormatI0(long long value);
+// FormatF and FormatE appended to `out`, for a writer that composes a field of its own.
+void AppendF(std::string& out, double value, int w, int d, char sep);
+void AppendE(std::string& out, double value, int w, int d, char sep);
 
 // 10^n as the nearest double (exact table over |n| <= 22): cut-offs between field forms.
 double PowerOfTen(int n);
@@ -93,7 +96,6 @@ class OutputChannel {
   void Rewind();
 
  private:
-  std::string Translate(std::string_view text) const;
   std::unique_ptr<TextSink> sink_;
   char separator_ = '.';
   std::string pending_;

@@ -5,6 +5,7 @@
 #include "engine/pile_steps.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -705,7 +706,8 @@ void RecordCaseResults(RunContext& run, int c, int iterations) {
   // A solution that does not balance its own forces is reported with a warning, so that the
   // run does not end as a clean success.
   if (!out.equilibriumWithinLimit) RecordWarning(run, -kWarnSolutionImbalance);
-  CaseNodalResults& nodal = s.nodal(c);
+  assert(c >= 1 && c <= static_cast<int>(s.nodal.size()) && "case of the run");
+  CaseNodalResults& nodal = s.nodal[static_cast<std::size_t>(c - 1)];
   nodal.nodeCount = s.nodes.nodeCount;
   for (int i = 1; i <= s.nodes.nodeCount; ++i) {
     nodal.y(i) = s.solution.y(i);
@@ -911,6 +913,8 @@ bool PreparePileNodes(RunContext& run) {
     s.layers.layerBottom(a) = p.soilLayers(a).layerBottom;
   }
   s.belowRock.Fill(false);
+  s.nodal.clear();
+  s.nodal.resize(static_cast<std::size_t>(s.caseCount));
   return true;
 }
 

@@ -36,24 +36,25 @@ void WriteCentredLabel(OutputChannel& out, std::string_view label, int width) {
 std::string RealField(double value, int width) {
   const int w = width;
   const double a = std::fabs(value);
-  std::string number;
   if (std::isnan(value)) {
     // The full text needs 14 columns; narrower fields keep their width so columns stay aligned.
     return w >= 14 ? Line().A("  Not-a-Number", w).text() : Line().A("Not-a-Number", w).text();
-  } else if (a < 1.0e-12) {
-    number = FormatF(0.0, w - 1, w - 8, kDecimalMark);
-  } else if (a > PowerOfTen(w - 3) - 1.0) {
-    number = FormatE(value, w - 1, w - 8, kDecimalMark);
-  } else if (a > 1000.0) {
-    number = FormatF(value, w - 1, 0, kDecimalMark);
-  } else if (a > PowerOfTen(9 - w)) {
-    number = FormatF(value, w - 1, w - 6, kDecimalMark);
-  } else if (a >= PowerOfTen(7 - w)) {
-    number = FormatF(value, w - 1, w - 5, kDecimalMark);
-  } else {
-    number = FormatE(value, w - 1, w - 8, kDecimalMark);
   }
-  return " " + number;
+  std::string text(1, ' ');
+  if (a < 1.0e-12) {
+    AppendF(text, 0.0, w - 1, w - 8, kDecimalMark);
+  } else if (a > PowerOfTen(w - 3) - 1.0) {
+    AppendE(text, value, w - 1, w - 8, kDecimalMark);
+  } else if (a > 1000.0) {
+    AppendF(text, value, w - 1, 0, kDecimalMark);
+  } else if (a > PowerOfTen(9 - w)) {
+    AppendF(text, value, w - 1, w - 6, kDecimalMark);
+  } else if (a >= PowerOfTen(7 - w)) {
+    AppendF(text, value, w - 1, w - 5, kDecimalMark);
+  } else {
+    AppendE(text, value, w - 1, w - 8, kDecimalMark);
+  }
+  return text;
 }
 
 void WriteRealField(OutputChannel& out, double value, int width) {
@@ -65,12 +66,21 @@ std::string NumberField(double value) {
   double v = value;
   if (std::fabs(v) < 1.0e-12) v = 0.0;
   const double a = std::fabs(v);
-  if (v == 0.0 || a < 1.0e-25) return " " + FormatF(0.0, 11, 5, kDecimalMark);
-  if (a > 99999999.99) return FormatE(v, 12, 5, kDecimalMark);
-  if (a > 99999.99999) return " " + FormatF(v, 11, 0, kDecimalMark);
-  if (a > 0.001) return " " + FormatF(v, 11, 5, kDecimalMark);
-  if (a >= 1.0e-5) return " " + FormatF(v, 11, 8, kDecimalMark);
-  return FormatE(v, 12, 5, kDecimalMark);
+  std::string text;
+  if (v == 0.0 || a < 1.0e-25) {
+    AppendF(text.append(1, ' '), 0.0, 11, 5, kDecimalMark);
+  } else if (a > 99999999.99) {
+    AppendE(text, v, 12, 5, kDecimalMark);
+  } else if (a > 99999.99999) {
+    AppendF(text.append(1, ' '), v, 11, 0, kDecimalMark);
+  } else if (a > 0.001) {
+    AppendF(text.append(1, ' '), v, 11, 5, kDecimalMark);
+  } else if (a >= 1.0e-5) {
+    AppendF(text.append(1, ' '), v, 11, 8, kDecimalMark);
+  } else {
+    AppendE(text, v, 12, 5, kDecimalMark);
+  }
+  return text;
 }
 
 void WriteNumber(OutputChannel& out, double value) { out.Append(NumberField(value)); }

@@ -8,65 +8,14 @@ namespace quorv {
 
 namespace {
 
-constexpr int kCurves = kMaxThrustLevels * kMaxStiffnessSections;
 constexpr double kLbPerKip = 1000.0;
 
 }  // namespace
 
-SectionStiffnessTables::SectionStiffnessTables()
-    : thrustLevel_(kMaxThrustLevels, 0.0),
-      pointCount_(kCurves, 0),
-      moment_(static_cast<std::size_t>(kCurves) * kMaxCurvePoints, 0.0),
-      stiffness_(static_cast<std::size_t>(kCurves) * kMaxCurvePoints, 0.0),
-      curvature_(static_cast<std::size_t>(kCurves) * kMaxCurvePoints, 0.0),
-      nominal_(kCurves, 0.0) {}
-
-std::size_t SectionStiffnessTables::PerCurve(int k, int s) {
-  assert(k >= 1 && k <= kMaxThrustLevels && "thrust level");
-  assert(s >= 1 && s <= kMaxStiffnessSections && "section");
-  return static_cast<std::size_t>((s - 1) * kMaxThrustLevels + (k - 1));
-}
-
-std::size_t SectionStiffnessTables::PerPoint(int p, int k, int s) {
-  assert(p >= 1 && p <= kMaxCurvePoints && "curve point");
-  return PerCurve(k, s) * kMaxCurvePoints + static_cast<std::size_t>(p - 1);
-}
-
-double& SectionStiffnessTables::thrustLevel(int k) {
-  assert(k >= 1 && k <= kMaxThrustLevels && "thrust level");
-  return thrustLevel_[static_cast<std::size_t>(k - 1)];
-}
-double SectionStiffnessTables::thrustLevel(int k) const {
-  assert(k >= 1 && k <= kMaxThrustLevels && "thrust level");
-  return thrustLevel_[static_cast<std::size_t>(k - 1)];
-}
-int& SectionStiffnessTables::tablePointCount(int k, int s) { return pointCount_[PerCurve(k, s)]; }
-int SectionStiffnessTables::tablePointCount(int k, int s) const {
-  return pointCount_[PerCurve(k, s)];
-}
-double& SectionStiffnessTables::tableMoment(int p, int k, int s) {
-  return moment_[PerPoint(p, k, s)];
-}
-const double& SectionStiffnessTables::tableMoment(int p, int k, int s) const {
-  return moment_[PerPoint(p, k, s)];
-}
-double& SectionStiffnessTables::tableBendingStiffness(int p, int k, int s) {
-  return stiffness_[PerPoint(p, k, s)];
-}
-const double& SectionStiffnessTables::tableBendingStiffness(int p, int k, int s) const {
-  return stiffness_[PerPoint(p, k, s)];
-}
-double& SectionStiffnessTables::tableCurvature(int p, int k, int s) {
-  return curvature_[PerPoint(p, k, s)];
-}
-const double& SectionStiffnessTables::tableCurvature(int p, int k, int s) const {
-  return curvature_[PerPoint(p, k, s)];
-}
-double& SectionStiffnessTables::nominalMomentCapacity(int k, int s) {
-  return nominal_[PerCurve(k, s)];
-}
-double SectionStiffnessTables::nominalMomentCapacity(int k, int s) const {
-  return nominal_[PerCurve(k, s)];
+StiffnessCurveTable& SectionStiffnessTables::Writable(int k, int s) {
+  std::unique_ptr<StiffnessCurveTable>& curve = curves_[CurveIndex(k, s)];
+  if (!curve) curve = std::make_unique<StiffnessCurveTable>();
+  return *curve;
 }
 
 void StoreSectionTables(std::span<const MomentCurvatureCurve> curves, int s, UnitSystem units,

@@ -3,6 +3,9 @@
 // the pile solution for EI at a moment and by the LRFD checks for capacities.
 #pragma once
 
+#include <array>
+#include <cassert>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -12,36 +15,68 @@ namespace quorv {
 
 constexpr int kMaxStiffnessSections = 20;
 
+// One stored curve of the tables: its points (1-based in the accessors) and its capacity.
+struct StiffnessCurveTable {
+  int pointCount = 0;
+  double nominalMoment = 0.0;
+  std::array<double, kMaxCurvePoints> moment{};
+  std::array<double, kMaxCurvePoints> stiffness{};
+  std::array<double, kMaxCurvePoints> curvature{};
+};
+// What a curve that was never stored reads as: no points, zero everywhere.
+inline constexpr StiffnessCurveTable kNoStiffnessCurve{};
+
 // Tables for up to 20 sections, 100 thrust levels and 150 points, 1-based and bounds-asserted.
 // Units: in-kips, kip-in^2, rad/in (US customary) or kN-m, kN-m^2, rad/m (SI); the nominal
 // moment capacity is held in lb-in in US customary runs (in-kips times 1000), in kN-m in SI.
+// A curve takes memory when it is first written: a run pays for the curves it stores, not for
+// the full capacity (7 MB), and a curve never written reads as zeros.
 class SectionStiffnessTables {
  public:
-  SectionStiffnessTables();
-
   int thrustLevelCount = 0;
-  double& thrustLevel(int k);
-  double thrustLevel(int k) const;
-  int& tablePointCount(int k, int s);
-  int tablePointCount(int k, int s) const;
-  double& tableMoment(int p, int k, int s);
-  const double& tableMoment(int p, int k, int s) const;
-  double& tableBendingStiffness(int p, int k, int s);
-  const double& tableBendingStiffness(int p, int k, int s) const;
-  double& tableCurvature(int p, int k, int s);
-  const double& tableCurvature(int p, int k, int s) const;
-  double& nominalMomentCapacity(int k, int s);
-  double nominalMomentCapacity(int k, int s) const;
+  double& thrustLevel(int k) { return thrustLevel_[ThrustIndex(k)]; }
+  double thrustLevel(int k) const { return thrustLevel_[ThrustIndex(k)]; }
+  int& tablePointCount(int k, int s) { return Writable(k, s).pointCount; }
+  int tablePointCount(int k, int s) const { return Stored(k, s).pointCount; }
+  double& tableMoment(int p, int k, int s) { return Writable(k, s).moment[PointIndex(p)]; }
+  const double& tableMoment(int p, int k, int s) const {
+    return Stored(k, s).moment[PointIndex(p)];
+  }
+  double& tableBendingStiffness(int p, int k, int s) {
+    return Writable(k, s).stiffness[PointIndex(p)];
+  }
+  const double& tableBendingStiffness(int p, int k, int s) const {
+    return Stored(k, s).stiffness[PointIndex(p)];
+  }
+  double& tableCurvature(int p, int k, int s) { return Writable(k, s).curvature[PointIndex(p)]; }
+  const double& tableCurvature(int p, int k, int s) const {
+    return Stored(k, s).curvature[PointIndex(p)];
+  }
+  double& nominalMomentCapacity(int k, int s) { return Writable(k, s).nominalMoment; }
+  double nominalMomentCapacity(int k, int s) const { return Stored(k, s).nominalMoment; }
 
  private:
-  static std::size_t PerCurve(int k, int s);
-  static std::size_t PerPoint(int p, int k, int s);
-  std::vector<double> thrustLevel_;
-  std::vector<int> pointCount_;
-  std::vector<double> moment_;
-  std::vector<double> stiffness_;
-  std::vector<double> curvature_;
-  std::vector<double> nominal_;
+  static std::size_t ThrustIndex(int k) {
+    assert(k >= 1 && k <= kMaxThrustLevels && "thrust level");
+    return static_cast<std::size_t>(k - 1);
+  }
+  static std::size_t PointIndex(int p) {
+    assert(p >= 1 && p <= kMaxCurvePoints && "curve point");
+    return static_cast<std::size_t>(p - 1);
+  }
+  static std::size_t CurveIndex(int k, int s) {
+    assert(s >= 1 && s <= kMaxStiffnessSections && "section");
+    return static_cast<std::size_t>(s - 1) * kMaxThrustLevels + ThrustIndex(k);
+  }
+  const StiffnessCurveTable& Stored(int k, int s) const {
+    const StiffnessCurveTable* curve = curves_[CurveIndex(k, s)].get();
+    return curve != nullptr ? *curve : kNoStiffnessCurve;
+  }
+  StiffnessCurveTable& Writable(int k, int s);
+
+  std::array<double, kMaxThrustLevels> thrustLevel_{};
+  std::array<std::unique_ptr<StiffnessCurveTable>, kMaxThrustLevels * kMaxStiffnessSections>
+      curves_;
 };
 
 // What the run keeps of the section analysis besides the tables: the thrust levels at which each

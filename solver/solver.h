@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "base/table.h"
 #include "input/problem_state.h"
@@ -507,7 +508,9 @@ struct PileRunState {
 
   int caseCount = 0;  // load cases, or LRFD combinations, of the run
   Table1<CaseResults, kMaxLoadCases> cases;
-  Table1<CaseNodalResults, kMaxLoadCases> nodal;
+  // The nodal results of case c at nodal[c - 1], one entry per case of the run (sized by
+  // PreparePileNodes): 20 kB a case, so the run does not clear room for a hundred.
+  std::vector<CaseNodalResults> nodal;
   double maxTopDeflection = 0.0;  // signed values of largest magnitude over the cases
   double maxTopRotation = 0.0;
 };

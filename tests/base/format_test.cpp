@@ -173,6 +173,42 @@ TEST(FormatRounding, AgreesWithTheExactExpansion) {
   }
 }
 
+// The writer rounds most fields through one integer, x 10^r, exactly when that integer and the
+// scaling fit 64 bits (|r| <= 19); others take a general path. Values on both sides of those
+// limits (quotients about 2^64, 19 to 21 decimals, very large and very small values) and the
+// neighbours of powers of ten, where the decimal exponent first guessed may be one off.
+TEST(FormatRounding, ExactOnBothSidesOfTheIntegerRange) {
+  std::vector<double> values = {1.8446744073709552e19,
+                                1.8446744073709550e19,
+                                9.223372036854775e18,
+                                18.446744073709551,
+                                18.446744073709553,
+                                1.8446744073709551,
+                                0.5,
+                                4503599627370497.0,
+                                9007199254740993.0,
+                                1.2089258196146292e24,
+                                3.0e-19,
+                                1.0e-90,
+                                3.5e95};
+  for (int k = -24; k <= 24; ++k) {
+    const double p = std::pow(10.0, k);
+    values.insert(values.end(), {p, std::nextafter(p, 0.0), std::nextafter(p, 1.0e300),
+                                 p * (1.0 - 0.5e-5), p * 0.99995});
+  }
+  for (const double v : values) {
+    for (const double signed_v : {v, -v}) {
+      for (const int d : {0, 1, 4, 5, 17, 18, 19, 20, 21}) {
+        ASSERT_EQ(ReferenceF(signed_v, d), FormatF0(signed_v, d)) << signed_v << " F0." << d;
+      }
+      for (const int s : {1, 2, 4, 5, 12, 18, 19, 20, 21}) {
+        ASSERT_EQ(ReferenceE(signed_v, s), Trimmed(FormatE(signed_v, 40, s)))
+            << signed_v << " E40." << s;
+      }
+    }
+  }
+}
+
 TEST(FormatI, WidthMinimumDigitsAndOverflow) {
   EXPECT_EQ("07", FormatI(7, 2, 2));
   EXPECT_EQ("   42", FormatI(42, 5));

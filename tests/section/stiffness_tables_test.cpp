@@ -195,5 +195,35 @@ TEST(SectionGivenBendingTables, UserCurveStandsAtItsOwnThrustsInKips) {
   EXPECT_DOUBLE_EQ(t.nominalMomentCapacity(1, 1), 2.0e6);
 }
 
+// The tables take memory curve by curve as they are written: a curve that was never stored
+// (another section, a higher thrust level) reads as empty and zero, next to one that was.
+TEST(SectionStiffnessTables, CurvesNeverStoredReadAsZeros) {
+  PileSection ps;
+  ps.sectionKind = static_cast<int>(SectionKind::Elastic);
+  ps.elasticModulus = 29.0e6;
+  ps.inertiaTop = 1000.0;
+  SectionStiffnessTables t;
+  KindRow(ps.sectionKind)
+      .givenTables(ps, std::vector<double>{0.0, 50.0}, 3, UnitSystem::UsCustomary, &t);
+  const SectionStiffnessTables& read = t;
+  EXPECT_EQ(read.tablePointCount(2, 3), 150);
+  EXPECT_DOUBLE_EQ(read.tableBendingStiffness(150, 2, 3), 29.0e6);
+  const struct {
+    int k, s;
+  } unstored[] = {{3, 3}, {1, 1}, {2, 4}, {kMaxThrustLevels, kMaxStiffnessSections}};
+  for (const auto& c : unstored) {
+    EXPECT_EQ(read.tablePointCount(c.k, c.s), 0) << c.k << " " << c.s;
+    EXPECT_EQ(read.tableMoment(1, c.k, c.s), 0.0);
+    EXPECT_EQ(read.tableCurvature(kMaxCurvePoints, c.k, c.s), 0.0);
+    EXPECT_EQ(read.nominalMomentCapacity(c.k, c.s), 0.0);
+    EXPECT_EQ(InterpolateEIAtMoment(read, c.k, c.s, 100.0), 0.0);
+  }
+  // A write to one point of a new curve leaves the rest of that curve at zero.
+  t.tableMoment(7, 5, 2) = 12.5;
+  EXPECT_EQ(read.tableMoment(7, 5, 2), 12.5);
+  EXPECT_EQ(read.tableMoment(6, 5, 2), 0.0);
+  EXPECT_EQ(read.tablePointCount(5, 2), 0);
+}
+
 }  // namespace
 }  // namespace quorv
