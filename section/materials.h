@@ -47,6 +47,8 @@ ConcreteLaw MakeConcreteLaw(double fc, bool withBars, UnitSystem units);
 //   0 < eps <= eps0: f'c (2x - x^2); eps0 < eps <= 0.0038: straight line to 0.85 f'c;
 //   eps > 0.0038: the residual stress.
 double StressAt(const ConcreteLaw& law, double strain);
+// Tangent modulus d(sigma)/d(eps) of the same branch StressAt takes (0 once cracked or crushed).
+double TangentAt(const ConcreteLaw& law, double strain);
 // True when a tensile strain takes the tension parabola below fr.
 bool CracksInTension(const ConcreteLaw& law, double strain);
 
@@ -56,6 +58,7 @@ struct CoreConcreteLaw {
   ConcreteLaw concrete;
 };
 double StressAt(const CoreConcreteLaw& law, double strain);
+double TangentAt(const CoreConcreteLaw& law, double strain);
 
 // Elastic-perfectly-plastic steel: bars, casing, pipe and core. sigma = E eps within +-Fy.
 struct ElasticPlasticSteel {
@@ -63,6 +66,11 @@ struct ElasticPlasticSteel {
   double Fy = 0.0;  // [stress]
 };
 double StressAt(const ElasticPlasticSteel& law, double strain);
+// E within the elastic range, 0 at or past the yield stress.
+inline double TangentAt(const ElasticPlasticSteel& law, double strain) {
+  const double s = law.E * strain;
+  return s > law.Fy || s < -law.Fy ? 0.0 : law.E;
+}
 inline bool Yields(const ElasticPlasticSteel& law, double strain) {
   const double s = law.E * strain;
   return s >= law.Fy || s <= -law.Fy;
@@ -81,6 +89,7 @@ struct StrandLaw {
   double stressFactor = 1.0;  // 1 for ksi, kKsiToKpa for kPa
 };
 double StressAt(const StrandLaw& law, double strain);
+double TangentAt(const StrandLaw& law, double strain);
 // Modulus of the strand law in ksi: 28500 for the 7-wire strands, 29000 for bars.
 double StrandModulusKsi(SteelLaw law);
 
