@@ -264,25 +264,32 @@ ForcesAround EvaluateForcesAround(const SectionAnalysis& a, const CurveCondition
     bool crackedAtStart[kDepths];
     for (int k = 0; k < kDepths; ++k) crackedAtStart[k] = (depth[k] - h) * phi < law.epsT;
     bool cracked[kDepths] = {crackedAtStart[0], crackedAtStart[1], crackedAtStart[2]};
-    for (int i = 1; i <= kSliceCount; ++i) {
+    // Without a law (f'c not positive) every concrete stress is zero.
+    for (int i = 1; i <= kSliceCount && law.eps0 > 0.0; ++i) {
       const double s = t.sliceCentreDepth(i);
       const double A = t.concreteSliceArea(i);
+      bool restCarryNothing = true;
       for (int k = 0; k < kDepths; ++k) {
         const double eps = phi * (depth[k] - s);
-        double sigma = 0.0;
-        if (eps <= 0.0) {
-          if (!cracked[k]) {
-            if (cond.crackedByAxialTension || CracksInTension(law, eps)) {
-              cracked[k] = true;
-            } else {
-              sigma = StressAt(law, eps);
-            }
-          }
-        } else {
-          sigma = StressAt(law, eps);
+        if (eps > 0.0) {
+          N[k] += StressAt(law, eps) * A;
+          restCarryNothing = false;
+          continue;
+        }
+        if (cracked[k]) continue;
+        // The tension parabola, as the law's own test for cracking and its stress compute it.
+        const double x = -eps / law.eps0;
+        const double sigma = -(law.fc * (2.0 * x - x * x));
+        if (cond.crackedByAxialTension || sigma < law.fr) {
+          cracked[k] = true;
+          continue;
         }
         N[k] += sigma * A;
+        restCarryNothing = false;
       }
+      // Every depth is cracked down to here and the strains only fall below: the remaining
+      // slices add zeros.
+      if (restCarryNothing) break;
     }
     if (a.hasCoreConcrete) {
       bool coreCracked[kDepths] = {crackedAtStart[0], crackedAtStart[1], crackedAtStart[2]};
