@@ -46,20 +46,6 @@ bool CracksInTension(const ConcreteLaw& law, double strain) {
   return -Parabola(law.fc, x) < law.fr;
 }
 
-double StressAt(const ConcreteLaw& law, double strain) {
-  if (law.eps0 <= 0.0) return 0.0;
-  if (strain <= 0.0) {
-    // Tension parabola up to the modulus of rupture; nothing once cracked.
-    const double sigma = -Parabola(law.fc, -strain / law.eps0);
-    return sigma < law.fr ? 0.0 : sigma;
-  }
-  if (strain > kConcreteCrushingStrain) return law.residual;  // crushed
-  const double x = strain / law.eps0;
-  if (x < 1.0) return Parabola(law.fc, x);  // ascending parabola
-  // Straight descending branch from f'c at eps0 to 0.85 f'c at 0.0038.
-  return law.fc - (strain - law.eps0) / (kConcreteCrushingStrain - law.eps0) * 0.15 * law.fc;
-}
-
 double TangentAt(const ConcreteLaw& law, double strain) {
   if (law.eps0 <= 0.0) return 0.0;
   if (strain <= 0.0) {
@@ -90,13 +76,6 @@ double TangentAt(const CoreConcreteLaw& law, double strain) {
   if (strain > kConcreteCrushingStrain) return 0.0;
   const double x = strain / c.eps0;
   return Parabola(c.fc, x) > 0.0 ? ParabolaSlope(c.fc, c.eps0, x) : 0.0;
-}
-
-double StressAt(const ElasticPlasticSteel& law, double strain) {
-  const double sigma = law.E * strain;
-  if (sigma > law.Fy) return law.Fy;
-  if (sigma < -law.Fy) return -law.Fy;
-  return sigma;
 }
 
 double StrandModulusKsi(SteelLaw law) {
