@@ -65,10 +65,15 @@ void BM_MomentCurvatureTenThrusts(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   int points = 0;
-  for (const MomentCurvatureCurve& curve : curves) points += curve.pointCount;
+  int evaluations = 0;  // force sums at one depth, three per central-difference step
+  for (const MomentCurvatureCurve& curve : curves) {
+    points += curve.pointCount;
+    evaluations += curve.searchEvaluations;
+  }
   state.counters["per_curve"] = benchmark::Counter(
       10.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["points"] = points;
+  state.counters["evaluations_per_point"] = static_cast<double>(evaluations) / points;
 }
 BENCHMARK(BM_MomentCurvatureTenThrusts)->Arg(0)->Arg(1)->ArgName("shaft0_square1");
 

@@ -17,6 +17,8 @@ constexpr double kBarModulusKsi = 29000.0;
 
 // Hognestad parabola, f'c (2x - x^2).
 double Parabola(double fc, double x) { return fc * (2.0 * x - x * x); }
+// Its slope in the strain: d/d(eps) of f'c (2x - x^2) with x = eps/eps0.
+double ParabolaSlope(double fc, double eps0, double x) { return fc * (2.0 - 2.0 * x) / eps0; }
 
 }  // namespace
 
@@ -44,18 +46,17 @@ bool CracksInTension(const ConcreteLaw& law, double strain) {
   return -Parabola(law.fc, x) < law.fr;
 }
 
-double StressAt(const ConcreteLaw& law, double strain) {
+double TangentAt(const ConcreteLaw& law, double strain) {
   if (law.eps0 <= 0.0) return 0.0;
   if (strain <= 0.0) {
-    // Tension parabola up to the modulus of rupture; nothing once cracked.
-    const double sigma = -Parabola(law.fc, -strain / law.eps0);
-    return sigma < law.fr ? 0.0 : sigma;
+    // The tension branch is the compression parabola turned about the origin.
+    const double x = -strain / law.eps0;
+    return -Parabola(law.fc, x) < law.fr ? 0.0 : ParabolaSlope(law.fc, law.eps0, x);
   }
-  if (strain > kConcreteCrushingStrain) return law.residual;  // crushed
+  if (strain > kConcreteCrushingStrain) return 0.0;
   const double x = strain / law.eps0;
-  if (x < 1.0) return Parabola(law.fc, x);  // ascending parabola
-  // Straight descending branch from f'c at eps0 to 0.85 f'c at 0.0038.
-  return law.fc - (strain - law.eps0) / (kConcreteCrushingStrain - law.eps0) * 0.15 * law.fc;
+  if (x < 1.0) return ParabolaSlope(law.fc, law.eps0, x);
+  return -0.15 * law.fc / (kConcreteCrushingStrain - law.eps0);
 }
 
 double StressAt(const CoreConcreteLaw& law, double strain) {
@@ -68,11 +69,13 @@ double StressAt(const CoreConcreteLaw& law, double strain) {
   return std::max(0.0, Parabola(c.fc, strain / c.eps0));
 }
 
-double StressAt(const ElasticPlasticSteel& law, double strain) {
-  const double sigma = law.E * strain;
-  if (sigma > law.Fy) return law.Fy;
-  if (sigma < -law.Fy) return -law.Fy;
-  return sigma;
+double TangentAt(const CoreConcreteLaw& law, double strain) {
+  const ConcreteLaw& c = law.concrete;
+  if (c.eps0 <= 0.0) return 0.0;
+  if (strain <= 0.0) return TangentAt(c, strain);
+  if (strain > kConcreteCrushingStrain) return 0.0;
+  const double x = strain / c.eps0;
+  return Parabola(c.fc, x) > 0.0 ? ParabolaSlope(c.fc, c.eps0, x) : 0.0;
 }
 
 double StrandModulusKsi(SteelLaw law) {
@@ -121,6 +124,41 @@ double StressAt(const StrandLaw& law, double strain) {
       return 0.0;
   }
   return sign * sigmaKsi * law.stressFactor;
+}
+
+double TangentAt(const StrandLaw& law, double strain) {
+  const double e = std::fabs(strain);
+  // Past the elastic line the power curves fpu - k/(|eps| - e0) rise with slope k/(|eps| - e0)^2
+  // on either side of zero.
+  double slopeKsi = 0.0;
+  switch (law.law) {
+    case SteelLaw::Pci250:
+      if (strain > -kPci250ElasticLimit && strain <= kPci250ElasticLimit) {
+        return kStrandModulusKsi * law.stressFactor;
+      }
+      slopeKsi = 0.04 / ((e - 0.0064) * (e - 0.0064));
+      break;
+    case SteelLaw::Pci270:
+      if (e <= kPci270ElasticLimit) return kStrandModulusKsi * law.stressFactor;
+      slopeKsi = 0.04 / ((e - 0.007) * (e - 0.007));
+      break;
+    case SteelLaw::Grade300:
+      if (e <= kGrade300ElasticLimit) return kStrandModulusKsi * law.stressFactor;
+      slopeKsi = 0.0835 / ((e - 0.0071) * (e - 0.0071));
+      break;
+    case SteelLaw::Smooth145:
+    case SteelLaw::Smooth160:
+    case SteelLaw::DeformedBars: {
+      const double fpu = law.law == SteelLaw::Smooth145   ? 145.0
+                         : law.law == SteelLaw::Smooth160 ? 160.0
+                                                          : law.fpuKsi;
+      if (e <= fpu / kBarModulusKsi) return kBarModulusKsi * law.stressFactor;
+      return 0.0;
+    }
+    default:
+      return 0.0;
+  }
+  return slopeKsi * law.stressFactor;
 }
 
 }  // namespace quorv

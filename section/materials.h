@@ -46,7 +46,23 @@ ConcreteLaw MakeConcreteLaw(double fc, bool withBars, UnitSystem units);
 //   tension: -f'c (2x - x^2), x = |eps|/eps0, while not below fr, else 0 (cracks);
 //   0 < eps <= eps0: f'c (2x - x^2); eps0 < eps <= 0.0038: straight line to 0.85 f'c;
 //   eps > 0.0038: the residual stress.
-double StressAt(const ConcreteLaw& law, double strain);
+// Inline: the neutral-axis search evaluates it for every slice at three depths per step.
+inline double StressAt(const ConcreteLaw& law, double strain) {
+  if (law.eps0 <= 0.0) return 0.0;
+  if (strain <= 0.0) {
+    // Tension parabola up to the modulus of rupture; nothing once cracked.
+    const double x = -strain / law.eps0;
+    const double sigma = -(law.fc * (2.0 * x - x * x));
+    return sigma < law.fr ? 0.0 : sigma;
+  }
+  if (strain > kConcreteCrushingStrain) return law.residual;  // crushed
+  const double x = strain / law.eps0;
+  if (x < 1.0) return law.fc * (2.0 * x - x * x);  // ascending parabola
+  // Straight descending branch from f'c at eps0 to 0.85 f'c at 0.0038.
+  return law.fc - (strain - law.eps0) / (kConcreteCrushingStrain - law.eps0) * 0.15 * law.fc;
+}
+// Tangent modulus d(sigma)/d(eps) of the same branch StressAt takes (0 once cracked or crushed).
+double TangentAt(const ConcreteLaw& law, double strain);
 // True when a tensile strain takes the tension parabola below fr.
 bool CracksInTension(const ConcreteLaw& law, double strain);
 
@@ -56,13 +72,24 @@ struct CoreConcreteLaw {
   ConcreteLaw concrete;
 };
 double StressAt(const CoreConcreteLaw& law, double strain);
+double TangentAt(const CoreConcreteLaw& law, double strain);
 
 // Elastic-perfectly-plastic steel: bars, casing, pipe and core. sigma = E eps within +-Fy.
 struct ElasticPlasticSteel {
   double E = 0.0;   // [stress]
   double Fy = 0.0;  // [stress]
 };
-double StressAt(const ElasticPlasticSteel& law, double strain);
+inline double StressAt(const ElasticPlasticSteel& law, double strain) {
+  const double sigma = law.E * strain;
+  if (sigma > law.Fy) return law.Fy;
+  if (sigma < -law.Fy) return -law.Fy;
+  return sigma;
+}
+// E within the elastic range, 0 at or past the yield stress.
+inline double TangentAt(const ElasticPlasticSteel& law, double strain) {
+  const double s = law.E * strain;
+  return s > law.Fy || s < -law.Fy ? 0.0 : law.E;
+}
 inline bool Yields(const ElasticPlasticSteel& law, double strain) {
   const double s = law.E * strain;
   return s >= law.Fy || s <= -law.Fy;
@@ -81,6 +108,7 @@ struct StrandLaw {
   double stressFactor = 1.0;  // 1 for ksi, kKsiToKpa for kPa
 };
 double StressAt(const StrandLaw& law, double strain);
+double TangentAt(const StrandLaw& law, double strain);
 // Modulus of the strand law in ksi: 28500 for the 7-wire strands, 29000 for bars.
 double StrandModulusKsi(SteelLaw law);
 

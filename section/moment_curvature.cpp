@@ -250,8 +250,101 @@ double EvaluateSectionForces(const SectionAnalysis& a, const CurveConditions& co
   return N;
 }
 
+ForcesAround EvaluateForcesAround(const SectionAnalysis& a, const CurveConditions& cond, double c,
+                                  double delta, double phi) {
+  // Each depth is summed exactly as EvaluateSectionForces sums it: the same strains, the same
+  // order of the slices and components, so the three forces carry the same bits.
+  constexpr int kDepths = 3;
+  const double depth[kDepths] = {c - delta, c, c + delta};
+  double N[kDepths] = {0.0, 0.0, 0.0};
+  const SliceTable& t = a.slices;
+  const double h = t.sectionDepthH;
+  if (a.concreteShape) {
+    const ConcreteLaw& law = a.concrete;
+    bool crackedAtStart[kDepths];
+    for (int k = 0; k < kDepths; ++k) crackedAtStart[k] = (depth[k] - h) * phi < law.epsT;
+    bool cracked[kDepths] = {crackedAtStart[0], crackedAtStart[1], crackedAtStart[2]};
+    // Without a law (f'c not positive) every concrete stress is zero.
+    for (int i = 1; i <= kSliceCount && law.eps0 > 0.0; ++i) {
+      const double s = t.sliceCentreDepth(i);
+      const double A = t.concreteSliceArea(i);
+      bool restCarryNothing = true;
+      for (int k = 0; k < kDepths; ++k) {
+        const double eps = phi * (depth[k] - s);
+        if (eps > 0.0) {
+          N[k] += StressAt(law, eps) * A;
+          restCarryNothing = false;
+          continue;
+        }
+        if (cracked[k]) continue;
+        // The tension parabola, as the law's own test for cracking and its stress compute it.
+        const double x = -eps / law.eps0;
+        const double sigma = -(law.fc * (2.0 * x - x * x));
+        if (cond.crackedByAxialTension || sigma < law.fr) {
+          cracked[k] = true;
+          continue;
+        }
+        N[k] += sigma * A;
+        restCarryNothing = false;
+      }
+      // Every depth is cracked down to here and the strains only fall below: the remaining
+      // slices add zeros.
+      if (restCarryNothing) break;
+    }
+    if (a.hasCoreConcrete) {
+      bool coreCracked[kDepths] = {crackedAtStart[0], crackedAtStart[1], crackedAtStart[2]};
+      for (int i = 1; i <= kSliceCount; ++i) {
+        const double A = t.coreConcreteSliceArea(i);
+        if (A == 0.0) continue;
+        const double s = t.sliceCentreDepth(i);
+        for (int k = 0; k < kDepths; ++k) {
+          const double eps = phi * (depth[k] - s);
+          double sigma = 0.0;
+          if (eps <= 0.0) {
+            if (!coreCracked[k]) {
+              if (cond.crackedByAxialTension || CracksInTension(law, eps)) {
+                coreCracked[k] = true;
+              } else {
+                sigma = StressAt(a.coreConcrete, eps);
+              }
+            }
+          } else {
+            sigma = StressAt(a.coreConcrete, eps);
+          }
+          N[k] += sigma * A;
+        }
+      }
+    }
+  }
+  // Steel: slices without steel add nothing (a zero product leaves a non-zero sum unchanged, and
+  // a zero sum stays zero).
+  const auto addSteel = [&](const Table1<double, kSliceCount>& area, auto stressAt) {
+    for (int i = 1; i <= kSliceCount; ++i) {
+      const double A = area(i);
+      if (A == 0.0) continue;
+      const double s = t.sliceCentreDepth(i);
+      for (int k = 0; k < kDepths; ++k) N[k] += stressAt(phi * (depth[k] - s)) * A;
+    }
+  };
+  if (a.geometry.barCount > 0) {
+    if (a.strandLaw) {
+      const double pre = cond.strandPrestrain;
+      addSteel(t.barSliceArea, [&](double eps) { return StressAt(a.strand, eps + pre); });
+    } else {
+      addSteel(t.barSliceArea, [&](double eps) { return StressAt(a.bars, eps); });
+    }
+  }
+  if (a.hasCasing) {
+    addSteel(t.casingSliceArea, [&](double eps) { return StressAt(a.casing, eps); });
+  }
+  if (a.hasCoreSteel) {
+    addSteel(t.coreSteelSliceArea, [&](double eps) { return StressAt(a.core, eps); });
+  }
+  return {N[0], N[1], N[2]};
+}
+
 NeutralAxisResult FindNeutralAxis(const SectionAnalysis& a, const CurveConditions& cond, double phi,
-                                  double start, ForceEvaluation* scratch) {
+                                  double start) {
   const double h = a.slices.sectionDepthH;
   const double P = cond.thrust;
   const double delta = a.naDelta;
@@ -261,9 +354,11 @@ NeutralAxisResult FindNeutralAxis(const SectionAnalysis& a, const CurveCondition
   double bestF = 0.0;
   for (int i = 1; i < kMaxNeutralAxisIterations; ++i) {
     r.iterations = i;
-    const double f = EvaluateSectionForces(a, cond, y, phi, scratch) - P;
-    const double fMinus = EvaluateSectionForces(a, cond, y - delta, phi, scratch) - P;
-    const double fPlus = EvaluateSectionForces(a, cond, y + delta, phi, scratch) - P;
+    r.evaluations += 3;
+    const ForcesAround n = EvaluateForcesAround(a, cond, y, delta, phi);
+    const double f = n.centre - P;
+    const double fMinus = n.minus - P;
+    const double fPlus = n.plus - P;
     const double slope = (fPlus - fMinus) / (2.0 * delta);
     if (i == 1 || std::fabs(f) < std::fabs(bestF)) {
       bestY = y;
@@ -283,6 +378,170 @@ NeutralAxisResult FindNeutralAxis(const SectionAnalysis& a, const CurveCondition
       return r;
     }
   }
+  return r;
+}
+
+ForceAndSlope EvaluateForceAndSlope(const SectionAnalysis& a, const CurveConditions& cond, double c,
+                                    double phi) {
+  const SliceTable& t = a.slices;
+  const double h = t.sectionDepthH;
+  double N = 0.0;
+  double K = 0.0;  // sum Et A; dN/dc = phi K
+  if (a.concreteShape) {
+    const ConcreteLaw& law = a.concrete;
+    const bool crackedAtStart = (c - h) * phi < law.epsT;
+    bool cracked = crackedAtStart;
+    for (int i = 1; i <= kSliceCount; ++i) {
+      const double eps = phi * (c - t.sliceCentreDepth(i));
+      if (eps <= 0.0) {
+        if (cracked) continue;
+        if (cond.crackedByAxialTension || CracksInTension(law, eps)) {
+          cracked = true;
+          continue;
+        }
+      }
+      const double A = t.concreteSliceArea(i);
+      N += StressAt(law, eps) * A;
+      K += TangentAt(law, eps) * A;
+    }
+    if (a.hasCoreConcrete) {
+      bool coreCracked = crackedAtStart;
+      for (int i = 1; i <= kSliceCount; ++i) {
+        const double A = t.coreConcreteSliceArea(i);
+        if (A == 0.0) continue;
+        const double eps = phi * (c - t.sliceCentreDepth(i));
+        if (eps <= 0.0) {
+          if (coreCracked) continue;
+          if (cond.crackedByAxialTension || CracksInTension(law, eps)) {
+            coreCracked = true;
+            continue;
+          }
+        }
+        N += StressAt(a.coreConcrete, eps) * A;
+        K += TangentAt(a.coreConcrete, eps) * A;
+      }
+    }
+  }
+  if (a.geometry.barCount > 0) {
+    for (int i = 1; i <= kSliceCount; ++i) {
+      const double A = t.barSliceArea(i);
+      if (A == 0.0) continue;
+      const double eps = phi * (c - t.sliceCentreDepth(i));
+      if (a.strandLaw) {
+        N += StressAt(a.strand, eps + cond.strandPrestrain) * A;
+        K += TangentAt(a.strand, eps + cond.strandPrestrain) * A;
+      } else {
+        N += StressAt(a.bars, eps) * A;
+        K += TangentAt(a.bars, eps) * A;
+      }
+    }
+  }
+  if (a.hasCasing) {
+    for (int i = 1; i <= kSliceCount; ++i) {
+      const double A = t.casingSliceArea(i);
+      if (A == 0.0) continue;
+      const double eps = phi * (c - t.sliceCentreDepth(i));
+      N += StressAt(a.casing, eps) * A;
+      K += TangentAt(a.casing, eps) * A;
+    }
+  }
+  if (a.hasCoreSteel) {
+    for (int i = 1; i <= kSliceCount; ++i) {
+      const double A = t.coreSteelSliceArea(i);
+      if (A == 0.0) continue;
+      const double eps = phi * (c - t.sliceCentreDepth(i));
+      N += StressAt(a.core, eps) * A;
+      K += TangentAt(a.core, eps) * A;
+    }
+  }
+  return {N, phi * K};
+}
+
+namespace {
+
+// The span that the central-difference search from `start` to `root` could cover: start to root,
+// widened by that span on either side (room for the overshoot of its first steps).
+struct SearchReach {
+  double lo = 0.0;
+  double hi = 0.0;
+};
+SearchReach ReachOf(const SectionAnalysis& a, double start, double root) {
+  const double span = std::fabs(root - start) + a.naDelta;
+  return {std::min(start, root) - span, std::max(start, root) + span};
+}
+
+// Whether the top slice could be crushed within the reach: from there on every slice that crushes
+// drops its stress to the residual, and the balances beyond are many.
+bool CrushingWithinReach(const SectionAnalysis& a, double phi, const SearchReach& reach) {
+  return a.concreteShape &&
+         phi * (reach.hi - a.slices.sliceCentreDepth(1)) > kConcreteCrushingStrain;
+}
+
+// N(c) drops where the bottom fibre stops cracking, at c = h + epsT/phi: an intact tension zone
+// pulls with up to fr on every slice. Above that depth N(c) rises on the intact branch, below it on
+// the cracked one, so there is a balance on each side when the thrust lies between the force just
+// above and the force just below. Returns false when the branch opposite `root` has one (or may
+// have: the force is checked one step beyond the jump); costs one pass when the jump is in reach.
+bool OnlyBalanceAcrossCracking(const SectionAnalysis& a, const CurveConditions& cond, double phi,
+                               double root, const SearchReach& reach, int* evaluations) {
+  if (!a.concreteShape || cond.crackedByAxialTension) return true;
+  const double h = a.slices.sectionDepthH;
+  const double cracking = h + a.concrete.epsT / phi;
+  if (cracking < reach.lo || cracking > reach.hi) return true;
+  const auto crackedAt = [&](double c) { return (c - h) * phi < a.concrete.epsT; };
+  const bool rootCracked = crackedAt(root);
+  // A depth just across the jump from the root, on the other branch.
+  double step = 1e-12 * std::max(1.0, std::fabs(cracking));
+  double other = rootCracked ? cracking + step : cracking - step;
+  for (int k = 0; k < 8 && crackedAt(other) == rootCracked; ++k) {
+    step *= 16.0;
+    other = rootCracked ? cracking + step : cracking - step;
+  }
+  if (crackedAt(other) == rootCracked) return false;
+  const double f = EvaluateForceAndSlope(a, cond, other, phi).force - cond.thrust;
+  ++*evaluations;
+  // Intact branch above: its least force is just above the jump. Cracked branch below: its
+  // greatest force is just below the jump.
+  return rootCracked ? f > 0.0 : f < 0.0;
+}
+
+constexpr int kMaxExactSlopeIterations = 8;
+
+}  // namespace
+
+NeutralAxisResult SolveNeutralAxis(const SectionAnalysis& a, const CurveConditions& cond,
+                                   double phi, double previous, double predicted) {
+  const double h = a.slices.sectionDepthH;
+  const double P = cond.thrust;
+  const double start = std::fabs(previous) > h ? h / 2.0 : previous;
+  NeutralAxisResult r;
+  double y = predicted;
+  double lastF = 0.0;
+  for (int i = 1; i <= kMaxExactSlopeIterations; ++i) {
+    const ForceAndSlope fs = EvaluateForceAndSlope(a, cond, y, phi);
+    ++r.evaluations;
+    const double f = fs.force - P;
+    // A flat or rising residual means the depth is not in Newton's reach on a smooth branch.
+    if (!(fs.slope > 0.0) || (i > 1 && std::fabs(f) >= std::fabs(lastF))) break;
+    lastF = f;
+    const double dy = -f / fs.slope;
+    y += dy;
+    if (!std::isfinite(y)) break;
+    if (std::fabs(dy) <= a.naTolerance) {
+      // Where the balance found is the only one within the central-difference search's reach,
+      // that search ends on it too.
+      const SearchReach reach = ReachOf(a, start, y);
+      if (CrushingWithinReach(a, phi, reach)) break;
+      if (!OnlyBalanceAcrossCracking(a, cond, phi, y, reach, &r.evaluations)) break;
+      r.found = true;
+      r.depth = y;
+      r.iterations = i;
+      return r;
+    }
+  }
+  const int spent = r.evaluations;
+  r = FindNeutralAxis(a, cond, phi, previous);
+  r.evaluations += spent;
   return r;
 }
 
@@ -324,6 +583,7 @@ SectionError CurveAtThrust(const SectionAnalysis& a, double thrust, MomentCurvat
   const CurveConditions cond = ConditionsForThrust(a, thrust);
   curve->thrust = thrust;
   curve->pointCount = 0;
+  curve->searchEvaluations = 0;
 
   double baseStep = BaseCurvatureStep(g.units, g.diameter);
   double strainLimit = 0.0;
@@ -342,8 +602,9 @@ SectionError CurveAtThrust(const SectionAnalysis& a, double thrust, MomentCurvat
   bool yielded = false;
   for (int p = 1; p <= kMaxCurvePoints; ++p) {
     phi += CurvatureStepAtPoint(baseStep, p);
-    const NeutralAxisResult na = FindNeutralAxis(a, cond, phi, c, &e);
+    const NeutralAxisResult na = FindNeutralAxis(a, cond, phi, c);
     if (!na.found) return SectionError::NeutralAxisNotFound;
+    curve->searchEvaluations += na.evaluations;
     c = na.depth;
     EvaluateSectionForces(a, cond, c, phi, &e);
 

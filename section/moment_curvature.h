@@ -97,14 +97,44 @@ struct ForceEvaluation {
 double EvaluateSectionForces(const SectionAnalysis& a, const CurveConditions& cond, double c,
                              double phi, ForceEvaluation* e);
 
+// The axial force N(c) and its slope dN/dc = phi sum Et_i A_i at fixed curvature, from one pass
+// over the slices (Et the tangent modulus of the branch each fibre is on; 0 once cracked, crushed
+// or yielded). The force is summed as EvaluateSectionForces sums it, to the same bits.
+struct ForceAndSlope {
+  double force = 0.0;  // [force]
+  double slope = 0.0;  // [force/length]
+};
+ForceAndSlope EvaluateForceAndSlope(const SectionAnalysis& a, const CurveConditions& cond, double c,
+                                    double phi);
+
 struct NeutralAxisResult {
   bool found = false;
   double depth = 0.0;  // [length] below the extreme compression fibre
   int iterations = 0;
+  int evaluations = 0;  // passes over the slices
 };
-// Newton search with central differences for the depth c where N(c) = thrust.
+// N at c - delta, c and c + delta from one pass over the slices, each to the same bits as
+// EvaluateSectionForces gives at that depth.
+struct ForcesAround {
+  double minus = 0.0;
+  double centre = 0.0;
+  double plus = 0.0;
+};
+ForcesAround EvaluateForcesAround(const SectionAnalysis& a, const CurveConditions& cond, double c,
+                                  double delta, double phi);
+
+// Newton search with central differences for the depth c where N(c) = thrust. The curves use it:
+// its stopping depth, to the last bit, is what the stored results were computed from.
 NeutralAxisResult FindNeutralAxis(const SectionAnalysis& a, const CurveConditions& cond, double phi,
-                                  double start, ForceEvaluation* scratch);
+                                  double start);
+
+// The neutral axis of one curvature point: Newton's method with the exact slope, started from a
+// predicted depth, ending on the same step-size test as FindNeutralAxis. N(c) jumps where the
+// bottom fibre cracks and where the top fibres crush; where such a jump lies in the reach of the
+// central-difference search started from `previous` (the depth of the previous point), that
+// search decides which balance it finds, so it is run as it is.
+NeutralAxisResult SolveNeutralAxis(const SectionAnalysis& a, const CurveConditions& cond,
+                                   double phi, double previous, double predicted);
 
 // Curvature increments: the base step from the section size, doubled from point 40, times 8
 // from point 80 and times 48 from point 120.
@@ -133,6 +163,7 @@ struct MomentCurvatureCurve {
   double strainAtNominalMoment = 0.0;
   bool nominalMomentBelowStrain = false;  // warning -355 applies to this curve
   bool tooManyPoints = false;             // warning -305 applies (concrete, 150 points, P >= 0)
+  int searchEvaluations = 0;              // passes over the slices of the neutral-axis searches
 };
 
 // Nominal moment of a curve: for concrete sections the moment at a top-fibre strain of 0.003,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "section/section.h"
@@ -121,6 +122,77 @@ TEST(SectionSteelLaws, ElasticPerfectlyPlastic) {
   EXPECT_FALSE(Yields(bar, 0.002));
   EXPECT_TRUE(Yields(bar, 0.0021));
   EXPECT_TRUE(Yields(bar, -0.0021));
+}
+
+// The tangent modulus of each law against a central difference of its stress, on every branch
+// (away from the branch ends, where the stress has a kink or a jump).
+TEST(SectionMaterialTangents, MatchTheSlopeOfTheStressOnEveryBranch) {
+  const ConcreteLaw concrete = MakeConcreteLaw(4.0, true, UnitSystem::UsCustomary);
+  const CoreConcreteLaw core{concrete};
+  const ElasticPlasticSteel bar{29000.0, 60.0};
+  const StrandLaw pci250{SteelLaw::Pci250, 250, 1.0};
+  const StrandLaw pci270{SteelLaw::Pci270, 270, kKsiToKpa};
+  const StrandLaw grade300{SteelLaw::Grade300, 300, 1.0};
+  const StrandLaw deformed{SteelLaw::DeformedBars, 157.0, 1.0};
+  struct Case {
+    const char* name;
+    double (*stress)(const void*, double);
+    double (*tangent)(const void*, double);
+    const void* law;
+    double strain;
+  };
+  auto concreteStress = [](const void* l, double e) {
+    return StressAt(*static_cast<const ConcreteLaw*>(l), e);
+  };
+  auto concreteTangent = [](const void* l, double e) {
+    return TangentAt(*static_cast<const ConcreteLaw*>(l), e);
+  };
+  auto coreStress = [](const void* l, double e) {
+    return StressAt(*static_cast<const CoreConcreteLaw*>(l), e);
+  };
+  auto coreTangent = [](const void* l, double e) {
+    return TangentAt(*static_cast<const CoreConcreteLaw*>(l), e);
+  };
+  auto barStress = [](const void* l, double e) {
+    return StressAt(*static_cast<const ElasticPlasticSteel*>(l), e);
+  };
+  auto barTangent = [](const void* l, double e) {
+    return TangentAt(*static_cast<const ElasticPlasticSteel*>(l), e);
+  };
+  auto strandStress = [](const void* l, double e) {
+    return StressAt(*static_cast<const StrandLaw*>(l), e);
+  };
+  auto strandTangent = [](const void* l, double e) {
+    return TangentAt(*static_cast<const StrandLaw*>(l), e);
+  };
+  const Case cases[] = {
+      {"concrete tension", concreteStress, concreteTangent, &concrete, -0.00005},
+      {"concrete cracked", concreteStress, concreteTangent, &concrete, -0.0003},
+      {"concrete ascending", concreteStress, concreteTangent, &concrete, 0.0012},
+      {"concrete descending", concreteStress, concreteTangent, &concrete, 0.0030},
+      {"concrete crushed", concreteStress, concreteTangent, &concrete, 0.0045},
+      {"core concrete ascending", coreStress, coreTangent, &core, 0.0025},
+      {"core concrete tension", coreStress, coreTangent, &core, -0.00005},
+      {"bar elastic", barStress, barTangent, &bar, -0.0015},
+      {"bar yielded", barStress, barTangent, &bar, 0.003},
+      {"PCI 250 elastic", strandStress, strandTangent, &pci250, -0.005},
+      {"PCI 250 power curve", strandStress, strandTangent, &pci250, -0.009},
+      {"PCI 270 power curve, kPa", strandStress, strandTangent, &pci270, 0.012},
+      {"grade 300 power curve", strandStress, strandTangent, &grade300, 0.0095},
+      {"deformed bar elastic", strandStress, strandTangent, &deformed, 0.004},
+      {"deformed bar at fpu", strandStress, strandTangent, &deformed, -0.007},
+  };
+  for (const Case& c : cases) {
+    const double d = 1e-8;
+    const double slope = (c.stress(c.law, c.strain + d) - c.stress(c.law, c.strain - d)) / (2 * d);
+    EXPECT_NEAR(c.tangent(c.law, c.strain), slope, 1e-5 * std::max(1.0, std::fabs(slope)))
+        << c.name;
+  }
+  // Hand values: 2 f'c / eps0 at zero strain, 0 past fracture and yield.
+  EXPECT_NEAR(TangentAt(concrete, 1e-12), 2.0 * 4.0 / concrete.eps0, 1e-4);
+  EXPECT_EQ(TangentAt(concrete, -0.0003), 0.0);
+  EXPECT_EQ(TangentAt(bar, 0.003), 0.0);
+  EXPECT_EQ(TangentAt(pci270, 0.005), 28500.0 * kKsiToKpa);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -145,6 +146,134 @@ TEST(SectionMomentCurvature, EveryPointIsInEquilibriumWithTheThrust) {
       EXPECT_DOUBLE_EQ(c.bendingStiffness(p), c.moment(p) / c.curvature(p));
     }
   }
+}
+
+PileSection ShaftWithCasing() {
+  PileSection in = DrilledShaft(36.0, 12, 1.128, 1.0);
+  in.sectionKind = static_cast<int>(SectionKind::ShaftWithCasing);
+  in.steelWallThickness = 0.5;
+  in.steelYieldStress = 36.0 * testing::kPsiPerKsi;
+  in.steelModulus = 29000.0 * testing::kPsiPerKsi;
+  return in;
+}
+
+// Curves of many kinds and thrusts, through cracking, yield, the strand power curves, crushing
+// and a thrust that cracks the whole section.
+struct SearchCase {
+  std::string name;
+  PileSection in;
+  double thrust;
+};
+std::vector<SearchCase> SearchCases() {
+  return {
+      {"shaft, 0", DrilledShaft(36.0, 12, 1.128, 1.0), 0.0},
+      {"shaft, 150 kips", DrilledShaft(36.0, 12, 1.128, 1.0), 150.0},
+      {"shaft, 1200 kips", DrilledShaft(36.0, 12, 1.128, 1.0), 1200.0},
+      {"shaft, -200 kips", DrilledShaft(36.0, 12, 1.128, 1.0), -200.0},
+      {"cased shaft, 300 kips", ShaftWithCasing(), 300.0},
+      {"casing and filled core, 500 kips", CasedShaftWithCore(), 500.0},
+      {"pipe, 300 kips", SteelPipe(24.0, 0.5), 300.0},
+      {"square prestressed, 0", SquarePrestressed(16.0, 12, 2.0), 0.0},
+      {"square prestressed, 400 kips", SquarePrestressed(16.0, 12, 2.0), 400.0},
+      {"octagon with void, 200 kips", OctagonWithVoid(), 200.0},
+  };
+}
+
+TEST(SectionNeutralAxisSearch, OnePassGivesTheForcesToTheBitAndTheSlope) {
+  for (const SearchCase& k : SearchCases()) {
+    const SectionAnalysis a =
+        InitializeSectionAnalysis(PrepareSection(k.in, kUs, BarPositions::FromPattern));
+    ASSERT_EQ(a.error, SectionError::None) << k.name;
+    const CurveConditions cond = ConditionsForThrust(a, k.thrust);
+    const double h = a.slices.sectionDepthH;
+    ForceEvaluation e;
+    // Uncracked, cracked, yielded and partly crushed states.
+    for (const double phi : {2e-6, 1e-5, 1e-4, 4e-4}) {
+      for (const double c : {0.13 * h, 0.41 * h, 0.77 * h, 1.3 * h}) {
+        const ForceAndSlope fs = EvaluateForceAndSlope(a, cond, c, phi);
+        EXPECT_EQ(fs.force, EvaluateSectionForces(a, cond, c, phi, &e))
+            << k.name << " phi " << phi << " c " << c;
+        // The three forces of a central difference, with a step across which the bottom fibre
+        // may crack and the top slice crush.
+        const double delta = 0.01 * h;
+        const ForcesAround n = EvaluateForcesAround(a, cond, c, delta, phi);
+        EXPECT_EQ(n.minus, EvaluateSectionForces(a, cond, c - delta, phi, &e)) << k.name;
+        EXPECT_EQ(n.centre, EvaluateSectionForces(a, cond, c, phi, &e)) << k.name;
+        EXPECT_EQ(n.plus, EvaluateSectionForces(a, cond, c + delta, phi, &e)) << k.name;
+        // The slope against a central difference where no fibre changes branch in between.
+        const double d = 1e-6;
+        const bool crackingBetween =
+            ((c - d - h) * phi < a.concrete.epsT) != ((c + d - h) * phi < a.concrete.epsT);
+        if (a.concreteShape && crackingBetween) continue;
+        const double slope = (EvaluateSectionForces(a, cond, c + d, phi, &e) -
+                              EvaluateSectionForces(a, cond, c - d, phi, &e)) /
+                             (2 * d);
+        EXPECT_NEAR(fs.slope, slope, 1e-4 * std::max(1.0, std::fabs(slope)))
+            << k.name << " phi " << phi << " c " << c;
+      }
+    }
+  }
+}
+
+// The exact-slope search must find, at every point, the depth the central-difference search of
+// the curve finds from the previous point's depth (the output prints the depth to 1e-7 in and
+// the moment to ten digits), and do it in a few passes over the slices.
+TEST(SectionNeutralAxisSearch, ExactSlopeSearchFindsTheDepthOfTheCurveAtEveryPoint) {
+  for (const SearchCase& k : SearchCases()) {
+    const SectionAnalysis a =
+        InitializeSectionAnalysis(PrepareSection(k.in, kUs, BarPositions::FromPattern));
+    ASSERT_EQ(a.error, SectionError::None) << k.name;
+    MomentCurvatureCurve c;
+    testing::CollectingDiagnostics diag;
+    ASSERT_TRUE(ComputeMomentCurvatureCurve(a, k.thrust, &c, diag)) << k.name;
+    const CurveConditions cond = ConditionsForThrust(a, k.thrust);
+    double previous = a.slices.sectionDepthH / 2.0;
+    int evaluations = 0;
+    for (int p = 1; p <= c.pointCount; ++p) {
+      double predicted = previous;
+      if (p >= 3 && c.runMessage(p - 1)[0] == c.runMessage(p - 2)[0]) {
+        const double steps =
+            (c.curvature(p) - c.curvature(p - 1)) / (c.curvature(p - 1) - c.curvature(p - 2));
+        predicted = previous + (previous - c.naDepth(p - 2)) * steps;
+      }
+      const NeutralAxisResult na = SolveNeutralAxis(a, cond, c.curvature(p), previous, predicted);
+      ASSERT_TRUE(na.found) << k.name << " point " << p;
+      EXPECT_NEAR(na.depth, c.naDepth(p), 1e-11 * std::max(1.0, std::fabs(c.naDepth(p))))
+          << k.name << " point " << p;
+      evaluations += na.evaluations;
+      previous = c.naDepth(p);
+    }
+    EXPECT_LE(evaluations, 4 * c.pointCount) << k.name;
+  }
+}
+
+// Just before the shaft cracks there are two balances: one with the tension zone intact, one
+// cracked below the cracking depth. A prediction in the cracked branch must not pull the search
+// away from the balance the search from the previous depth finds.
+TEST(SectionNeutralAxisSearch, KeepsTheBalanceOfThePreviousBranchWhereTwoExist) {
+  const SectionAnalysis a = InitializeSectionAnalysis(
+      PrepareSection(DrilledShaft(36.0, 12, 1.128, 1.0), kUs, BarPositions::FromPattern));
+  ASSERT_EQ(a.error, SectionError::None);
+  const double thrust = 150.0;
+  MomentCurvatureCurve c;
+  testing::CollectingDiagnostics diag;
+  ASSERT_TRUE(ComputeMomentCurvatureCurve(a, thrust, &c, diag));
+  int last = 0;  // the last point before the section cracks
+  for (int p = 2; p <= c.pointCount && last == 0; ++p) {
+    if (c.runMessage(p)[0] == 'C') last = p - 1;
+  }
+  ASSERT_GT(last, 1);
+  const CurveConditions cond = ConditionsForThrust(a, thrust);
+  const double phi = c.curvature(last);
+  const double cracking = a.slices.sectionDepthH + a.concrete.epsT / phi;
+  ASSERT_GT(c.naDepth(last), cracking);
+  ForceEvaluation e;
+  const NeutralAxisResult cracked = FindNeutralAxis(a, cond, phi, cracking - 3.0);
+  ASSERT_TRUE(cracked.found);
+  ASSERT_LT(cracked.depth, cracking);  // the second balance exists
+  const NeutralAxisResult na = SolveNeutralAxis(a, cond, phi, c.naDepth(last - 1), cracked.depth);
+  ASSERT_TRUE(na.found);
+  EXPECT_NEAR(na.depth, c.naDepth(last), 1e-11 * c.naDepth(last));
 }
 
 TEST(SectionMomentCurvature, PrestressedSectionStopsWhenTheTensileZoneIsDeep) {

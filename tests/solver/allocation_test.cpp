@@ -14,8 +14,11 @@
 #include "gtest/gtest.h"
 #include "input/read_harness.h"
 #include "input/soil_profile.h"
+#include "section/moment_curvature.h"
+#include "section/section_fixtures.h"
 #include "solver/beam_closed_form.h"
 #include "solver/solver.h"
+#include "support/collecting_diagnostics.h"
 
 namespace {
 std::atomic<long> gAllocations{0};
@@ -167,6 +170,23 @@ TEST(SolverAllocation, CriticalThrustOfTheLinearisedPileAllocatesNothing) {
   const CriticalThrust t = CriticalThrustOf(*pile, 1.0e3);
   const long after = gAllocations.load();
   EXPECT_EQ(CriticalVerdict::Found, t.verdict);
+  EXPECT_EQ(before, after);
+}
+
+// The neutral-axis searches of a moment-curvature curve: a drilled shaft through cracking,
+// yield and crushing.
+TEST(SolverAllocation, MomentCurvatureCurveAllocatesNothing) {
+  const SectionAnalysis a =
+      InitializeSectionAnalysis(PrepareSection(testing::DrilledShaft(36.0, 12, 1.128, 1.0),
+                                               UnitSystem::UsCustomary, BarPositions::FromPattern));
+  ASSERT_EQ(a.error, SectionError::None);
+  auto curve = std::make_unique<MomentCurvatureCurve>();
+  testing::CollectingDiagnostics diag;
+  const long before = gAllocations.load();
+  const bool ok = ComputeMomentCurvatureCurve(a, 150.0, curve.get(), diag);
+  const long after = gAllocations.load();
+  ASSERT_TRUE(ok);
+  EXPECT_GT(curve->pointCount, 40);
   EXPECT_EQ(before, after);
 }
 
