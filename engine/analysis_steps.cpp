@@ -107,18 +107,7 @@ class EngineWorkCaseRunner : public WorkCaseRunner {
       r.end = WorkCaseEnd::Failed;
       return r;
     }
-    RecoverPileResponse(s.nodes, s.conditions, s.solution, &s.response);
-    const PileResponse& response = s.response;
-    r.end = WorkCaseEnd::Converged;
-    r.topDeflection = s.solution.y(1);
-    r.topRotation = response.headSlope;
-    r.topShear = response.V(1);
-    r.topMoment = response.M(1);
-    r.maxMoment = response.caseMaxima.maxMoment;
-    r.maxShear = response.caseMaxima.maxShear;
-    r.depthOfMaxMoment = response.caseMaxima.depthOfMaxMoment;
-    r.depthOfMaxShear = response.caseMaxima.depthOfMaxShear;
-    return r;
+    return ConvergedWorkCaseResult(s, r.iterations);
   }
 
  private:
@@ -201,6 +190,23 @@ StiffnessBasis StiffnessBasisOf(RunContext& run) {
 }
 
 }  // namespace
+
+WorkCaseResult ConvergedWorkCaseResult(PileRunState& s, int iterations) {
+  RecoverPileResponse(s.nodes, s.conditions, s.solution, &s.response);
+  const PileResponse& response = s.response;
+  WorkCaseResult r;
+  r.end = WorkCaseEnd::Converged;
+  r.iterations = iterations;
+  r.topDeflection = s.solution.y(1);
+  r.topRotation = response.headSlope;
+  r.topShear = response.V(1);
+  r.topMoment = response.M(1);
+  r.maxMoment = response.caseMaxima.maxMoment;
+  r.maxShear = response.caseMaxima.maxShear;
+  r.depthOfMaxMoment = response.caseMaxima.depthOfMaxMoment;
+  r.depthOfMaxShear = response.caseMaxima.depthOfMaxShear;
+  return r;
+}
 
 bool ComputePileHeadStiffnessMatrix(RunContext& run) {
   if (run.failed() || !run.pile || run.pile->caseCount < 1) return !run.failed();

@@ -3,9 +3,14 @@
 // embedment length.
 #pragma once
 
+#include "analyses/analyses.h"
 #include "engine/run_context.h"
 
 namespace quorv {
+
+// The head and maximum results of the converged solution in `s`, recovered from its
+// deflections, as every work case (stiffness, pushover, buckling, length trials) keeps them.
+WorkCaseResult ConvergedWorkCaseResult(PileRunState& s, int iterations);
 
 // Each returns false when an error was recorded. When its option is off, the pushover and
 // buckling steps write their empty plot lines.

@@ -4,6 +4,7 @@
 #include "engine/length_study_steps.h"
 
 #include "analyses/length_study.h"
+#include "engine/analysis_steps.h"
 #include "engine/pile_steps.h"
 #include "report/length_study_report.h"
 
@@ -88,18 +89,7 @@ class EngineLengthRunner : public PileLengthRunner {
         r.end = WorkCaseEnd::Failed;
         return r;
     }
-    RecoverPileResponse(s.nodes, s.conditions, s.solution, &s.response);
-    const PileResponse& response = s.response;
-    r.end = WorkCaseEnd::Converged;
-    r.topDeflection = s.solution.y(1);
-    r.topRotation = response.headSlope;
-    r.topShear = response.V(1);
-    r.topMoment = response.M(1);
-    r.maxMoment = response.caseMaxima.maxMoment;
-    r.maxShear = response.caseMaxima.maxShear;
-    r.depthOfMaxMoment = response.caseMaxima.depthOfMaxMoment;
-    r.depthOfMaxShear = response.caseMaxima.depthOfMaxShear;
-    return r;
+    return ConvergedWorkCaseResult(s, r.iterations);
   }
 
  private:

@@ -228,34 +228,63 @@ void WritePairLines(OutputChannel& r, const ProblemState& problem, const LrfdPai
   r.Put(section);
 }
 
-void WriteGreatestMoment(OutputChannel& r, const ProblemState& problem, const LrfdEvaluation& e) {
-  const LrfdPair& pair = e.greatestMoment;
-  if (pair.combination == 0) return;
-  const LrfdActionCheck& a = e.checks(pair.combination)(pair.section).moment;
+// The texts of a greatest-fraction block: moment and shear differ only in these.
+struct GreatestBlockText {
+  std::string_view title;
+  std::string_view nodeLabel, depthLabel, developedLabel, capacityLabel, fractionLabel;
+  int decimals;  // of the developed action and the capacity
+  std::string_view unitUs, unitSi, metres;
+};
+
+constexpr GreatestBlockText kGreatestMomentText{
+    "The load case and pile section with the greatest level of developed moment ",
+    "Node Number of Max. Developed Moment  = ",
+    "Depth of Maximum Developed Moment     = ",
+    "Maximum Developed Bending Moment      = ",
+    "Factored Moment Capacity at Node      = ",
+    "Fraction of Allowable Moment Capacity = ",
+    0,
+    " in-lbs",
+    " kN-m",
+    " m"};
+constexpr GreatestBlockText kGreatestShearText{
+    "The load case and pile section with the greatest level of developed shear ",
+    "Node Number of Maximum Shear Force    = ",
+    "Depth of Maximum Developed Shear      = ",
+    "Maximum Developed Shear Force         = ",
+    "Factored Shear Capacity at Node       = ",
+    "Fraction of Allowable Shear Capacity  = ",
+    2,
+    " lbs",
+    " kN ",
+    " m "};
+
+void WriteGreatestBlock(OutputChannel& r, const ProblemState& problem, const LrfdPair& pair,
+                        const LrfdActionCheck& a, const GreatestBlockText& t) {
   const bool us = problem.options.IUNITS != kUnitsSi;
-  const std::string_view unit = us ? " in-lbs" : " kN-m";
+  const std::string_view unit = us ? t.unitUs : t.unitSi;
   r.Blank();
   r.Blank();
-  r.Put("The load case and pile section with the greatest level of developed moment ");
+  r.Put(t.title);
   r.Put("capacity:");
   r.Blank();
   WritePairLines(r, problem, pair);
-  r.Put(Line().A("Node Number of Max. Developed Moment  = ").I0(a.node));
+  r.Put(Line().A(t.nodeLabel).I0(a.node));
   r.Put(Line()
-            .A("Depth of Maximum Developed Moment     = ")
+            .A(t.depthLabel)
             .F(15, 2, DepthInReportUnits(a.depth, us))
-            .A(us ? " ft" : " m"));
-  r.Put(Line().A("Maximum Developed Bending Moment      = ").F(15, 0, a.developed).A(unit));
+            .A(us ? std::string_view(" ft") : t.metres));
+  r.Put(Line().A(t.developedLabel).F(15, t.decimals, a.developed).A(unit));
   Line capacity;
-  capacity.A("Factored Moment Capacity at Node      = ");
+  capacity.A(t.capacityLabel);
   if (a.capacity == LrfdCapacity::Finite) {
-    capacity.F(15, 0, a.factoredCapacity).A(unit);
+    capacity.F(15, t.decimals, a.factoredCapacity).A(unit);
   } else {
     capacity.A(a.capacity == LrfdCapacity::Infinite ? "Infinite" : "N/A");
   }
   r.Put(capacity);
   Line fraction;
-  fraction.A("Fraction of Allowable Moment Capacity = ");
+  fraction.A(t.fractionLabel);
   if (a.capacity == LrfdCapacity::Finite) {
     fraction.F(10, 4, a.fraction);
   } else {
@@ -264,40 +293,18 @@ void WriteGreatestMoment(OutputChannel& r, const ProblemState& problem, const Lr
   r.Put(fraction);
 }
 
+void WriteGreatestMoment(OutputChannel& r, const ProblemState& problem, const LrfdEvaluation& e) {
+  const LrfdPair& pair = e.greatestMoment;
+  if (pair.combination == 0) return;
+  WriteGreatestBlock(r, problem, pair, e.checks(pair.combination)(pair.section).moment,
+                     kGreatestMomentText);
+}
+
 void WriteGreatestShear(OutputChannel& r, const ProblemState& problem, const LrfdEvaluation& e) {
   const LrfdPair& pair = e.greatestShear;
   if (pair.combination == 0) return;
-  const LrfdActionCheck& a = e.checks(pair.combination)(pair.section).shear;
-  const bool us = problem.options.IUNITS != kUnitsSi;
-  const std::string_view unit = us ? " lbs" : " kN ";
-  r.Blank();
-  r.Blank();
-  r.Put("The load case and pile section with the greatest level of developed shear ");
-  r.Put("capacity:");
-  r.Blank();
-  WritePairLines(r, problem, pair);
-  r.Put(Line().A("Node Number of Maximum Shear Force    = ").I0(a.node));
-  r.Put(Line()
-            .A("Depth of Maximum Developed Shear      = ")
-            .F(15, 2, DepthInReportUnits(a.depth, us))
-            .A(us ? " ft" : " m "));
-  r.Put(Line().A("Maximum Developed Shear Force         = ").F(15, 2, a.developed).A(unit));
-  Line capacity;
-  capacity.A("Factored Shear Capacity at Node       = ");
-  if (a.capacity == LrfdCapacity::Finite) {
-    capacity.F(15, 2, a.factoredCapacity).A(unit);
-  } else {
-    capacity.A(a.capacity == LrfdCapacity::Infinite ? "Infinite" : "N/A");
-  }
-  r.Put(capacity);
-  Line fraction;
-  fraction.A("Fraction of Allowable Shear Capacity  = ");
-  if (a.capacity == LrfdCapacity::Finite) {
-    fraction.F(10, 4, a.fraction);
-  } else {
-    fraction.A("N/A");
-  }
-  r.Put(fraction);
+  WriteGreatestBlock(r, problem, pair, e.checks(pair.combination)(pair.section).shear,
+                     kGreatestShearText);
 }
 
 }  // namespace

@@ -13,10 +13,12 @@
 #include "base/format.h"
 #include "solver/beam_closed_form.h"
 #include "support/memory_platform.h"
+#include "support/plot_lines.h"
 
 namespace quorv {
 namespace {
 
+using testing::PlotNumbers;
 using testing::RunInputText;
 
 // Steel pipe 914 x 19 mm, E = 200 GPa (EI = 1.0703E6 kN-m2), L0 = 30 m, on an elastic subgrade
@@ -36,23 +38,6 @@ std::string ElasticPileInput(const std::string& options, const std::string& load
 
 constexpr double kEI = 200e6 * 5.3515e-3;  // [kN-m2]
 constexpr double kEs = 20000.0 * 0.914;    // [kN/m2]
-
-// The numbers of the plot lines whose label starts with `label`.
-std::vector<std::vector<double>> PlotNumbers(const std::string& plot, const std::string& label) {
-  std::vector<std::vector<double>> rows;
-  std::istringstream in(plot);
-  std::string line;
-  while (std::getline(in, line)) {
-    const std::size_t at = line.find(label);
-    if (at == std::string::npos) continue;
-    std::istringstream numbers(line.substr(0, at));
-    std::vector<double> row;
-    double v = 0.0;
-    while (numbers >> v) row.push_back(v);
-    rows.push_back(row);
-  }
-  return rows;
-}
 
 // The text without the lines that contain `part`.
 std::string WithoutLines(const std::string& text, const std::string& part) {
