@@ -23,7 +23,16 @@ FORBIDDEN = {
     "analyses": {"engine", "cli", "report"},
     "report": {"engine", "cli"},
     "engine": {"cli"},
+    # The data interfaces sit on the engine: the public API (include/, api/), the Python module
+    # (python/) and the pictures (html/). Nothing of the engine core may reach them.
+    "api": {"cli", "python"},
+    "html": {"cli", "python"},
 }
+# The layers around the engine core: no folder of the core may reach any of them.
+OUTER = {"api", "include", "python", "html", "cli"}
+for _folder in ("base", "input", "pycurves", "section", "solver", "analyses", "report", "engine"):
+    FORBIDDEN[_folder] = FORBIDDEN[_folder] | OUTER
+
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 

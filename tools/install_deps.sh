@@ -4,15 +4,30 @@
 #   tools/install_deps.sh               the compiler and CMake (the program and the library)
 #   tools/install_deps.sh --tests       also GoogleTest, the locales the tests run under and Python
 #   tools/install_deps.sh --benchmarks  also Google Benchmark
+#   tools/install_deps.sh --api         the JSON library, pybind11 and Debian's Python with numpy,
+#                                       pytest and jsonschema (the data interfaces and their tests)
+#   tools/install_deps.sh --sweeps      Dask distributed and pandas (parametric studies)
+#   tools/install_deps.sh --browser     Chromium, ChromeDriver and Selenium (the HTML report's test)
+#   tools/install_deps.sh --windows     the mingw-w64 cross compilers and wine (the Windows build)
+#   tools/install_deps.sh --all         everything above (what the README's test command needs)
 # Packages come from the machine's apt sources, as root or through sudo.
 set -euo pipefail
 
 tests=0
 benchmarks=0
+api=0
+sweeps=0
+browser=0
+windows=0
 for arg in "$@"; do
   case "$arg" in
     --tests) tests=1 ;;
     --benchmarks) benchmarks=1 ;;
+    --api) api=1 ;;
+    --sweeps) sweeps=1 ;;
+    --browser) browser=1 ;;
+    --windows) windows=1 ;;
+    --all) tests=1; benchmarks=1; api=1; sweeps=1; browser=1; windows=1 ;;
     *) echo "install_deps.sh: unknown option $arg" >&2; exit 2 ;;
   esac
 done
@@ -30,6 +45,32 @@ if [ "$tests" = 1 ]; then
 fi
 if [ "$benchmarks" = 1 ]; then
   [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
+fi
+# Python packages come from Debian and live beside Debian's interpreter, /usr/bin/python3.
+has_py() { /usr/bin/python3 -c "import $1" >/dev/null 2>&1; }
+if [ "$api" = 1 ]; then
+  [ -f /usr/include/nlohmann/json.hpp ] || need+=(nlohmann-json3-dev)
+  [ -f /usr/include/pybind11/pybind11.h ] || need+=(pybind11-dev)
+  [ -x /usr/bin/python3 ] && [ -n "$(ls /usr/include/python3*/Python.h 2>/dev/null)" ] \
+    || need+=(python3-dev)
+  has_py numpy || need+=(python3-numpy)
+  has_py pytest || need+=(python3-pytest)
+  has_py jsonschema || need+=(python3-jsonschema)
+fi
+if [ "$sweeps" = 1 ]; then
+  has_py distributed || need+=(python3-distributed)
+  has_py pandas || need+=(python3-pandas)
+fi
+if [ "$browser" = 1 ]; then
+  command -v npm >/dev/null 2>&1 || need+=(npm)
+  [ -x /usr/bin/chromium ] || need+=(chromium)
+  [ -x /usr/bin/chromedriver ] || need+=(chromium-driver)
+  has_py selenium || need+=(python3-selenium)
+fi
+if [ "$windows" = 1 ]; then
+  command -v x86_64-w64-mingw32-g++ >/dev/null 2>&1 || need+=(g++-mingw-w64-x86-64)
+  command -v i686-w64-mingw32-g++ >/dev/null 2>&1 || need+=(g++-mingw-w64-i686)
+  command -v wine64 >/dev/null 2>&1 || [ -x /usr/lib/wine/wine64 ] || need+=(wine64)
 fi
 [ ${#need[@]} -eq 0 ] && exit 0
 

@@ -8,7 +8,7 @@ if [ "${QUORV_SANITIZE:-0}" = 1 ]; then
   dir=build-asan
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DQUORV_SANITIZE=ON -DQUORV_BENCHMARKS=OFF >/dev/null
 else
-  ./tools/install_deps.sh --tests --benchmarks
+  ./tools/install_deps.sh --all
   dir=build
   cmake -S . -B "$dir" -DQUORV_BENCHMARKS=ON >/dev/null
 fi
