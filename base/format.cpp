@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 
 namespace quorv {
@@ -213,6 +214,15 @@ bool RoundScaled(double x, int r, std::uint64_t* q) {
     return true;
   }
   const std::uint64_t p = kPow10[-r];
+  if (e >= 0 && e <= 10) {
+    // m 2^e below 2^64: one 64-bit division.
+    const std::uint64_t n = m << e;
+    std::uint64_t whole = n / p;
+    const std::uint64_t rest = n - whole * p;
+    if (rest >= p - rest) ++whole;
+    *q = whole;
+    return true;
+  }
   if (e >= 0) {
     if (e > 74) return false;
     const Unsigned128 n = static_cast<Unsigned128>(m) << e;
@@ -255,9 +265,11 @@ void PutDigits(std::uint64_t v, int n, char* end) {
 }
 
 int DigitCount(std::uint64_t v) {
-  int n = 1;
-  while (n < 20 && v >= kPow10[n]) ++n;
-  return n;
+  // floor(log10) from the bit length (1233 / 4096 is log10 2 to four digits, never over), then
+  // one up where v reaches the next power of ten.
+  // Zero has one digit, as 1 to 9 have.
+  const int estimate = (static_cast<int>(std::bit_width(v | 1)) * 1233) >> 12;
+  return estimate + ((v | 1) >= kPow10[estimate] ? 1 : 0);
 }
 
 // The digits of |value| with d decimals and the separator sep, as FixedDigits writes them with a
@@ -380,7 +392,14 @@ void FitInto(bool negative, const char* text, int n, int w, char sep, FieldText*
     return;
   }
   const int blanks = w - n - sign;
-  std::fill_n(out, blanks, ' ');
+  // Ordinary fields are filled with one fixed-size store of blanks and their digits placed
+  // over it; fixed sizes let the compiler store in registers instead of calling memset.
+  constexpr int kQuick = 32;
+  if (w <= kQuick) {
+    std::memset(out, ' ', kQuick);
+  } else {
+    std::fill_n(out, blanks, ' ');
+  }
   out += blanks;
   if (negative) *out++ = '-';
   std::copy_n(text, n, out);
