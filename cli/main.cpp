@@ -31,7 +31,7 @@ constexpr const char* kHelp =
     "Usage:\n"
     "  quorv run INPUT [--out-dir DIR | --out-dir=DIR] [--decimal-comma] [--quiet] [--html]\n"
     "      Analyse the input data file INPUT (quorv run --help says more).\n"
-    "  quorv plot STEM.plt [-o STEM.html]\n"
+    "  quorv plot STEM.plt [-o STEM.html] [--input INPUT]\n"
     "      Write the HTML report with interactive charts of a plot file (quorv plot --help).\n"
     "  quorv qgo [DIR] [--decimal-comma]\n"
     "      Do what the front end does: load libquorv.so, and call QGO in DIR (default: the\n"
@@ -260,7 +260,7 @@ int Run(const std::vector<std::string>& args) {
   }
   // The page is drawn from the plot file the run has just written.
   if (options.html && results.runFilesOpened &&
-      !quorv::cli::WriteHtmlReport(request.files.plot, outputName(".html"), options.quiet) &&
+      !quorv::cli::WriteHtmlReport(request.files.plot, outputName(".html"), input, options.quiet) &&
       ExitCodeFor(result) == kExitNormal) {
     return kExitUsage;
   }

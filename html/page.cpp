@@ -190,7 +190,8 @@ std::string EscapeHtml(const std::string& text) {
 
 }  // namespace
 
-std::string PageDataJson(const PlotData& d, const std::string& title) {
+std::string PageDataJson(const PlotData& d, const std::string& title,
+                         const ProblemSketch* problem) {
   json cases = json::array();
   for (const CaseNodes& c : d.cases) {
     if (!c.x.empty()) cases.push_back(CaseJson(c));
@@ -201,7 +202,23 @@ std::string PageDataJson(const PlotData& d, const std::string& title) {
         {{"number", c.number}, {"depth", c.depth}, {"criterion", c.criterion}, {"y", c.y},
          {"p", c.p}});
   }
+  json sketch = nullptr;
+  if (problem != nullptr && problem->ok) {
+    json layers = json::array(), sections = json::array();
+    for (const LayerSketch& l : problem->layers) {
+      layers.push_back({{"type", l.type}, {"top", l.top}, {"bottom", l.bottom}});
+    }
+    for (const SectionSketch& s : problem->sections) {
+      sections.push_back(
+          {{"kind", s.kind}, {"name", s.name}, {"top", s.top}, {"bottom", s.bottom}});
+    }
+    sketch = {{"title", problem->title},
+              {"pileLength", problem->pileLength},
+              {"layers", layers},
+              {"sections", sections}};
+  }
   const json page = {{"title", title},
+                     {"problem", sketch},
                      {"analysisType", d.analysisType},
                      {"units", UnitsOf(d.units)},
                      {"sectionCount", d.sectionCount},
@@ -228,7 +245,8 @@ std::string PageDataJson(const PlotData& d, const std::string& title) {
   return safe;
 }
 
-std::string WritePage(const PlotData& data, const std::string& title) {
+std::string WritePage(const PlotData& data, const std::string& title,
+                      const ProblemSketch* problem) {
   std::string page;
   page += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
   page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
@@ -241,7 +259,7 @@ std::string WritePage(const PlotData& data, const std::string& title) {
   page += "<noscript>This report draws its charts with JavaScript; please enable it.</noscript>\n";
   page += "<div id=\"report\"></div>\n";
   page += "<script type=\"application/json\" id=\"" + std::string(kDataElementId) + "\">";
-  page += PageDataJson(data, title);
+  page += PageDataJson(data, title, problem);
   page += "</script>\n<script>\n";
   page += assets::kChartLibraryJs;
   page += "\n</script>\n<script>\n";

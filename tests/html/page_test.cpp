@@ -225,6 +225,25 @@ TEST(HtmlPage, DepthsOfTheLargestMomentAndShearComeFromTheNodes) {
   EXPECT_FALSE(summary[1].contains("depthOfMaxMoment"));
 }
 
+// With the input file's sketch the page holds its layers and sections; without, none.
+TEST(HtmlPage, EmbedsTheSoilLayersAndSectionsOfTheInputWhenGiven) {
+  const PlotRead read = ReadPlotFile(ReadText(Golden("drilled_shaft_usc")), "x.plt");
+  ASSERT_TRUE(read.ok);
+  ProblemSketch sketch;
+  sketch.ok = true;
+  sketch.pileLength = 720.0;
+  sketch.layers = {{"SoftClay", 0.0, 240.0}, {"Sand", 240.0, 840.0}};
+  sketch.sections = {{1, "drilled shaft", 0.0, 720.0}};
+  const json with = EmbeddedData(WritePage(read.data, "x", &sketch))["problem"];
+  ASSERT_EQ(with["layers"].size(), 2u);
+  EXPECT_EQ(with["layers"][1]["type"], "Sand");
+  EXPECT_EQ(with["layers"][1]["top"], 240.0);
+  EXPECT_EQ(with["sections"][0]["bottom"], 720.0);
+  EXPECT_TRUE(EmbeddedData(WritePage(read.data, "x"))["problem"].is_null());
+  sketch.ok = false;  // an input the reader refused adds nothing
+  EXPECT_TRUE(EmbeddedData(WritePage(read.data, "x", &sketch))["problem"].is_null());
+}
+
 // The page carries its scripts, styles and data inside itself, and a title cannot break out of
 // the element that holds it.
 TEST(HtmlPage, IsSelfContainedAndKeepsATitleInsideItsElements) {

@@ -31,8 +31,24 @@
     if (v === null || v === undefined || Number.isNaN(v)) return "–";
     if (v === 0) return "0";
     const a = Math.abs(v);
-    if (a >= 1e-3 && a < 1e6) return String(Number(v.toPrecision(5)));
+    if (a >= 1e-3 && a < 1e7) return String(Number(v.toPrecision(5)));
     return v.toExponential(4);
+  }
+  // Tick labels that stay short: one decimal exponent for the whole axis where the numbers are
+  // large or small, and only the digits the tick step needs.
+  function tickLabels(splits) {
+    const vals = splits.filter((v) => v !== null && Number.isFinite(v));
+    if (!vals.length) return splits.map(() => "");
+    const maxAbs = Math.max(...vals.map(Math.abs));
+    const step = vals.length > 1 ? Math.abs(vals[1] - vals[0]) : maxAbs || 1;
+    const stepExp = Math.floor(Math.log10(step || 1));
+    if (maxAbs >= 1e5 || (maxAbs > 0 && maxAbs < 1e-2)) {
+      const e = Math.floor(Math.log10(maxAbs));
+      const digits = Math.max(0, Math.min(6, e - stepExp));
+      return splits.map((v) => (v === null ? "" : Math.abs(v) < step * 1e-9 ? "0" : (v / 10 ** e).toFixed(digits) + "e" + e));
+    }
+    const d = Math.max(0, Math.min(8, -stepExp));
+    return splits.map((v) => (v === null ? "" : v.toFixed(d)));
   }
   function section(id, title, intro) {
     const s = el("section", { id: id }, [el("h2", { text: title })]);
@@ -150,19 +166,19 @@
       points: { show: s.points || false, size: 5 },
       value: (u, v) => fmt(v),
     })));
-    const axisValues = (u, splits) => splits.map((v) => (v === null ? "" : fmt(v)));
+    const axisValues = (u, splits) => tickLabels(splits);
     const opts = {
       title: spec.title,
       width: width,
       height: height,
       pxAlign: 0,
       scales: spec.depth
-        ? { x: { time: false, ori: 1, dir: 1 }, y: { ori: 0, dir: 1 } }
+        ? { x: { time: false, ori: 1, dir: -1 }, y: { ori: 0, dir: 1 } }
         : { x: { time: false } },
       axes: spec.depth
-        ? [{ scale: "x", side: 3, label: spec.xLabel, values: axisValues, size: 60 },
-           { scale: "y", side: 0, label: spec.yLabel, values: axisValues, size: 40 }]
-        : [{ label: spec.xLabel, values: axisValues },
+        ? [{ scale: "x", side: 3, label: spec.xLabel, values: axisValues, size: 56 },
+           { scale: "y", side: 0, label: spec.yLabel, values: axisValues, size: 40, space: 56 }]
+        : [{ label: spec.xLabel, values: axisValues, space: 64 },
            { label: spec.yLabel, values: axisValues, size: 70 }],
       series: series,
       cursor: { drag: { x: true, y: !spec.depth, uni: 40 } },
@@ -179,18 +195,33 @@
   }
 
   // ---- The problem at a glance -----------------------------------------------------------
-  const pileLength = data.cases.length ? data.cases[0].x[data.cases[0].x.length - 1] : 0;
-  const pyMarkers = data.pyCurves.filter((c) => c.number > 0).map((c) => ({ scale: "x", value: c.depth, label: c.criterion, colour: "#9a7b4f" }));
+  const problem = data.problem;  // soil layers and sections from the input file, when given
+  const pileLength = problem && problem.pileLength > 0 ? problem.pileLength
+    : data.cases.length ? data.cases[0].x[data.cases[0].x.length - 1] : 0;
+  const SOIL_COLOURS = [["Clay", "#a9b8c9"], ["Silt", "#c7b99a"], ["Loess", "#d8c38f"],
+    ["Sand", "#ecd9a0"], ["Rock", "#a3a39b"], ["Limestone", "#b9b9ad"], ["Piedmont", "#c9a98a"]];
+  const soilColour = (type) => (SOIL_COLOURS.find(([k]) => type.toLowerCase().includes(k.toLowerCase())) || ["", "#d9cdb8"])[1];
+  // Depth charts mark the layer boundaries with the type below each; without the input file,
+  // the depths of the printed p-y curves with their criteria.
+  const depthMarkers = problem && problem.layers.length
+    ? problem.layers.map((l) => ({ scale: "x", value: l.top, label: l.type, colour: "#9a7b4f" }))
+    : data.pyCurves.filter((c) => c.number > 0).map((c) => ({ scale: "x", value: c.depth, label: c.criterion, colour: "#9a7b4f" }));
 
   function overview() {
     const s = section("overview", "The problem at a glance");
     const wrap = el("div", { class: "overview" });
     s.appendChild(wrap);
     const facts = [
+      ["Title", problem && problem.title.length ? problem.title.join(" · ") : "–"],
       ["Units", `${U.system} (lengths in ${U.length}, forces in ${U.force}, moments in ${U.moment})`],
       ["Pile length", pileLength ? `${fmt(pileLength)} ${U.length}` : "–"],
       ["Nodes", data.nodeCount ? String(data.nodeCount) : "–"],
-      ["Pile sections", String(data.sectionCount)],
+      ["Pile sections", problem && problem.sections.length
+        ? problem.sections.map((x, i) => `${i + 1}: ${x.name}, ${fmt(x.top)} to ${fmt(x.bottom)} ${U.length}`).join("; ")
+        : String(data.sectionCount)],
+      ["Soil layers", problem && problem.layers.length
+        ? problem.layers.map((l) => `${l.type} ${fmt(l.top)} to ${fmt(l.bottom)} ${U.length}`).join("; ")
+        : "not in the plot file (give quorv plot the input file with --input)"],
       [lrfd ? "LRFD load cases" : "Load cases", String(data.summary.length || data.loadCount)],
       ["Printed p-y curves", String(data.pyCurves.length)],
       ["Special analyses", specialNames().join(", ") || "none"],
@@ -212,7 +243,9 @@
   // printed p-y curves with their soil criteria.
   function sketch() {
     const ns = "http://www.w3.org/2000/svg";
-    const H = 420, W = 420, top = 20, bottom = 20, scale = (H - top - bottom) / pileLength;
+    const layers = problem ? problem.layers : [];
+    const deepest = Math.max(pileLength, ...layers.map((l) => l.bottom));
+    const H = 460, W = 520, top = 20, bottom = 28, scale = (H - top - bottom) / deepest;
     const svg = document.createElementNS(ns, "svg");
     svg.setAttribute("width", W);
     svg.setAttribute("height", H);
@@ -227,27 +260,43 @@
       return e;
     };
     const yOf = (d) => top + d * scale;
+    // Soil layers behind the pile, each labelled with its type and depths.
+    for (const l of layers) {
+      add("rect", { class: "layer", x: 80, y: yOf(l.top), width: W - 90, height: Math.max(yOf(l.bottom) - yOf(l.top), 1), fill: soilColour(l.type), stroke: "#8a7a5c", "stroke-width": 0.6 });
+      add("text", { x: 230, y: yOf(l.top) + 15, class: "soil" }, `${l.type}: ${fmt(l.top)} to ${fmt(l.bottom)} ${U.length}`);
+    }
     // Depth scale.
-    add("line", { x1: 70, y1: yOf(0), x2: 70, y2: yOf(pileLength), stroke: "#444" });
+    add("line", { x1: 70, y1: yOf(0), x2: 70, y2: yOf(deepest), stroke: "#444" });
     for (let i = 0; i <= 5; ++i) {
-      const d = (pileLength * i) / 5;
+      const d = (deepest * i) / 5;
       add("line", { x1: 64, y1: yOf(d), x2: 70, y2: yOf(d), stroke: "#444" });
       add("text", { x: 60, y: yOf(d) + 4, "text-anchor": "end", class: "tick" }, fmt(d));
     }
     add("text", { x: 12, y: H / 2, transform: `rotate(-90 12 ${H / 2})`, "text-anchor": "middle", class: "tick" }, `Depth below pile head (${U.length})`);
-    // The pile, shaded by its bending stiffness at the start of the first reported case.
-    const ei = data.cases[0].stiffness, x = data.cases[0].x;
-    const eiMax = Math.max(...ei.map(Math.abs)) || 1;
-    for (let i = 0; i + 1 < x.length; ++i) {
-      const shade = 0.25 + 0.6 * (Math.abs(ei[i]) / eiMax);
-      add("rect", { x: 90, y: yOf(x[i]), width: 26, height: Math.max(yOf(x[i + 1]) - yOf(x[i]), 0.5), fill: `rgba(90,90,100,${shade.toFixed(3)})` });
+    // The pile, shaded by its bending stiffness in the first reported case.
+    if (data.cases.length) {
+      const ei = data.cases[0].stiffness, x = data.cases[0].x;
+      const eiMax = Math.max(...ei.map(Math.abs)) || 1;
+      for (let i = 0; i + 1 < x.length; ++i) {
+        const shade = 0.25 + 0.6 * (Math.abs(ei[i]) / eiMax);
+        add("rect", { x: 90, y: yOf(x[i]), width: 26, height: yOf(x[i + 1]) - yOf(x[i]) + 0.6, fill: `rgba(90,90,100,${shade.toFixed(3)})`, "shape-rendering": "crispEdges" });
+      }
+    } else {
+      add("rect", { x: 90, y: yOf(0), width: 26, height: yOf(pileLength) - yOf(0), fill: "rgba(90,90,100,0.5)" });
     }
     add("rect", { x: 90, y: yOf(0), width: 26, height: yOf(pileLength) - yOf(0), fill: "none", stroke: "#333" });
-    add("text", { x: 103, y: H - 4, "text-anchor": "middle", class: "tick" }, "pile (shade: EI)");
+    add("text", { x: 103, y: H - 6, "text-anchor": "middle", class: "tick" }, "pile (shade: EI)");
+    // Section boundaries, when there is more than one section.
+    if (problem && problem.sections.length > 1) {
+      problem.sections.forEach((x, i) => {
+        add("line", { x1: 84, y1: yOf(x.top), x2: 122, y2: yOf(x.top), stroke: "#1f5fa8", "stroke-width": 1.5 });
+        add("text", { x: 126, y: yOf(x.top) + 12, class: "section" }, `section ${i + 1}`);
+      });
+    }
     // Printed p-y curve depths with their criteria.
     for (const c of data.pyCurves.filter((c) => c.number > 0)) {
-      add("line", { x1: 116, y1: yOf(c.depth), x2: 150, y2: yOf(c.depth), stroke: "#9a7b4f", "stroke-dasharray": "4 3" });
-      add("text", { x: 154, y: yOf(c.depth) + 4, class: "soil" }, `${fmt(c.depth)} ${U.length}: ${c.criterion} (p-y curve ${c.number})`);
+      add("line", { x1: 116, y1: yOf(c.depth), x2: 150, y2: yOf(c.depth), stroke: "#6d5431", "stroke-dasharray": "4 3" });
+      add("text", { x: 154, y: yOf(c.depth) + 4, class: "py" }, `p-y curve ${c.number}`);
     }
     return svg;
   }
@@ -293,7 +342,7 @@
         depth: true,
         data: align(cases.map((c) => [c.x, c[key]])),
         series: cases.map((c) => ({ label: caseName(c.case), colour: colour(c.case) })),
-        markers: pyMarkers,
+        markers: depthMarkers,
       });
     }
   }
@@ -301,7 +350,8 @@
   function responses() {
     if (!data.cases.length) return;
     const s = section("response", "Response against depth",
-      "Depth increases downwards. Drag across a chart to zoom in on a depth range, double-click to zoom out; hover to read the values. The slope and Es are derived from the nodal deflections and soil reactions; dashed lines mark the depths of the printed p-y curves.");
+      "Depth increases downwards. Drag across a chart to zoom in on a depth range, double-click to zoom out; hover to read the values. The slope and Es are derived from the nodal deflections and soil reactions; dashed lines mark " +
+      (problem && problem.layers.length ? "the tops of the soil layers." : "the depths of the printed p-y curves."));
     if (data.cases.length > 1) {
       s.appendChild(el("h3", { text: `All ${lrfd ? "LRFD " : ""}load cases` }));
       responseRow(s, data.cases, "all");
