@@ -155,7 +155,7 @@
     box.appendChild(holder);
     box.appendChild(el("figcaption", {}, [button]));
     parent.appendChild(box);
-    const width = spec.width || (spec.depth ? 300 : 460);
+    const width = spec.width || (spec.depth ? 272 : 460);
     const height = spec.height || (spec.depth ? 460 : 320);
     const series = [{ label: spec.xLabel, value: (u, v) => fmt(v) }].concat(spec.series.map((s) => ({
       label: s.label,
@@ -245,7 +245,7 @@
     const ns = "http://www.w3.org/2000/svg";
     const layers = problem ? problem.layers : [];
     const deepest = Math.max(pileLength, ...layers.map((l) => l.bottom));
-    const H = 460, W = 520, top = 20, bottom = 28, scale = (H - top - bottom) / deepest;
+    const H = 460, W = 480, top = 20, bottom = 28, scale = (H - top - bottom) / deepest;
     const svg = document.createElementNS(ns, "svg");
     svg.setAttribute("width", W);
     svg.setAttribute("height", H);
@@ -263,12 +263,13 @@
     // Soil layers behind the pile, each labelled with its type and depths.
     for (const l of layers) {
       add("rect", { class: "layer", x: 80, y: yOf(l.top), width: W - 90, height: Math.max(yOf(l.bottom) - yOf(l.top), 1), fill: soilColour(l.type), stroke: "#8a7a5c", "stroke-width": 0.6 });
-      add("text", { x: 230, y: yOf(l.top) + 15, class: "soil" }, `${l.type}: ${fmt(l.top)} to ${fmt(l.bottom)} ${U.length}`);
+      add("text", { x: 200, y: yOf(l.top) + 15, class: "soil" }, `${l.type}: ${fmt(l.top)} to ${fmt(l.bottom)} ${U.length}`);
     }
     // Depth scale.
     add("line", { x1: 70, y1: yOf(0), x2: 70, y2: yOf(deepest), stroke: "#444" });
-    for (let i = 0; i <= 5; ++i) {
-      const d = (deepest * i) / 5;
+    const raw = deepest / 5, p10 = 10 ** Math.floor(Math.log10(raw));
+    const tick = [1, 2, 5, 10].map((m) => m * p10).find((t) => t >= raw);
+    for (let d = 0; d <= deepest + tick * 1e-9; d += tick) {
       add("line", { x1: 64, y1: yOf(d), x2: 70, y2: yOf(d), stroke: "#444" });
       add("text", { x: 60, y: yOf(d) + 4, "text-anchor": "end", class: "tick" }, fmt(d));
     }
