@@ -259,10 +259,10 @@ int Run(const std::vector<std::string>& args) {
     std::printf("Result %d: %s\n", result, Describe(result).c_str());
   }
   // The page is drawn from the plot file the run has just written.
-  if (options.html && results.runFilesOpened &&
-      !quorv::cli::WriteHtmlReport(request.files.plot, outputName(".html"), input, options.quiet) &&
-      ExitCodeFor(result) == kExitNormal) {
-    return kExitUsage;
+  if (options.html && results.runFilesOpened) {
+    const bool written =
+        quorv::cli::WriteHtmlReport(request.files.plot, outputName(".html"), input, options.quiet);
+    if (!written && ExitCodeFor(result) == kExitNormal) return kExitUsage;
   }
   return ExitCodeFor(result);
 }

@@ -49,8 +49,10 @@ int MakePage(const std::string& plotPath, const std::string& htmlPath, bool quie
     inputText << input.rdbuf();
     problem = html::ReadProblemSketch(inputText.str());
     if (!input || !problem.ok) {
-      std::fprintf(stderr, "quorv: the input file %s could not be read; the page shows only "
-                   "what the plot file holds\n", inputPath.c_str());
+      std::fprintf(stderr,
+                   "quorv: the input file %s could not be read; the page shows only "
+                   "what the plot file holds\n",
+                   inputPath.c_str());
     }
   }
   std::ifstream in(plotPath, std::ios::binary);
@@ -65,8 +67,7 @@ int MakePage(const std::string& plotPath, const std::string& htmlPath, bool quie
     std::fprintf(stderr, "quorv: %s\n", read.error.c_str());
     return kExitBadPlotFile;
   }
-  const std::string page =
-      html::WritePage(read.data, fs::path(plotPath).stem().string(), &problem);
+  const std::string page = html::WritePage(read.data, fs::path(plotPath).stem().string(), &problem);
   std::ofstream out(htmlPath, std::ios::binary | std::ios::trunc);
   out << page;
   out.close();

@@ -19,15 +19,15 @@ using nlohmann::json;
 // give them. The bending tables are held in kips and inches in US customary runs.
 json UnitsOf(int units) {
   if (units == 2) {
-    return {{"system", "SI"},        {"length", "m"},        {"force", "kN"},
-            {"moment", "kN-m"},      {"reaction", "kN/m"},   {"stiffness", "kN-m²"},
-            {"modulus", "kN/m²"},    {"tableMoment", "kN-m"}, {"tableStiffness", "kN-m²"},
-            {"curvature", "rad/m"},  {"thrust", "kN"},      {"pushoverDepth", "m"}};
+    return {{"system", "SI"},       {"length", "m"},         {"force", "kN"},
+            {"moment", "kN-m"},     {"reaction", "kN/m"},    {"stiffness", "kN-m²"},
+            {"modulus", "kN/m²"},   {"tableMoment", "kN-m"}, {"tableStiffness", "kN-m²"},
+            {"curvature", "rad/m"}, {"thrust", "kN"},        {"pushoverDepth", "m"}};
   }
-  return {{"system", "US customary"}, {"length", "in"},          {"force", "lbs"},
-          {"moment", "in-lbs"},       {"reaction", "lb/in"},     {"stiffness", "lb-in²"},
+  return {{"system", "US customary"}, {"length", "in"},           {"force", "lbs"},
+          {"moment", "in-lbs"},       {"reaction", "lb/in"},      {"stiffness", "lb-in²"},
           {"modulus", "lb/in²"},      {"tableMoment", "in-kips"}, {"tableStiffness", "kip-in²"},
-          {"curvature", "rad/in"},    {"thrust", "kips"},        {"pushoverDepth", "ft"}};
+          {"curvature", "rad/in"},    {"thrust", "kips"},         {"pushoverDepth", "ft"}};
 }
 
 // dy/dx at every node from the three nearest nodes (second order, any spacing): the slope the
@@ -145,8 +145,8 @@ json SpecialJson(const PlotData& d) {
   if (!d.stiffness.empty()) {
     json rows = json::array();
     for (const StiffnessPoint& k : d.stiffness) {
-      rows.push_back({k.shear, k.moment, k.k22, k.k23, k.k32, k.k33, k.headDeflection,
-                      k.headRotation});
+      rows.push_back(
+          {k.shear, k.moment, k.k22, k.k23, k.k32, k.k33, k.headDeflection, k.headRotation});
     }
     special["stiffness"] = rows;
   }
@@ -178,11 +178,20 @@ std::string EscapeHtml(const std::string& text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -198,9 +207,11 @@ std::string PageDataJson(const PlotData& d, const std::string& title,
   }
   json curves = json::array();
   for (const PyCurve& c : d.pyCurves) {
-    curves.push_back(
-        {{"number", c.number}, {"depth", c.depth}, {"criterion", c.criterion}, {"y", c.y},
-         {"p", c.p}});
+    curves.push_back({{"number", c.number},
+                      {"depth", c.depth},
+                      {"criterion", c.criterion},
+                      {"y", c.y},
+                      {"p", c.p}});
   }
   json sketch = nullptr;
   if (problem != nullptr && problem->ok) {

@@ -12,14 +12,34 @@
 namespace quorv::html {
 namespace {
 
-constexpr std::size_t kLabelColumn = 104;      // 0-based column of the label
-constexpr std::size_t kStiffnessLabel = 120;   // Line 15: eight E15 fields, then its label
+constexpr std::size_t kLabelColumn = 104;     // 0-based column of the label
+constexpr std::size_t kStiffnessLabel = 120;  // Line 15: eight E15 fields, then its label
 constexpr std::string_view kStiffnessTag = "  Line 15:";
 
 enum class Tag {
-  kLine1, kLine2, kLine3, kLine4, kLine5, kLine6, kLine7, kLine8, kLine9, kLine10, kLine11,
-  kLine11a, kLine11b, kLine12, kLine13, kLine14, kLine15, kLine16, kLine17, kLine17a, kLine17b,
-  kLine18None, kLine18
+  kLine1,
+  kLine2,
+  kLine3,
+  kLine4,
+  kLine5,
+  kLine6,
+  kLine7,
+  kLine8,
+  kLine9,
+  kLine10,
+  kLine11,
+  kLine11a,
+  kLine11b,
+  kLine12,
+  kLine13,
+  kLine14,
+  kLine15,
+  kLine16,
+  kLine17,
+  kLine17a,
+  kLine17b,
+  kLine18None,
+  kLine18
 };
 
 // The line types: the start of the label, the number fields (I: I5, E: E15.7, X: ten blanks),
@@ -123,10 +143,10 @@ struct Reader {
   std::string error;
 
   Expect expect = Expect::kNone;
-  int remaining = 0;   // lines of the open group still to come
-  int groupSize = 0;   // lines the heading line announced
-  int groupLine = 0;   // line number of the heading line
-  std::string groupKind;  // the Line 4 kind of an open bending table
+  int remaining = 0;              // lines of the open group still to come
+  int groupSize = 0;              // lines the heading line announced
+  int groupLine = 0;              // line number of the heading line
+  std::string groupKind;          // the Line 4 kind of an open bending table
   CaseNodes* openCase = nullptr;  // nodal results not yet closed by their Line 11
   CaseNodes pending;
 
@@ -169,8 +189,7 @@ struct Reader {
     }
     const std::size_t labelAt = type.tag == Tag::kLine15 ? kStiffnessLabel : kLabelColumn;
     if (!Trim(line.substr(column, labelAt - column)).empty()) {
-      return Fail("unexpected text between the numbers and the label of " +
-                  std::string(type.name));
+      return Fail("unexpected text between the numbers and the label of " + std::string(type.name));
     }
     return true;
   }
@@ -186,13 +205,20 @@ struct Reader {
 
   static std::string GroupName(Expect e) {
     switch (e) {
-      case Expect::kBendingPoint: return "moment-curvature points (Line 5)";
-      case Expect::kPyPoint: return "p-y points (Line 8)";
-      case Expect::kStudyPoint: return "pile-length points (Line 12)";
-      case Expect::kStiffness: return "stiffness values (Line 15)";
-      case Expect::kPushover: return "pushover steps (Line 17)";
-      case Expect::kBuckling: return "buckling points (Line 18)";
-      case Expect::kNone: break;
+      case Expect::kBendingPoint:
+        return "moment-curvature points (Line 5)";
+      case Expect::kPyPoint:
+        return "p-y points (Line 8)";
+      case Expect::kStudyPoint:
+        return "pile-length points (Line 12)";
+      case Expect::kStiffness:
+        return "stiffness values (Line 15)";
+      case Expect::kPushover:
+        return "pushover steps (Line 17)";
+      case Expect::kBuckling:
+        return "buckling points (Line 18)";
+      case Expect::kNone:
+        break;
     }
     return "";
   }
@@ -206,8 +232,8 @@ struct Reader {
   bool CloseNodes() {
     if (openCase == nullptr) return true;
     if (data.nodeCount > 0 && static_cast<int>(openCase->x.size()) != data.nodeCount) {
-      return Fail("the nodal results end after " + std::to_string(openCase->x.size()) +
-                  " of the " + std::to_string(data.nodeCount) + " nodes of Line 9");
+      return Fail("the nodal results end after " + std::to_string(openCase->x.size()) + " of the " +
+                  std::to_string(data.nodeCount) + " nodes of Line 9");
     }
     return true;
   }
@@ -255,9 +281,8 @@ bool Reader::Line(std::string_view line) {
       return Fail(std::string(type->name) + " after only " + GroupShortfall());
     }
     if (--remaining == 0) expect = Expect::kNone;
-  } else if (type->tag == Tag::kLine5 || type->tag == Tag::kLine8 ||
-             type->tag == Tag::kLine12 || type->tag == Tag::kLine15 ||
-             type->tag == Tag::kLine17 || type->tag == Tag::kLine18) {
+  } else if (type->tag == Tag::kLine5 || type->tag == Tag::kLine8 || type->tag == Tag::kLine12 ||
+             type->tag == Tag::kLine15 || type->tag == Tag::kLine17 || type->tag == Tag::kLine18) {
     return Fail(std::string(type->name) + " beyond the count of its heading line");
   }
   if (openCase != nullptr && type->tag != Tag::kLine10 && type->tag != Tag::kLine11 &&
@@ -310,8 +335,8 @@ bool Reader::Handle(const LineType& type, std::string_view label, const std::vec
         return Fail(std::string(type.name) + " in a Line " + groupKind + " table");
       }
       const int point = static_cast<int>(t.moment.size()) + 1;
-      const int shown = t.kind == "4f" ? IntegerAfter(label, ", Pnt#=")
-                                       : IntegerAfter(label, "CurvPnt#=");
+      const int shown =
+          t.kind == "4f" ? IntegerAfter(label, ", Pnt#=") : IntegerAfter(label, "CurvPnt#=");
       if (shown != point) {
         return Fail("point number " + std::to_string(shown) + " where point " +
                     std::to_string(point) + " belongs");
@@ -425,8 +450,7 @@ bool Reader::Handle(const LineType& type, std::string_view label, const std::vec
       if (count(0) < 0 || count(1) < 0) return Fail("a negative count of pushover steps");
       return Open(Expect::kPushover, count(0) + count(1));
     case Tag::kLine17:
-      data.pushover.push_back(
-          PushoverStep{count(0), count(1), v[2], v[3], v[4], v[5], v[6], v[7]});
+      data.pushover.push_back(PushoverStep{count(0), count(1), v[2], v[3], v[4], v[5], v[6], v[7]});
       return true;
     case Tag::kLine17a:
       if (data.hasBuckling) return Fail("a second buckling curve");

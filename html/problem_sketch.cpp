@@ -2,6 +2,7 @@
 // engine's input reader and brought to computation units as the run does.
 #include "html/problem_sketch.h"
 
+#include <iterator>
 #include <memory>
 #include <string_view>
 
@@ -31,13 +32,20 @@ class QuietDiagnostics : public Diagnostics {
 
 // Names of the section kinds, by kind code.
 constexpr std::string_view kSectionKindNames[] = {
-    "rectangular concrete",  "drilled shaft",
-    "shaft with casing",     "shaft with casing and core",
-    "steel pipe",            "round prestressed",
-    "round prestressed with void", "square prestressed",
-    "square prestressed with void", "octagonal prestressed",
-    "octagonal prestressed with void", "elastic",
-    "elastic-plastic",       "input bending curve",
+    "rectangular concrete",
+    "drilled shaft",
+    "shaft with casing",
+    "shaft with casing and core",
+    "steel pipe",
+    "round prestressed",
+    "round prestressed with void",
+    "square prestressed",
+    "square prestressed with void",
+    "octagonal prestressed",
+    "octagonal prestressed with void",
+    "elastic",
+    "elastic-plastic",
+    "input bending curve",
 };
 
 }  // namespace
@@ -70,10 +78,11 @@ ProblemSketch ReadProblemSketch(const std::string& inputText) {
   }
   for (int k = 1; k <= p.sectionCount; ++k) {
     const PileSection& s = p.sections(k);
-    const bool known = s.sectionKind >= 0 && s.sectionKind < 14;
-    sketch.sections.push_back(
-        {s.sectionKind, known ? std::string(kSectionKindNames[s.sectionKind]) : "section",
-         s.sectionTop, s.sectionTop + s.sectionLength});
+    const bool known =
+        s.sectionKind >= 0 && s.sectionKind < static_cast<int>(std::size(kSectionKindNames));
+    sketch.sections.push_back({s.sectionKind,
+                               known ? std::string(kSectionKindNames[s.sectionKind]) : "section",
+                               s.sectionTop, s.sectionTop + s.sectionLength});
   }
   sketch.ok = true;
   return sketch;

@@ -8,13 +8,13 @@
 namespace quorv::html {
 
 struct LayerSketch {
-  std::string type;               // the soil type's label ("SoftClay", "API Sand")
+  std::string type;                // the soil type's label ("SoftClay", "API Sand")
   double top = 0.0, bottom = 0.0;  // [length] below the pile head, computation units
 };
 
 struct SectionSketch {
-  int kind = 0;      // section kind code 0 .. 13
-  std::string name;  // "drilled shaft"
+  int kind = 0;                    // section kind code 0 .. 13
+  std::string name;                // "drilled shaft"
   double top = 0.0, bottom = 0.0;  // [length] below the pile head, computation units
 };
 

@@ -64,9 +64,9 @@ std::vector<double> Column(const std::vector<std::vector<double>>& rows, std::si
 std::vector<double> Doubles(const json& array) { return array.get<std::vector<double>>(); }
 
 TEST(HtmlPage, EmbedsTheNumbersOfEveryGoldenRunAsThePlotFileHasThem) {
-  const char* runs[] = {"drilled_shaft_usc", "analysis_controls_usc", "lrfd_pier_usc",
-                        "prestressed_sections_ei_si", "liquefied_sand_si",
-                        "mooring_dolphin_stiffness_si"};
+  const char* runs[] = {"drilled_shaft_usc", "analysis_controls_usc",
+                        "lrfd_pier_usc",     "prestressed_sections_ei_si",
+                        "liquefied_sand_si", "mooring_dolphin_stiffness_si"};
   for (const char* run : runs) {
     SCOPED_TRACE(run);
     const std::string plot = ReadText(Golden(run));

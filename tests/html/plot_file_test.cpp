@@ -52,8 +52,8 @@ int Find(const std::vector<std::string>& lines, const std::string& label, int af
 
 TEST(PlotFileReader, ReadsEveryGoldenPlotFileWithItsGroupsComplete) {
   int files = 0;
-  for (const fs::directory_entry& dir : fs::directory_iterator(fs::path(QUORV_SOURCE_DIR) /
-                                                               "tests" / "golden")) {
+  for (const fs::directory_entry& dir :
+       fs::directory_iterator(fs::path(QUORV_SOURCE_DIR) / "tests" / "golden")) {
     const fs::path plot = Golden(dir.path().filename().string());
     if (!fs::exists(plot)) continue;
     ++files;
@@ -91,7 +91,8 @@ TEST(PlotFileReader, ReadsEveryGoldenPlotFileWithItsGroupsComplete) {
 }
 
 TEST(PlotFileReader, PutsTheNumbersOfTheDrilledShaftRunInTheirPlaces) {
-  const PlotRead read = ReadPlotFile(ReadText(Golden("drilled_shaft_usc")), "drilled_shaft_usc.plt");
+  const PlotRead read =
+      ReadPlotFile(ReadText(Golden("drilled_shaft_usc")), "drilled_shaft_usc.plt");
   ASSERT_TRUE(read.ok) << read.error;
   const PlotData& d = read.data;
   EXPECT_EQ(d.analysisType, 3);
@@ -178,74 +179,144 @@ TEST(PlotFileReader, NamesTheFaultyLineOfADamagedFile) {
   const std::vector<std::string> golden = Lines(ReadText(Golden("drilled_shaft_usc")));
   const std::vector<Damage> damages = {
       {"cut inside a moment-curvature table",
-       [](auto& l) { l.resize(40); return 41; },
+       [](auto& l) {
+         l.resize(40);
+         return 41;
+       },
        "the file ends after 36 of the 126 moment-curvature points (Line 5) announced on line 4"},
       {"cut inside the nodal results of a case",
-       [](auto& l) { l.resize(Find(l, "Line 10( 50)")); return static_cast<int>(l.size()) + 1; },
+       [](auto& l) {
+         l.resize(Find(l, "Line 10( 50)"));
+         return static_cast<int>(l.size()) + 1;
+       },
        "the file ends inside the nodal results (50 nodes, no Line 11)"},
       {"cut inside the length-study or p-y points",
-       [](auto& l) { l.resize(Find(l, "Line 8(5)")); return static_cast<int>(l.size()) + 1; },
+       [](auto& l) {
+         l.resize(Find(l, "Line 8(5)"));
+         return static_cast<int>(l.size()) + 1;
+       },
        "the file ends after 5 of the 17 p-y points (Line 8) announced on line 132"},
       {"a line cut in the middle",
-       [](auto& l) { l[19] = l[19].substr(0, 50); return 20; },
+       [](auto& l) {
+         l[19] = l[19].substr(0, 50);
+         return 20;
+       },
        "no label in column 105 (the line is cut short)"},
       {"a letter in a number",
-       [](auto& l) { l[4][5] = 'x'; return 5; },
+       [](auto& l) {
+         l[4][5] = 'x';
+         return 5;
+       },
        "columns 1-15 of Line 5acd: '  0.2x41975E+03' is not a number"},
       {"an integer field with a point",
-       [](auto& l) { l[1] = "  1.0" + l[1].substr(5); return 2; },
+       [](auto& l) {
+         l[1] = "  1.0" + l[1].substr(5);
+         return 2;
+       },
        "columns 1-5 of Line 2: '  1.0' is not an integer"},
       {"a label no line carries",
-       [](auto& l) { l[2].replace(104, 9, "Line 99 :"); return 3; },
+       [](auto& l) {
+         l[2].replace(104, 9, "Line 99 :");
+         return 3;
+       },
        "unknown label 'Line 99 : Number of axial thrusts for conventional analysis'"},
       {"the label one column to the right",
-       [](auto& l) { l[1].insert(100, " "); return 2; },
+       [](auto& l) {
+         l[1].insert(100, " ");
+         return 2;
+       },
        "unknown label 'Line 2 : Total number of sections'"},
       {"text between the numbers and the label",
-       [](auto& l) { l[1][60] = '7'; return 2; },
+       [](auto& l) {
+         l[1][60] = '7';
+         return 2;
+       },
        "unexpected text between the numbers and the label of Line 2"},
       {"no Line 1 first",
-       [](auto& l) { l.erase(l.begin()); return 1; },
+       [](auto& l) {
+         l.erase(l.begin());
+         return 1;
+       },
        "the file starts with Line 2, not Line 1"},
-      {"an empty file", [](auto& l) { l.clear(); return 1; }, "the file is empty (Line 1 expected)"},
+      {"an empty file",
+       [](auto& l) {
+         l.clear();
+         return 1;
+       },
+       "the file is empty (Line 1 expected)"},
       {"a node missing from a case",
-       [](auto& l) { const int at = Find(l, "Line 10(  7)"); l.erase(l.begin() + at - 1);
-                     return at; },
+       [](auto& l) {
+         const int at = Find(l, "Line 10(  7)");
+         l.erase(l.begin() + at - 1);
+         return at;
+       },
        "node 8 where node 7 belongs"},
       {"the last node of a case missing",
-       [](auto& l) { const int at = Find(l, "Line 10(101)"); l.erase(l.begin() + at - 1);
-                     return at; },
+       [](auto& l) {
+         const int at = Find(l, "Line 10(101)");
+         l.erase(l.begin() + at - 1);
+         return at;
+       },
        "the nodal results end after 100 of the 101 nodes of Line 9"},
       {"two moment-curvature points swapped",
-       [](auto& l) { std::swap(l[9], l[10]); return 10; },
+       [](auto& l) {
+         std::swap(l[9], l[10]);
+         return 10;
+       },
        "point number 7 where point 6 belongs"},
       {"a p-y point more than its curve announced",
-       [](auto& l) { const int at = Find(l, "Line 8(17)"); l.insert(l.begin() + at, l[at - 1]);
-                     return at + 1; },
+       [](auto& l) {
+         const int at = Find(l, "Line 8(17)");
+         l.insert(l.begin() + at, l[at - 1]);
+         return at + 1;
+       },
        "Line 8 beyond the count of its heading line"},
       {"a summary line inside a p-y curve",
-       [](auto& l) { const int at = Find(l, "Line 8(3)"); l[at - 1] = l[Find(l, "Line 13") - 1];
-                     return at; },
+       [](auto& l) {
+         const int at = Find(l, "Line 8(3)");
+         l[at - 1] = l[Find(l, "Line 13") - 1];
+         return at;
+       },
        "Line 13 after only 2 of the 17 p-y points (Line 8) announced on line 132"},
       {"a summary line where the nodal results end",
-       [](auto& l) { const int at = Find(l, "Line 11"); l[at - 1] = l[Find(l, "Line 13") - 1];
-                     return at; },
+       [](auto& l) {
+         const int at = Find(l, "Line 11");
+         l[at - 1] = l[Find(l, "Line 13") - 1];
+         return at;
+       },
        "Line 13 where the nodal results end (Line 11 expected)"},
       {"points on a plain Line 11",
-       [](auto& l) { const int at = Find(l, "Line 11"); l[at - 1][4] = '2'; return at; },
+       [](auto& l) {
+         const int at = Find(l, "Line 11");
+         l[at - 1][4] = '2';
+         return at;
+       },
        "Line 11 must carry 0 points"},
       {"a Line 11 without its case number",
-       [](auto& l) { const int at = Find(l, "Line 11"); l[at - 1].pop_back(); return at; },
+       [](auto& l) {
+         const int at = Find(l, "Line 11");
+         l[at - 1].pop_back();
+         return at;
+       },
        "Line 11 names no load case"},
       {"a section beyond the count of Line 2",
-       [](auto& l) { l[3].replace(l[3].find("Section 1"), 9, "Section 4"); return 4; },
+       [](auto& l) {
+         l[3].replace(l[3].find("Section 1"), 9, "Section 4");
+         return 4;
+       },
        "section 4 beyond the 1 sections of Line 2"},
       {"a second Line 9",
-       [](auto& l) { const int at = Find(l, "Line 11"); l.insert(l.begin() + at, l[185]);
-                     return at + 1; },
+       [](auto& l) {
+         const int at = Find(l, "Line 11");
+         l.insert(l.begin() + at, l[185]);
+         return at + 1;
+       },
        "a second Line 9"},
       {"a moment-curvature table before Line 3",
-       [](auto& l) { l.erase(l.begin() + 2); return 3; },
+       [](auto& l) {
+         l.erase(l.begin() + 2);
+         return 3;
+       },
        "a moment-curvature table before Line 3"},
   };
   for (const Damage& d : damages) {
