@@ -134,6 +134,17 @@ def check_page(driver, page, screenshot):
         return [...document.querySelectorAll('figure.chart')][0]
             .querySelector('.u-legend .u-series:nth-child(2) .u-value').textContent;""")
     check(re.search(r"\d", shown or ""), f"{page}: hovering shows no value ({shown!r})")
+    # "Save PNG" hands the browser a PNG of the chart under the chart's name.
+    saved = driver.execute_script("""
+        let saved = null;
+        const click = HTMLAnchorElement.prototype.click;
+        HTMLAnchorElement.prototype.click = function () { saved = [this.download, this.href]; };
+        document.querySelector('figure.chart button.save').click();
+        HTMLAnchorElement.prototype.click = click;
+        return saved;""")
+    first = driver.find_element(By.CSS_SELECTOR, "figure.chart").get_attribute("data-chart")
+    check(saved and saved[0] == first + ".png" and saved[1].startswith("data:image/png;base64,")
+          and len(saved[1]) > 5000, f"{page}: Save PNG gave {str(saved)[:80]}")
     # The problem at a glance: one band per soil layer of the input file.
     layers = len(driver.find_elements(By.CSS_SELECTOR, "svg.sketch rect.layer"))
     check(data["problem"] is not None, f"{page}: the input file's layers are not in the page")

@@ -448,19 +448,16 @@
         sp.stiffness.map((r) => r.map(fmt))));
       const grid = el("div", { class: "grid" });
       s.appendChild(grid);
-      const byShear = sp.stiffness.filter((r) => r[0] !== 0), byMoment = sp.stiffness.filter((r) => r[1] !== 0);
-      if (byShear.length) {
-        chart(grid, {
-          id: "stiffness-shear", title: "Pile-head deflection under head shear", xLabel: `Head shear V (${U.force})`, yLabel: `y top (${U.length})`,
-          data: sorted(byShear.map((r) => r[0]), byShear.map((r) => r[6])), series: [{ label: "y top", colour: PALETTE[0], points: true }],
-        });
-      }
-      if (byMoment.length) {
-        chart(grid, {
-          id: "stiffness-moment", title: "Pile-head rotation under head moment", xLabel: `Head moment M (${U.moment})`, yLabel: "θ top (rad)",
-          data: sorted(byMoment.map((r) => r[1]), byMoment.map((r) => r[7])), series: [{ label: "θ top", colour: PALETTE[1], points: true }],
-        });
-      }
+      // The secant stiffnesses against the pile-head movement they were found at.
+      const rows = sp.stiffness;
+      chart(grid, {
+        id: "stiffness-shear", title: "K22 = |V / y top| against pile-head deflection", xLabel: `y top (${U.length})`, yLabel: `K22 (${U.force}/${U.length})`,
+        data: sorted(rows.map((r) => r[6]), rows.map((r) => r[2])), series: [{ label: "K22", colour: PALETTE[0], points: true }],
+      });
+      chart(grid, {
+        id: "stiffness-moment", title: "K33 = |M / θ top| against pile-head rotation", xLabel: "θ top (rad)", yLabel: `K33 (${U.moment}/rad)`,
+        data: sorted(rows.map((r) => r[7]), rows.map((r) => r[5])), series: [{ label: "K33", colour: PALETTE[1], points: true }],
+      });
     }
     if (sp.pushover) {
       s.appendChild(el("h3", { text: "Pushover" }));
