@@ -149,6 +149,7 @@ struct Reader {
   std::string groupKind;          // the Line 4 kind of an open bending table
   CaseNodes* openCase = nullptr;  // nodal results not yet closed by their Line 11
   CaseNodes pending;
+  bool bucklingLineSeen = false;
 
   bool Fail(const std::string& what) {
     error = name + ":" + std::to_string(lineNumber) + ": " + what;
@@ -458,10 +459,13 @@ bool Reader::Handle(const LineType& type, std::string_view label, const std::vec
       data.bucklingCapacity = v[1];
       data.bucklingSlope = v[2];
       data.bucklingIntercept = v[3];
+      bucklingLineSeen = true;
       return Open(Expect::kBuckling, count(0));
     case Tag::kLine17b:
     case Tag::kLine18None:
-      return count(0) == 0 || Fail(std::string(type.name) + " must carry 0 points");
+      if (count(0) != 0) return Fail(std::string(type.name) + " must carry 0 points");
+      bucklingLineSeen = true;
+      return true;
     case Tag::kLine18:
       data.buckling.push_back(BucklingPoint{v[0], v[1], v[2], v[3]});
       return true;
@@ -477,6 +481,9 @@ bool Reader::Finish() {
     return Fail("the file ends inside the nodal results (" + std::to_string(openCase->x.size()) +
                 " nodes, no Line 11)");
   }
+  constexpr int kBendingPropertiesOnly = 2;  // i_Analysis_Type of a run without load cases
+  data.complete =
+      data.analysisType == kBendingPropertiesOnly ? !data.bendingTables.empty() : bucklingLineSeen;
   return true;
 }
 

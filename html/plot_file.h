@@ -76,6 +76,9 @@ struct PlotData {
   bool hasBuckling = false;  // Line 17a seen
   double bucklingCapacity = 0.0, bucklingSlope = 0.0, bucklingIntercept = 0.0;
   std::vector<BucklingPoint> buckling;
+  // The file reaches its last line: the buckling line of a pile analysis, the bending tables of
+  // a bending-properties run. A run stopped by an error leaves a file that ends earlier.
+  bool complete = false;
 };
 
 // The outcome of a read: the data, or a message "NAME:LINE: what is wrong" naming the first

@@ -61,6 +61,7 @@ TEST(PlotFileReader, ReadsEveryGoldenPlotFileWithItsGroupsComplete) {
     const PlotRead read = ReadPlotFile(text, plot.filename().string());
     ASSERT_TRUE(read.ok) << read.error;
     const PlotData& d = read.data;
+    EXPECT_TRUE(d.complete) << plot;
     // Each table holds as many points as its line in the file announced.
     const std::vector<std::string> lines = Lines(text);
     std::size_t tablePoints = 0, curvePoints = 0;
@@ -326,6 +327,36 @@ TEST(PlotFileReader, NamesTheFaultyLineOfADamagedFile) {
     EXPECT_FALSE(read.ok) << d.what;
     EXPECT_EQ(read.error, name + ":" + std::to_string(at) + ": " + d.message) << d.what;
   }
+}
+
+// Every cut of a file at a line end or in the middle of a line either reads (the cut falls between
+// groups) or gives a message that names the file and a line: never a crash or a silent half read.
+TEST(PlotFileReader, EveryCutOfAGoldenFileEndsInOrder) {
+  const std::string name = "analysis_controls_usc.plt";
+  const std::string text = ReadText(Golden("analysis_controls_usc"));
+  const PlotRead whole = ReadPlotFile(text, name);
+  ASSERT_TRUE(whole.ok) << whole.error;
+  EXPECT_TRUE(whole.data.complete);
+  int reads = 0;
+  for (std::size_t end = text.find('\n'); end != std::string::npos;
+       end = text.find('\n', end + 1)) {
+    for (const std::size_t cut : {end + 1, end + 60}) {
+      if (cut >= text.size()) continue;  // the whole file is read above
+      const PlotRead read = ReadPlotFile(text.substr(0, cut), name);
+      if (read.ok) {
+        ++reads;
+        // A cut that reads ends between groups: what it holds is the start of the whole.
+        EXPECT_LE(read.data.cases.size(), whole.data.cases.size());
+        EXPECT_LE(read.data.stiffness.size(), whole.data.stiffness.size());
+        EXPECT_FALSE(read.data.complete) << "cut at " << cut;
+        continue;
+      }
+      EXPECT_EQ(read.error.rfind(name + ":", 0), 0u) << read.error;
+    }
+  }
+  // Most cuts fall inside a group and are refused; the few between groups read.
+  EXPECT_GT(reads, 0);
+  EXPECT_LT(reads, 40);
 }
 
 TEST(PlotFileReader, ReadsAFileWithWindowsLineEndsOrNoFinalLineEnd) {

@@ -495,6 +495,9 @@
     el("p", { class: "sub", text: `Quorv report drawn from the plot file of the run · ${U.system} units` }),
   ]);
   root.appendChild(head);
+  if (!data.complete) {
+    root.appendChild(el("p", { class: "warning", text: "The plot file ends before its last line: the run stopped early (see its report) or the file was cut. The page shows what the file holds." }));
+  }
   const nav = el("nav");
   root.appendChild(nav);
   overview();
