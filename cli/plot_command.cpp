@@ -42,6 +42,18 @@ constexpr const char* kPlotHelp =
 int MakePage(const std::string& plotPath, const std::string& htmlPath, bool quiet,
              const std::string& inputPath) {
 #ifdef QUORV_HTML
+  std::ifstream in(plotPath, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "quorv: cannot read the plot file %s\n", plotPath.c_str());
+    return kExitUsage;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  const html::PlotRead read = html::ReadPlotFile(text.str(), plotPath);
+  if (!read.ok) {
+    std::fprintf(stderr, "quorv: %s\n", read.error.c_str());
+    return kExitBadPlotFile;
+  }
   html::ProblemSketch problem;
   if (!inputPath.empty()) {
     std::ifstream input(inputPath, std::ios::binary);
@@ -54,18 +66,6 @@ int MakePage(const std::string& plotPath, const std::string& htmlPath, bool quie
                    "what the plot file holds\n",
                    inputPath.c_str());
     }
-  }
-  std::ifstream in(plotPath, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "quorv: cannot read the plot file %s\n", plotPath.c_str());
-    return kExitUsage;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  const html::PlotRead read = html::ReadPlotFile(text.str(), plotPath);
-  if (!read.ok) {
-    std::fprintf(stderr, "quorv: %s\n", read.error.c_str());
-    return kExitBadPlotFile;
   }
   const std::string page = html::WritePage(read.data, fs::path(plotPath).stem().string(), &problem);
   std::ofstream out(htmlPath, std::ios::binary | std::ios::trunc);
