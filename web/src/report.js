@@ -105,7 +105,13 @@
             if (m.label) {
               ctx.setLineDash([]);
               if (vertical) ctx.fillText(m.label, pos + 4 * devicePixelRatio, b.top + 12 * devicePixelRatio);
-              else ctx.fillText(m.label, b.left + 4 * devicePixelRatio, pos - 3 * devicePixelRatio);
+              else if (m.scale === "y") {
+                ctx.textAlign = "right";
+                ctx.textBaseline = "bottom";
+                ctx.fillText(m.label, b.left + b.width - 4 * devicePixelRatio, pos - 2 * devicePixelRatio);
+                ctx.textAlign = "left";
+                ctx.textBaseline = "alphabetic";
+              } else ctx.fillText(m.label, b.left + 4 * devicePixelRatio, pos - 3 * devicePixelRatio);
             }
           }
           ctx.restore();
@@ -399,7 +405,8 @@
     for (const k of sections) {
       const tables = data.bending.filter((t) => t.section === k && t.curvature.length > 0);
       if (!tables.length) continue;
-      s.appendChild(el("h3", { text: `Section ${k} (${KIND_NAMES[tables[0].kind] || tables[0].kind})` }));
+      const named = problem && problem.sections[k - 1] ? problem.sections[k - 1].name : KIND_NAMES[tables[0].kind] || tables[0].kind;
+      s.appendChild(el("h3", { text: `Section ${k} (${named})` }));
       s.appendChild(table(["Axial thrust", `Thrust (${U.thrust})`, `Nominal moment capacity (${U.tableMoment})`, "Points"],
         tables.map((t) => [String(t.thrust), fmt(t.axialThrust), t.capacity ? fmt(t.capacity) : "–", String(t.curvature.length)])));
       const grid = el("div", { class: "grid" });
