@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/plot_command.h"
 #include "engine/engine.h"
 
 namespace {
@@ -28,8 +29,10 @@ constexpr const char* kHelp =
     "Quorv: lateral analysis of a single pile or drilled shaft by the p-y method.\n"
     "\n"
     "Usage:\n"
-    "  quorv run INPUT [--out-dir DIR | --out-dir=DIR] [--decimal-comma] [--quiet]\n"
+    "  quorv run INPUT [--out-dir DIR | --out-dir=DIR] [--decimal-comma] [--quiet] [--html]\n"
     "      Analyse the input data file INPUT (quorv run --help says more).\n"
+    "  quorv plot STEM.plt [-o STEM.html] [--input INPUT]\n"
+    "      Write the HTML report with interactive charts of a plot file (quorv plot --help).\n"
     "  quorv qgo [DIR] [--decimal-comma]\n"
     "      Do what the front end does: load libquorv.so, and call QGO in DIR (default: the\n"
     "      working directory), which reads NAMES.DAT and M_vs_EI_report_names.txt there.\n"
@@ -40,7 +43,7 @@ constexpr const char* kHelp =
     "3 usage or file problem.\n";
 
 constexpr const char* kRunHelp =
-    "Usage: quorv run INPUT [--out-dir DIR | --out-dir=DIR] [--decimal-comma] [--quiet]\n"
+    "Usage: quorv run INPUT [--out-dir DIR | --out-dir=DIR] [--decimal-comma] [--quiet] [--html]\n"
     "\n"
     "Analyses the input data file INPUT and writes, in DIR (default: the folder of INPUT):\n"
     "  STEM.rpt        the output report\n"
@@ -53,6 +56,7 @@ constexpr const char* kRunHelp =
     "  --out-dir DIR    write the files in the folder DIR, which must exist\n"
     "  --decimal-comma  decimal commas in the report and the runtime message file\n"
     "  --quiet          no summary of the results on standard output\n"
+    "  --html           also STEM.html, the page of interactive charts drawn from STEM.plt\n"
     "\n"
     "After the run a summary goes to standard output: per load case the pile-head deflection\n"
     "and rotation, the largest moment and shear with their depths below the pile head, the\n"
@@ -160,6 +164,7 @@ struct RunOptions {
   int32_t decimalFlag = 0;
   bool quiet = false;
   bool help = false;
+  bool html = false;
 };
 
 // Reads the arguments of `quorv run`; an empty text means they are sound, else it says why not.
@@ -177,6 +182,8 @@ std::string ParseRunArguments(const std::vector<std::string>& args, RunOptions* 
       options->decimalFlag = quorv::kDecimalCommaFlag;
     } else if (arg == "--quiet") {
       options->quiet = true;
+    } else if (arg == "--html") {
+      options->html = true;
     } else if (arg == "--help" || arg == "-h") {
       options->help = true;
     } else if (!arg.empty() && arg[0] == '-') {
@@ -250,6 +257,12 @@ int Run(const std::vector<std::string>& args) {
     }
     PrintSummary(results);
     std::printf("Result %d: %s\n", result, Describe(result).c_str());
+  }
+  // The page is drawn from the plot file the run has just written.
+  if (options.html && results.runFilesOpened) {
+    const bool written =
+        quorv::cli::WriteHtmlReport(request.files.plot, outputName(".html"), input, options.quiet);
+    if (!written && ExitCodeFor(result) == kExitNormal) return kExitUsage;
   }
   return ExitCodeFor(result);
 }
@@ -328,5 +341,6 @@ int main(int argc, char** argv) {
   }
   if (command == "run") return Run(args);
   if (command == "qgo") return Qgo(args);
+  if (command == "plot") return quorv::cli::PlotCommand(args);
   return Usage("unknown command " + command);
 }

@@ -1,0 +1,283 @@
+// The HTML report page: the plot file's numbers as JSON, the chart library, the page's script and
+// styles, all inlined so that the page opens offline.
+#include "html/page.h"
+
+#include <cmath>
+#include <cstddef>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "html/page_assets.h"  // generated at build time from web/
+
+namespace quorv::html {
+namespace {
+
+using nlohmann::json;
+
+// Unit texts of the page by unit system: the run's computation units as the plot file's labels
+// give them. The bending tables are held in kips and inches in US customary runs.
+json UnitsOf(int units) {
+  if (units == 2) {
+    return {{"system", "SI"},       {"length", "m"},         {"force", "kN"},
+            {"moment", "kN-m"},     {"reaction", "kN/m"},    {"stiffness", "kN-m²"},
+            {"modulus", "kN/m²"},   {"tableMoment", "kN-m"}, {"tableStiffness", "kN-m²"},
+            {"curvature", "rad/m"}, {"thrust", "kN"},        {"pushoverDepth", "m"}};
+  }
+  return {{"system", "US customary"}, {"length", "in"},           {"force", "lbs"},
+          {"moment", "in-lbs"},       {"reaction", "lb/in"},      {"stiffness", "lb-in²"},
+          {"modulus", "lb/in²"},      {"tableMoment", "in-kips"}, {"tableStiffness", "kip-in²"},
+          {"curvature", "rad/in"},    {"thrust", "kips"},         {"pushoverDepth", "ft"}};
+}
+
+// dy/dx at every node from the three nearest nodes (second order, any spacing): the slope the
+// plot file does not carry.
+json SlopeOf(const std::vector<double>& x, const std::vector<double>& y) {
+  const std::size_t n = x.size();
+  json slope = json::array();
+  if (n < 3) {
+    for (std::size_t i = 0; i < n; ++i) slope.push_back(nullptr);
+    return slope;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    // The three nodes used: centred inside, one-sided at the ends.
+    const std::size_t a = i == 0 ? 0 : (i == n - 1 ? n - 3 : i - 1);
+    const double x0 = x[a], x1 = x[a + 1], x2 = x[a + 2];
+    const double h1 = x1 - x0, h2 = x2 - x1;
+    if (h1 <= 0.0 || h2 <= 0.0) {
+      slope.push_back(nullptr);
+      continue;
+    }
+    // Derivative of the parabola through the three points, at x[i].
+    const double t = x[i];
+    const double d0 = (2.0 * t - x1 - x2) / ((x0 - x1) * (x0 - x2));
+    const double d1 = (2.0 * t - x0 - x2) / ((x1 - x0) * (x1 - x2));
+    const double d2 = (2.0 * t - x0 - x1) / ((x2 - x0) * (x2 - x1));
+    slope.push_back(d0 * y[a] + d1 * y[a + 1] + d2 * y[a + 2]);
+  }
+  return slope;
+}
+
+// The secant soil modulus Es = -p / y; none where the pile does not move.
+json SoilModulusOf(const std::vector<double>& y, const std::vector<double>& p) {
+  json es = json::array();
+  for (std::size_t i = 0; i < y.size(); ++i) {
+    if (y[i] == 0.0) {
+      es.push_back(nullptr);
+    } else {
+      es.push_back(-p[i] / y[i]);
+    }
+  }
+  return es;
+}
+
+// The node of the largest magnitude of `v` (the first of equals), as the report finds it.
+std::size_t LargestAt(const std::vector<double>& v) {
+  std::size_t at = 0;
+  for (std::size_t i = 1; i < v.size(); ++i) {
+    if (std::fabs(v[i]) > std::fabs(v[at])) at = i;
+  }
+  return at;
+}
+
+json CaseJson(const CaseNodes& c) {
+  json j = {{"case", c.loadCase},
+            {"lrfd", c.lrfd},
+            {"x", c.x},
+            {"y", c.y},
+            {"slope", SlopeOf(c.x, c.y)},
+            {"moment", c.moment},
+            {"shear", c.shear},
+            {"reaction", c.soilReaction},
+            {"modulus", SoilModulusOf(c.y, c.soilReaction)},
+            {"stiffness", c.bendingStiffness}};
+  if (!c.studyLength.empty()) {
+    j["study"] = {{"length", c.studyLength},
+                  {"deflection", c.studyDeflection},
+                  {"maxMoment", c.studyMaxMoment},
+                  {"maxShear", c.studyMaxShear}};
+  }
+  return j;
+}
+
+// One row per load case of Line 13, with what the nodal results of the case add: the depths of
+// the largest moment and shear.
+json SummaryJson(const PlotData& d) {
+  json rows = json::array();
+  for (std::size_t i = 0; i < d.summary.size(); ++i) {
+    const CaseSummary& s = d.summary[i];
+    const int number = static_cast<int>(i) + 1;
+    json row = {{"case", number},
+                {"headShear", s.headShear},
+                {"headDeflection", s.headDeflection},
+                {"headRotation", s.headRotation},
+                {"maxMoment", s.maxMoment},
+                {"maxShear", s.maxShear},
+                {"reported", false}};
+    for (const CaseNodes& c : d.cases) {
+      if (c.loadCase != number || c.x.empty()) continue;
+      row["reported"] = true;
+      row["depthOfMaxMoment"] = c.x[LargestAt(c.moment)];
+      row["depthOfMaxShear"] = c.x[LargestAt(c.shear)];
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+json BendingJson(const PlotData& d) {
+  json tables = json::array();
+  for (const BendingTable& t : d.bendingTables) {
+    tables.push_back({{"kind", t.kind},
+                      {"section", t.section},
+                      {"thrust", t.thrust},
+                      {"axialThrust", t.axialThrust},
+                      {"capacity", t.nominalMomentCapacity},
+                      {"moment", t.moment},
+                      {"stiffness", t.bendingStiffness},
+                      {"curvature", t.curvature}});
+  }
+  return tables;
+}
+
+json SpecialJson(const PlotData& d) {
+  json special = json::object();
+  if (!d.stiffness.empty()) {
+    json rows = json::array();
+    for (const StiffnessPoint& k : d.stiffness) {
+      rows.push_back(
+          {k.shear, k.moment, k.k22, k.k23, k.k32, k.k33, k.headDeflection, k.headRotation});
+    }
+    special["stiffness"] = rows;
+  }
+  if (!d.pushover.empty()) {
+    json rows = json::array();
+    for (const PushoverStep& s : d.pushover) {
+      rows.push_back({s.step, s.boundary, s.headDeflection, s.headMoment, s.maxMoment, s.shear,
+                      s.depthOfMaxMoment, s.depthOfMaxShear});
+    }
+    special["pushover"] = {{"freeSteps", d.pushoverFreeSteps},
+                           {"fixedSteps", d.pushoverFixedSteps},
+                           {"boundary", d.pushoverBoundary},
+                           {"steps", rows}};
+  }
+  if (d.hasBuckling) {
+    json rows = json::array();
+    for (const BucklingPoint& b : d.buckling) {
+      rows.push_back({b.axialThrust, b.headDeflection, b.maxMoment, b.maxShear});
+    }
+    special["buckling"] = {{"capacity", d.bucklingCapacity},
+                           {"slope", d.bucklingSlope},
+                           {"intercept", d.bucklingIntercept},
+                           {"points", rows}};
+  }
+  return special;
+}
+
+std::string EscapeHtml(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string PageDataJson(const PlotData& d, const std::string& title,
+                         const ProblemSketch* problem) {
+  json cases = json::array();
+  for (const CaseNodes& c : d.cases) {
+    if (!c.x.empty()) cases.push_back(CaseJson(c));
+  }
+  json curves = json::array();
+  for (const PyCurve& c : d.pyCurves) {
+    curves.push_back({{"number", c.number},
+                      {"depth", c.depth},
+                      {"criterion", c.criterion},
+                      {"y", c.y},
+                      {"p", c.p}});
+  }
+  json sketch = nullptr;
+  if (problem != nullptr && problem->ok) {
+    json layers = json::array(), sections = json::array();
+    for (const LayerSketch& l : problem->layers) {
+      layers.push_back({{"type", l.type}, {"top", l.top}, {"bottom", l.bottom}});
+    }
+    for (const SectionSketch& s : problem->sections) {
+      sections.push_back(
+          {{"kind", s.kind}, {"name", s.name}, {"top", s.top}, {"bottom", s.bottom}});
+    }
+    sketch = {{"title", problem->title},
+              {"pileLength", problem->pileLength},
+              {"layers", layers},
+              {"sections", sections}};
+  }
+  const json page = {{"title", title},
+                     {"problem", sketch},
+                     {"analysisType", d.analysisType},
+                     {"units", UnitsOf(d.units)},
+                     {"sectionCount", d.sectionCount},
+                     {"thrustLine", d.thrustLine},
+                     {"loadCount", d.loadCount},
+                     {"nodeCount", d.nodeCount},
+                     {"complete", d.complete},
+                     {"bending", BendingJson(d)},
+                     {"pyCurves", curves},
+                     {"cases", cases},
+                     {"summary", SummaryJson(d)},
+                     {"special", SpecialJson(d)}};
+  // The text sits inside a script element, which "</script" would end early and "<!--" would
+  // confuse: no "<" is written as itself (outside strings JSON has none).
+  const std::string text = page.dump();
+  std::string safe;
+  safe.reserve(text.size());
+  for (char c : text) {
+    if (c == '<') {
+      safe += "\\u003c";
+    } else {
+      safe += c;
+    }
+  }
+  return safe;
+}
+
+std::string WritePage(const PlotData& data, const std::string& title,
+                      const ProblemSketch* problem) {
+  std::string page;
+  page += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
+  page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+  page += "<title>Quorv: " + EscapeHtml(title) + "</title>\n";
+  page += "<style>\n";
+  page += assets::kChartLibraryCss;
+  page += "\n</style>\n<style>\n";
+  page += assets::kPageCss;
+  page += "\n</style>\n</head>\n<body>\n";
+  page += "<noscript>This report draws its charts with JavaScript; please enable it.</noscript>\n";
+  page += "<div id=\"report\"></div>\n";
+  page += "<script type=\"application/json\" id=\"" + std::string(kDataElementId) + "\">";
+  page += PageDataJson(data, title, problem);
+  page += "</script>\n<script>\n";
+  page += assets::kChartLibraryJs;
+  page += "\n</script>\n<script>\n";
+  page += assets::kPageJs;
+  page += "\n</script>\n</body>\n</html>\n";
+  return page;
+}
+
+}  // namespace quorv::html

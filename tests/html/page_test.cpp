@@ -1,0 +1,265 @@
+// The HTML page: the numbers embedded in it against the plot file they come from (read here by
+// the tests' own parser), the derived slope and soil modulus against hand values and the run's
+// head rotation, and a page that needs nothing from outside itself.
+#include "html/page.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/plot_lines.h"
+
+namespace quorv::html {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using quorv::testing::PlotNumbers;
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+fs::path Golden(const std::string& name) {
+  return fs::path(QUORV_SOURCE_DIR) / "tests" / "golden" / name / (name + ".plt");
+}
+
+// The JSON of the page's data element, as the page's script reads it.
+json EmbeddedData(const std::string& page) {
+  const std::string open =
+      "<script type=\"application/json\" id=\"" + std::string(kDataElementId) + "\">";
+  const std::size_t start = page.find(open);
+  EXPECT_NE(start, std::string::npos);
+  const std::size_t from = start + open.size();
+  const std::size_t end = page.find("</script>", from);
+  EXPECT_NE(end, std::string::npos);
+  return json::parse(page.substr(from, end - from));
+}
+
+json PageOf(const std::string& golden) {
+  const PlotRead read = ReadPlotFile(ReadText(Golden(golden)), golden + ".plt");
+  EXPECT_TRUE(read.ok) << read.error;
+  return EmbeddedData(WritePage(read.data, golden));
+}
+
+// The column `k` of the rows whose label starts with `label`, from `first` for `count` rows.
+std::vector<double> Column(const std::vector<std::vector<double>>& rows, std::size_t k,
+                           std::size_t first, std::size_t count) {
+  std::vector<double> column;
+  for (std::size_t i = first; i < first + count; ++i) column.push_back(rows.at(i).at(k));
+  return column;
+}
+
+std::vector<double> Doubles(const json& array) { return array.get<std::vector<double>>(); }
+
+TEST(HtmlPage, EmbedsTheNumbersOfEveryGoldenRunAsThePlotFileHasThem) {
+  const char* runs[] = {"drilled_shaft_usc", "analysis_controls_usc",
+                        "lrfd_pier_usc",     "prestressed_sections_ei_si",
+                        "liquefied_sand_si", "mooring_dolphin_stiffness_si"};
+  for (const char* run : runs) {
+    SCOPED_TRACE(run);
+    const std::string plot = ReadText(Golden(run));
+    const json page = PageOf(run);
+    // Nodal results, case by case in file order.
+    const auto nodes = PlotNumbers(plot, "Line 10(");
+    std::size_t row = 0;
+    for (const json& c : page["cases"]) {
+      const std::size_t n = c["x"].size();
+      const char* keys[] = {"x", "y", "moment", "shear", "reaction", "stiffness"};
+      for (std::size_t k = 0; k < 6; ++k) {
+        EXPECT_EQ(Doubles(c[keys[k]]), Column(nodes, k, row, n)) << keys[k];
+      }
+      row += n;
+    }
+    EXPECT_EQ(row, nodes.size());
+    // The pile-head summary.
+    const auto summary = PlotNumbers(plot, "Line 13:");
+    ASSERT_EQ(page["summary"].size(), summary.size());
+    for (std::size_t i = 0; i < summary.size(); ++i) {
+      const json& s = page["summary"][i];
+      EXPECT_EQ(s["case"], static_cast<int>(i) + 1);
+      EXPECT_EQ(s["headShear"].get<double>(), summary[i][0]);
+      EXPECT_EQ(s["headDeflection"].get<double>(), summary[i][1]);
+      EXPECT_EQ(s["maxMoment"].get<double>(), summary[i][2]);
+      EXPECT_EQ(s["maxShear"].get<double>(), summary[i][3]);
+      EXPECT_EQ(s["headRotation"].get<double>(), summary[i][4]);
+    }
+    // Moment-curvature points: moment, EI, curvature in file order.
+    const auto bending = PlotNumbers(plot, "Line 5");
+    row = 0;
+    for (const json& t : page["bending"]) {
+      const std::size_t n = t["curvature"].size();
+      EXPECT_EQ(Doubles(t["moment"]), Column(bending, 0, row, n));
+      EXPECT_EQ(Doubles(t["stiffness"]), Column(bending, 1, row, n));
+      EXPECT_EQ(Doubles(t["curvature"]), Column(bending, 2, row, n));
+      row += n;
+    }
+    EXPECT_EQ(row, bending.size());
+    // The printed p-y curves.
+    const auto py = PlotNumbers(plot, "Line 8(");
+    row = 0;
+    for (const json& c : page["pyCurves"]) {
+      const std::size_t n = c["y"].size();
+      EXPECT_EQ(Doubles(c["y"]), Column(py, 0, row, n));
+      EXPECT_EQ(Doubles(c["p"]), Column(py, 1, row, n));
+      row += n;
+    }
+    EXPECT_EQ(row, py.size());
+  }
+}
+
+TEST(HtmlPage, EmbedsTheSpecialAnalysesOfTheAnalysisControlsRun) {
+  const std::string plot = ReadText(Golden("analysis_controls_usc"));
+  const json page = PageOf("analysis_controls_usc");
+  const json& special = page["special"];
+  EXPECT_EQ(special["stiffness"].get<std::vector<std::vector<double>>>(),
+            PlotNumbers(plot, "Line 15:"));
+  // Pushover rows: step and boundary numbers, then six values.
+  EXPECT_EQ(special["pushover"]["steps"].get<std::vector<std::vector<double>>>(),
+            PlotNumbers(plot, "Line 17:"));
+  const auto buckling = PlotNumbers(plot, "Line 17a:");
+  ASSERT_EQ(buckling.size(), 1u);
+  EXPECT_EQ(special["buckling"]["capacity"].get<double>(), buckling[0][1]);
+  EXPECT_EQ(special["buckling"]["points"].get<std::vector<std::vector<double>>>(),
+            PlotNumbers(plot, "Line 18: axial thrust"));
+  const auto study = PlotNumbers(plot, "Line 12:");
+  const json& first = page["cases"][1]["study"];
+  EXPECT_EQ(Doubles(first["length"]), Column(study, 0, 0, first["length"].size()));
+  EXPECT_EQ(Doubles(first["deflection"]), Column(study, 1, 0, first["length"].size()));
+}
+
+// The slope the page derives at the pile head agrees with the head rotation the run reports
+// (its own difference formula, one order lower) within a small fraction.
+TEST(HtmlPage, DerivedHeadSlopeAgreesWithTheRunsHeadRotation) {
+  const char* runs[] = {"drilled_shaft_usc", "barrette_sand_si", "steel_pipe_si"};
+  for (const char* run : runs) {
+    const json page = PageOf(run);
+    for (const json& c : page["cases"]) {
+      const int number = c["case"];
+      const double rotation = page["summary"][number - 1]["headRotation"];
+      const double slope = c["slope"][0];
+      if (std::fabs(rotation) < 1e-8) continue;  // a fixed head
+      EXPECT_NEAR(slope, rotation, 0.02 * std::fabs(rotation)) << run << " case " << number;
+    }
+  }
+}
+
+// Hand cases: a parabola's slope is exact at every node, the ends and uneven spacing included;
+// Es = -p / y, with no value where the pile does not move.
+TEST(HtmlPage, DerivesSlopeAndSoilModulusFromTheNodes) {
+  PlotData d;
+  d.units = 2;
+  CaseNodes c;
+  c.loadCase = 1;
+  c.x = {0.0, 0.5, 1.5, 2.0, 3.5};
+  for (double x : c.x) {
+    c.y.push_back(0.02 - 0.01 * x + 0.003 * x * x);
+    c.moment.push_back(0.0);
+    c.shear.push_back(0.0);
+    c.bendingStiffness.push_back(1.0e5);
+  }
+  c.y[3] = 0.0;  // no movement at that node: no modulus
+  c.soilReaction = {-4.0, -3.0, 1.0, -2.0, 0.5};
+  d.cases.push_back(c);
+  const json page = EmbeddedData(WritePage(d, "hand"));
+  const json& slope = page["cases"][0]["slope"];
+  const json& es = page["cases"][0]["modulus"];
+  // Node 4 (y set to zero) breaks the parabola for the slopes that use it; the others are exact.
+  EXPECT_NEAR(slope[0].get<double>(), -0.01, 1e-12);
+  EXPECT_NEAR(slope[1].get<double>(), -0.01 + 0.006 * 0.5, 1e-12);
+  EXPECT_EQ(es[0].get<double>(), 4.0 / 0.02);
+  EXPECT_NEAR(es[2].get<double>(), -1.0 / (0.02 - 0.015 + 0.003 * 2.25), 1e-9);
+  EXPECT_TRUE(es[3].is_null());
+  EXPECT_EQ(page["units"]["length"], "m");
+  EXPECT_EQ(page["units"]["moment"], "kN-m");
+}
+
+TEST(HtmlPage, SlopeOfAParabolaIsExactAtUnevenlySpacedNodes) {
+  PlotData d;
+  CaseNodes c;
+  c.loadCase = 1;
+  c.x = {0.0, 1.0, 3.0, 3.5, 6.0, 10.0};
+  for (double x : c.x) {
+    c.y.push_back(1.0 + 2.0 * x - 0.25 * x * x);
+    c.moment.push_back(0.0);
+    c.shear.push_back(0.0);
+    c.soilReaction.push_back(0.0);
+    c.bendingStiffness.push_back(1.0);
+  }
+  d.cases.push_back(c);
+  const json slope = EmbeddedData(WritePage(d, "parabola"))["cases"][0]["slope"];
+  for (std::size_t i = 0; i < c.x.size(); ++i) {
+    EXPECT_NEAR(slope[i].get<double>(), 2.0 - 0.5 * c.x[i], 1e-12) << "node " << i + 1;
+  }
+}
+
+TEST(HtmlPage, DepthsOfTheLargestMomentAndShearComeFromTheNodes) {
+  PlotData d;
+  d.summary.push_back(CaseSummary{10.0, 0.1, -7.0, 10.0, -0.01});
+  d.summary.push_back(CaseSummary{});  // a case with no nodal results
+  CaseNodes c;
+  c.loadCase = 1;
+  c.x = {0.0, 1.0, 2.0, 3.0};
+  c.y = {0.1, 0.05, 0.01, 0.0};
+  c.moment = {0.0, 5.0, -7.0, 1.0};
+  c.shear = {10.0, -3.0, 4.0, 0.0};
+  c.soilReaction = {0.0, 0.0, 0.0, 0.0};
+  c.bendingStiffness = {1.0, 1.0, 1.0, 1.0};
+  d.cases.push_back(c);
+  const json summary = EmbeddedData(WritePage(d, "depths"))["summary"];
+  EXPECT_EQ(summary[0]["depthOfMaxMoment"], 2.0);
+  EXPECT_EQ(summary[0]["depthOfMaxShear"], 0.0);
+  EXPECT_EQ(summary[0]["reported"], true);
+  EXPECT_EQ(summary[1]["reported"], false);
+  EXPECT_FALSE(summary[1].contains("depthOfMaxMoment"));
+}
+
+// With the input file's sketch the page holds its layers and sections; without, none.
+TEST(HtmlPage, EmbedsTheSoilLayersAndSectionsOfTheInputWhenGiven) {
+  const PlotRead read = ReadPlotFile(ReadText(Golden("drilled_shaft_usc")), "x.plt");
+  ASSERT_TRUE(read.ok);
+  ProblemSketch sketch;
+  sketch.ok = true;
+  sketch.pileLength = 720.0;
+  sketch.layers = {{"SoftClay", 0.0, 240.0}, {"Sand", 240.0, 840.0}};
+  sketch.sections = {{1, "drilled shaft", 0.0, 720.0}};
+  const json with = EmbeddedData(WritePage(read.data, "x", &sketch))["problem"];
+  ASSERT_EQ(with["layers"].size(), 2u);
+  EXPECT_EQ(with["layers"][1]["type"], "Sand");
+  EXPECT_EQ(with["layers"][1]["top"], 240.0);
+  EXPECT_EQ(with["sections"][0]["bottom"], 720.0);
+  EXPECT_TRUE(EmbeddedData(WritePage(read.data, "x"))["problem"].is_null());
+  sketch.ok = false;  // an input the reader refused adds nothing
+  EXPECT_TRUE(EmbeddedData(WritePage(read.data, "x", &sketch))["problem"].is_null());
+}
+
+// The page carries its scripts, styles and data inside itself, and a title cannot break out of
+// the element that holds it.
+TEST(HtmlPage, IsSelfContainedAndKeepsATitleInsideItsElements) {
+  const std::string title = "pier </script><script>alert(1)</script> & \"B\"";
+  const PlotRead read = ReadPlotFile(ReadText(Golden("drilled_shaft_usc")), "x.plt");
+  ASSERT_TRUE(read.ok);
+  const std::string page = WritePage(read.data, title);
+  EXPECT_EQ(page.find("<script src"), std::string::npos);
+  EXPECT_EQ(page.find("<link"), std::string::npos);
+  EXPECT_EQ(page.find("<script>alert"), std::string::npos);
+  EXPECT_NE(page.find("<title>Quorv: pier &lt;/script&gt;"), std::string::npos);
+  EXPECT_EQ(EmbeddedData(page)["title"], title);
+  // The chart library and the page's script are both inlined.
+  EXPECT_NE(page.find("uPlot"), std::string::npos);
+  EXPECT_NE(page.find("quorvCharts"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorv::html
