@@ -300,7 +300,13 @@ class Walker {
   }
 
  private:
-  bool ReadLine(const std::string& path, Json& obj, std::initializer_list<Slot> slots) {
+  bool ReadLine(const std::string& linePath, Json& obj, std::initializer_list<Slot> slots) {
+    // Messages name the field when the line holds one, else the record.
+    std::string path = linePath;
+    if (slots.size() == 1 && slots.begin()->key != nullptr) {
+      path = Join(slots.begin()->owner != nullptr ? *slots.begin()->ownerPath : linePath,
+                  slots.begin()->key);
+    }
     std::vector<double> reals(slots.size());
     std::vector<int> ints(slots.size());
     std::vector<ValueTarget> targets;
@@ -539,10 +545,10 @@ bool ReadOptions(Walker& w, InputCursor& in, Json& options) {
       case ValueKind::None:
         break;
       case ValueKind::Int:
-        if (!w.Line(Join("options", valueKey), options, {Int(valueKey)})) return false;
+        if (!w.Line("options", options, {Int(valueKey)})) return false;
         break;
       case ValueKind::Real:
-        if (!w.Line(Join("options", valueKey), options, {Real(valueKey)})) return false;
+        if (!w.Line("options", options, {Real(valueKey)})) return false;
         break;
       case ValueKind::Word: {
         std::string word;
