@@ -301,6 +301,30 @@ TEST(ProblemJson, UnknownOptionLinesAreKept) {
   EXPECT_EQ(text, JsonToInputText(r.problem).text);
 }
 
+// A file in another free-format layout (commas, runs of blanks, 1.0 for 1, a value read spread
+// over two lines, trailing blanks on keywords, CR LF line ends) keeps its meaning and comes back
+// in the front end's layout.
+TEST(ProblemJson, OtherLayoutsComeBackInTheCanonicalOne) {
+  const std::string canonical =
+      FileText(fs::path(QUORV_SOURCE_DIR) / "examples" / "drilled_shaft_usc.inp");
+  std::string other = canonical;
+  auto replace = [&other](const std::string& from, const std::string& to) {
+    const std::size_t at = other.find(from);
+    ASSERT_NE(std::string::npos, at) << from;
+    other.replace(at, from.size(), to);
+  };
+  replace("\n1 0 20\n", "\n1,0,20\n");
+  replace("\n52.6 600 0.01\n", "\n52.6   600\n0.01\n");
+  replace("\nSOIL LAYERS\n", "\nSOIL LAYERS   \n");
+  replace("\n4000\n", "\n4000.0\n");
+  replace("\n1 1 20000 0 150000 1\n", "\n1 1 2.0E4 0 150000 1 extra\n");
+  std::string crlf;
+  for (char c : other) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const JsonResult json = InputTextToJson(crlf);
+  ASSERT_TRUE(json.ok) << json.error;
+  EXPECT_EQ(canonical, JsonToInputText(json.problem).text);
+}
+
 // ---- Field paths ------------------------------------------------------------------------------
 
 struct SetCase {
