@@ -522,7 +522,15 @@ bool ReadOptions(Walker& w, InputCursor& in, Json& options) {
     std::string raw;
     if (!w.NextText(&raw)) return false;
     const std::string line = TrimRight(raw);
-    if (line == "END OPTIONS") return true;
+    if (line == "END OPTIONS") {
+      // The ignored lines are written last in the block: keep them last here too.
+      if (options.contains(kIgnoredOptionLines)) {
+        Json ignored = std::move(options[kIgnoredOptionLines]);
+        options.erase(kIgnoredOptionLines);
+        options[kIgnoredOptionLines] = std::move(ignored);
+      }
+      return true;
+    }
     const OptionLine* match = nullptr;
     for (const OptionLine& o : OptionLines()) {
       if (line == o.line) {

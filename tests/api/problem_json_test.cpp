@@ -244,6 +244,51 @@ TEST(ProblemJson, TruncatedInputFilesGiveAMessage) {
   }
 }
 
+// Mutated examples (a line dropped, doubled, or a token replaced by a text or another number):
+// the conversion answers, and whatever it accepts writes a file that reads back to the same
+// problem.
+TEST(ProblemJson, MutatedInputsConvertStablyOrGiveAMessage) {
+  std::mt19937_64 rng(11);
+  for (const fs::path& path : Examples()) {
+    std::vector<std::string> lines;
+    std::istringstream in(FileText(path));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (int trial = 0; trial < 60; ++trial) {
+      std::vector<std::string> mutated = lines;
+      const std::size_t at = rng() % mutated.size();
+      switch (rng() % 4) {
+        case 0:
+          mutated.erase(mutated.begin() + static_cast<std::ptrdiff_t>(at));
+          break;
+        case 1:
+          mutated.insert(mutated.begin() + static_cast<std::ptrdiff_t>(at), mutated[at]);
+          break;
+        case 2:
+          mutated[at] = mutated[at].empty() ? "x" : "x " + mutated[at].substr(1);
+          break;
+        default:
+          mutated[at] = std::to_string(static_cast<int>(rng() % 40) - 5) + " " + mutated[at];
+          break;
+      }
+      std::string text;
+      for (const std::string& line : mutated) text += line + "\n";
+      const JsonResult json = InputTextToJson(text);
+      if (!json.ok) {
+        EXPECT_FALSE(json.error.empty());
+        continue;
+      }
+      const TextResult back = JsonToInputText(json.problem);
+      ASSERT_TRUE(back.ok) << path << " trial " << trial << ": " << back.error;
+      const JsonResult again = InputTextToJson(back.text);
+      ASSERT_TRUE(again.ok) << again.error;
+      // The same fields and values; the order of an object's fields may follow the file.
+      EXPECT_EQ(nlohmann::json::parse(json.problem.dump()),
+                nlohmann::json::parse(again.problem.dump()))
+          << path << " trial " << trial;
+    }
+  }
+}
+
 struct InputFault {
   const char* text;
   const char* message;
