@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs, on a Debian machine, what building Quorv needs and the machine lacks; does nothing when
 # everything is there. Used by tools/example.sh, tools/test.sh and .ci/run.
-#   tools/install_deps.sh               the compiler and CMake (the program and the library)
+#   tools/install_deps.sh               the compiler, CMake and the JSON library (the program and
+#                                       the library)
 #   tools/install_deps.sh --tests       also GoogleTest, the locales the tests run under and Python
 #   tools/install_deps.sh --benchmarks  also Google Benchmark
-#   tools/install_deps.sh --api         the JSON library, pybind11 and Debian's Python with numpy,
+#   tools/install_deps.sh --api         pybind11 and Debian's Python with numpy,
 #                                       pytest and jsonschema (the data interfaces and their tests)
 #   tools/install_deps.sh --sweeps      Dask distributed and pandas (parametric studies)
 #   tools/install_deps.sh --browser     Chromium, ChromeDriver and Selenium (the HTML report's test)
@@ -36,6 +37,8 @@ need=()
 command -v cmake >/dev/null 2>&1 || need+=(cmake)
 command -v g++ >/dev/null 2>&1 || need+=(g++)
 command -v make >/dev/null 2>&1 || need+=(make)
+# The command-line program reads and writes JSON problems and results.
+[ -f /usr/include/nlohmann/json.hpp ] || need+=(nlohmann-json3-dev)
 if [ "$tests" = 1 ]; then
   [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
   # The check of the folder walls (tools/check_walls.py) is a Python script.
@@ -49,7 +52,6 @@ fi
 # Python packages come from Debian and live beside Debian's interpreter, /usr/bin/python3.
 has_py() { /usr/bin/python3 -c "import $1" >/dev/null 2>&1; }
 if [ "$api" = 1 ]; then
-  [ -f /usr/include/nlohmann/json.hpp ] || need+=(nlohmann-json3-dev)
   [ -f /usr/include/pybind11/pybind11.h ] || need+=(pybind11-dev)
   [ -x /usr/bin/python3 ] && [ -n "$(ls /usr/include/python3*/Python.h 2>/dev/null)" ] \
     || need+=(python3-dev)
