@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "engine/engine.h"
+#if QUORV_WITH_API
+#include "cli/json_results.h"
+#endif
 
 namespace {
 
@@ -28,7 +31,7 @@ constexpr const char* kHelp =
     "Quorv: lateral analysis of a single pile or drilled shaft by the p-y method.\n"
     "\n"
     "Usage:\n"
-    "  quorv run INPUT [--out-dir DIR | --out-dir=DIR] [--decimal-comma] [--quiet]\n"
+    "  quorv run INPUT [--out-dir DIR | --out-dir=DIR] [--decimal-comma] [--quiet] [--json]\n"
     "      Analyse the input data file INPUT (quorv run --help says more).\n"
     "  quorv qgo [DIR] [--decimal-comma]\n"
     "      Do what the front end does: load libquorv.so, and call QGO in DIR (default: the\n"
@@ -40,7 +43,7 @@ constexpr const char* kHelp =
     "3 usage or file problem.\n";
 
 constexpr const char* kRunHelp =
-    "Usage: quorv run INPUT [--out-dir DIR | --out-dir=DIR] [--decimal-comma] [--quiet]\n"
+    "Usage: quorv run INPUT [--out-dir DIR | --out-dir=DIR] [--decimal-comma] [--quiet] [--json]\n"
     "\n"
     "Analyses the input data file INPUT and writes, in DIR (default: the folder of INPUT):\n"
     "  STEM.rpt        the output report\n"
@@ -53,6 +56,7 @@ constexpr const char* kRunHelp =
     "  --out-dir DIR    write the files in the folder DIR, which must exist\n"
     "  --decimal-comma  decimal commas in the report and the runtime message file\n"
     "  --quiet          no summary of the results on standard output\n"
+    "  --json           also write STEM.json, the results as data (docs/results.schema.json)\n"
     "\n"
     "After the run a summary goes to standard output: per load case the pile-head deflection\n"
     "and rotation, the largest moment and shear with their depths below the pile head, the\n"
@@ -159,6 +163,7 @@ struct RunOptions {
   std::string outDir;
   int32_t decimalFlag = 0;
   bool quiet = false;
+  bool json = false;
   bool help = false;
 };
 
@@ -177,6 +182,8 @@ std::string ParseRunArguments(const std::vector<std::string>& args, RunOptions* 
       options->decimalFlag = quorv::kDecimalCommaFlag;
     } else if (arg == "--quiet") {
       options->quiet = true;
+    } else if (arg == "--json") {
+      options->json = true;
     } else if (arg == "--help" || arg == "-h") {
       options->help = true;
     } else if (!arg.empty() && arg[0] == '-') {
@@ -236,9 +243,32 @@ int Run(const std::vector<std::string>& args) {
   request.curveFileName = [outputName](int section, int thrust) {
     return outputName(".mc-" + std::to_string(section) + "-" + std::to_string(thrust) + ".txt");
   };
+#if QUORV_WITH_API
+  std::unique_ptr<quorv::cli::JsonResultsFile> json;
+  if (options.json) {
+    // A problem given as STEM.json is never written over by its results.
+    if (fs::weakly_canonical(inputPath, error) ==
+        fs::weakly_canonical(outputName(".json"), error)) {
+      std::fprintf(stderr, "quorv: the JSON results would be written over the input %s\n",
+                   input.c_str());
+      return kExitUsage;
+    }
+    json = std::make_unique<quorv::cli::JsonResultsFile>(outputName(".json"));
+    json->Attach(&request);
+  }
+#else
+  if (options.json) {
+    std::fprintf(stderr,
+                 "quorv: this build writes no JSON results (built without nlohmann-json)\n");
+    return kExitUsage;
+  }
+#endif
   std::unique_ptr<quorv::Platform> platform = quorv::MakeOsPlatform();
   quorv::RunResults results;
   const int32_t result = quorv::RunAnalysis(*platform, request, &results);
+#if QUORV_WITH_API
+  if (json && !json->Write(request.files.runtimeMessages, request.files.report)) return kExitUsage;
+#endif
 
   if (!options.quiet) {
     std::printf("Quorv analysis of %s\n", input.c_str());
@@ -248,6 +278,9 @@ int Run(const std::vector<std::string>& args) {
       std::printf("  plot file:        %s\n", request.files.plot.c_str());
       std::printf("  runtime messages: %s\n", request.files.runtimeMessages.c_str());
     }
+#if QUORV_WITH_API
+    if (json) std::printf("  results (JSON):   %s\n", json->path().c_str());
+#endif
     PrintSummary(results);
     std::printf("Result %d: %s\n", result, Describe(result).c_str());
   }
