@@ -63,6 +63,15 @@ Results Analyse(const Problem& problem, const Options& options) {
       stem = path.stem().string();
       // An input that cannot be read is the engine's to report, as for a file on disk.
       haveInput = ReadWholeFile(path, &inputText);
+      // A .json file holds a problem in JSON form.
+      if (haveInput && path.extension() == ".json") {
+        ProblemInput converted = InputTextOfJsonProblem(inputText);
+        if (!converted.ok) {
+          return Refused(kProblemNotRead, Message::Kind::InputError, 0,
+                         std::move(converted.message));
+        }
+        inputText = std::move(converted.inputText);
+      }
       break;
     }
     case Problem::Form::InputText:

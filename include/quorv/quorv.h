@@ -26,7 +26,8 @@ inline constexpr int32_t kProblemNotRead = 100;
 // Version of the layout of Results (and of its JSON form, docs/results.schema.json).
 inline constexpr int kResultsSchemaVersion = 1;
 
-// What to analyse: an input data file on disk, the text of one, or a problem in JSON form.
+// What to analyse: an input data file on disk (a file ending in .json holds a problem in JSON
+// form), the text of an input data file, or the text of a problem in JSON form.
 struct Problem {
   enum class Form { Path, InputText, Json };
   Form form = Form::InputText;
