@@ -52,7 +52,7 @@ class PlotChecker {
     // Every value of the Results that has plot lines was met.
     EXPECT_EQ(table_ + 1, static_cast<int>(r_.sectionTables.size()));
     if (!r_.sectionTables.empty() && table_ >= 0) {
-      EXPECT_EQ(point_, static_cast<int>(r_.sectionTables[table_].moment.size()));
+      EXPECT_EQ(tablePoint_, static_cast<int>(r_.sectionTables[table_].moment.size()));
     }
     EXPECT_EQ(curve_ + 1, static_cast<int>(r_.pyCurves.size()));
     EXPECT_EQ(profile_ + 1, static_cast<int>(converged_.size()));
@@ -91,7 +91,7 @@ class PlotChecker {
     const std::string label = Label(line);
     if (Starts(label, "Line 4")) {
       ++table_;
-      point_ = 0;
+      tablePoint_ = 0;
       ASSERT_LT(table_, static_cast<int>(r_.sectionTables.size())) << line;
       const MomentCurvatureTable& t = r_.sectionTables[table_];
       EXPECT_EQ(IntField(line, 0, 5), static_cast<int>(t.moment.size())) << line;
@@ -99,12 +99,12 @@ class PlotChecker {
     } else if (Starts(label, "Line 5")) {
       ASSERT_GE(table_, 0);
       const MomentCurvatureTable& t = r_.sectionTables[table_];
-      ASSERT_LT(point_, static_cast<int>(t.moment.size())) << line;
-      const auto p = static_cast<std::size_t>(point_++);
+      ASSERT_LT(tablePoint_, static_cast<int>(t.moment.size())) << line;
+      const auto p = static_cast<std::size_t>(tablePoint_++);
       ExpectFields(line, 0, {E157(t.moment[p]), E157(t.EI[p]), E157(t.curvature[p])});
     } else if (Starts(label, "Line 7:")) {
       ++curve_;
-      point_ = 0;
+      curvePoint_ = 0;
       ASSERT_LT(curve_, static_cast<int>(r_.pyCurves.size())) << line;
       const PyCurveResult& c = r_.pyCurves[curve_];
       ExpectFields(line, 0, {E157(c.depth)});
@@ -112,8 +112,8 @@ class PlotChecker {
     } else if (Starts(label, "Line 8(")) {
       ASSERT_GE(curve_, 0);
       const PyCurveResult& c = r_.pyCurves[curve_];
-      ASSERT_LT(point_, static_cast<int>(c.y.size())) << line;
-      const auto p = static_cast<std::size_t>(point_++);
+      ASSERT_LT(curvePoint_, static_cast<int>(c.y.size())) << line;
+      const auto p = static_cast<std::size_t>(curvePoint_++);
       ExpectFields(line, 0, {E157(c.y[p]), E157(c.p[p])});
     } else if (Starts(label, "Line 10(")) {
       const int node = std::stoi(label.substr(8, 3));
@@ -177,7 +177,7 @@ class PlotChecker {
   const Results& r_;
   const std::string& plot_;
   std::vector<const LoadCaseResult*> converged_;
-  int table_ = -1, curve_ = -1, point_ = 0, profile_ = -1, summary_ = 0;
+  int table_ = -1, tablePoint_ = 0, curve_ = -1, curvePoint_ = 0, profile_ = -1, summary_ = 0;
   int studyCase_ = 0, studyPoint_ = 0, lengthPoints_ = 0;
   int stiffness_ = 0, pushover_ = 0, buckling_ = 0;
 };
