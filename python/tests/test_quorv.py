@@ -20,6 +20,14 @@ OPTIONS = ("TITLE\nA title\n\n\n\n\nOPTIONS\nUnits USCS\nNumberPileIncrements\n1
            "IterationsLimit\n100\nMaxDeflectionLimit\n100.0\nConvergenceTolerance\n1.0E-5\n")
 
 
+def test_the_module_under_test_is_the_one_built_here():
+    # An installed copy (tools/setup_python.sh) must not stand in for the build's module.
+    built = os.environ.get("QUORV_BUILT_MODULE_DIR")
+    if built is None:
+        pytest.skip("run outside CTest")
+    assert pathlib.Path(quorv.__file__).parent == pathlib.Path(built) / "quorv"
+
+
 def plot_rows(plot, label):
     """The numbers (E15.7 fields from column 1) of the plot lines whose label starts so."""
     rows = []
