@@ -1,14 +1,16 @@
-// JSON problems: not read by this build yet; the problem reader takes this place when it joins.
+// JSON problems reach the engine as the input data text the JSON problem reader makes of them.
 #include "api/problem_input.h"
+
+#include "api/problem_json.h"
 
 namespace quorv::api {
 
-ProblemInput InputTextOfJsonProblem(const std::string& /*json*/) {
+ProblemInput InputTextOfJsonProblem(const std::string& json) {
+  const problem::TextResult converted = problem::JsonTextToInputText(json);
   ProblemInput input;
-  // TODO(api): call the JSON problem reader (JSON text to input text) once it is part of the
-  // build.
-  input.message =
-      "Problems in JSON form cannot be read by this build: give an input data file or its text.";
+  input.ok = converted.ok;
+  input.inputText = converted.text;
+  input.message = converted.error;
   return input;
 }
 

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/convert_command.h"
+#include "cli/sweep_command.h"
 #include "engine/engine.h"
 #if QUORV_WITH_API
 #include "cli/json_results.h"
@@ -36,6 +38,11 @@ constexpr const char* kHelp =
     "  quorv qgo [DIR] [--decimal-comma]\n"
     "      Do what the front end does: load libquorv.so, and call QGO in DIR (default: the\n"
     "      working directory), which reads NAMES.DAT and M_vs_EI_report_names.txt there.\n"
+    "  quorv convert INPUT --to json|inp [-o FILE]\n"
+    "      Convert an input data file to its JSON problem or back (quorv run also takes\n"
+    "      a JSON problem, model.json, and analyses it as the input file it converts to).\n"
+    "  quorv sweep BASE PARAMS.csv [-j N] [-o RESULTS.csv] [--json-dir DIR]\n"
+    "      Run BASE once per row of a table of JSON-problem fields (quorv sweep --help).\n"
     "  quorv --version\n"
     "  quorv --help\n"
     "\n"
@@ -264,6 +271,15 @@ int Run(const std::vector<std::string>& args) {
   }
 #endif
   std::unique_ptr<quorv::Platform> platform = quorv::MakeOsPlatform();
+  if (quorv::cli::IsJsonProblemPath(input)) {
+    // A JSON problem runs as the input data file it converts to.
+    std::string problem;
+    platform = quorv::cli::JsonInputPlatform(std::move(platform), input, &problem);
+    if (!platform) {
+      std::fprintf(stderr, "quorv: %s\n", problem.c_str());
+      return kExitInputError;
+    }
+  }
   quorv::RunResults results;
   const int32_t result = quorv::RunAnalysis(*platform, request, &results);
 #if QUORV_WITH_API
@@ -361,5 +377,7 @@ int main(int argc, char** argv) {
   }
   if (command == "run") return Run(args);
   if (command == "qgo") return Qgo(args);
+  if (command == "convert") return quorv::cli::ConvertCommand(args);
+  if (command == "sweep") return quorv::cli::SweepCommand(args);
   return Usage("unknown command " + command);
 }

@@ -1,0 +1,54 @@
+// The problem as JSON: every block of the input data file as named fields, and back to the
+// input text the front end writes. Values stay in the units the input file writes them in.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+namespace quorv::problem {
+
+// Objects keep the order of their fields, so a converted problem reads like its input file.
+using Json = nlohmann::ordered_json;
+
+// Version of the JSON problem's layout; docs/problem.schema.json describes this version.
+constexpr int kSchemaVersion = 1;
+
+// A conversion's outcome: on failure `error` says where (an input line or a field path such as
+// `soil_layers[2].type`) and what is wrong.
+struct JsonResult {
+  bool ok = false;
+  Json problem;
+  std::string error;
+};
+struct TextResult {
+  bool ok = false;
+  std::string text;
+  std::string error;
+};
+
+// Input data file text -> JSON problem. Lines are read with the engine's own line layer (text
+// reads and free-format value reads), block by block in the reader's order.
+JsonResult InputTextToJson(std::string_view inputText);
+
+// JSON problem -> input data file text, in the layout the front end writes: one value read per
+// line, values apart by one blank, blocks in the dispatcher's order, numbers canonical.
+TextResult JsonToInputText(const Json& problem);
+
+// The same from JSON text (a syntax error names its line and column).
+TextResult JsonTextToInputText(std::string_view jsonText);
+
+// Parses JSON text; a syntax error names its line and column.
+JsonResult ParseJsonText(std::string_view jsonText);
+
+// The canonical spelling of a number in the input file: integers as integers; otherwise the
+// shortest decimal that reads back to the same double, written without an exponent between
+// 1E-6 and 1E9 and as mantissa "E" exponent beyond (2.54E-7, 1.8293E12).
+std::string FormatNumber(double value);
+
+// Sets the field at `path` (`sections[0].length`, `lrfd_combinations[1].factors.DL`) of a
+// problem to the value written in `text`, which is read as the field's present type: a number,
+// an integer, true/false or a text. The field must exist. False with the reason otherwise.
+bool SetField(Json& problem, std::string_view path, std::string_view text, std::string* error);
+
+}  // namespace quorv::problem

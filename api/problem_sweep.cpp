@@ -1,0 +1,345 @@
+// Parameter sweeps: tables of runs from CSV or from sampled ranges, and the runs themselves, each
+// analysed by the engine in memory. The engine keeps all run state in the run context built for
+// each call, so runs in different threads share nothing but the base problem, which they copy.
+#include "api/problem_sweep.h"
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <numeric>
+#include <random>
+#include <thread>
+#include <utility>
+
+#include "input/input_file.h"
+
+namespace quorv::problem {
+namespace {
+
+// ---- In-memory platform -----------------------------------------------------------------------
+
+class StringSink : public TextSink {
+ public:
+  explicit StringSink(std::string* target) : target_(target) { target_->clear(); }
+  void Write(std::string_view text) override { target_->append(text); }
+  void Rewind() override { target_->clear(); }
+
+ private:
+  std::string* target_;
+};
+
+// Files in a map and a clock that never moves: a run of a sweep touches no disk.
+class SweepPlatform : public Platform {
+ public:
+  std::map<std::string, std::string> files;
+
+  bool ReadTextFile(const std::string& path, std::string* text) override {
+    auto it = files.find(path);
+    if (it == files.end()) return false;
+    *text = it->second;
+    return true;
+  }
+  long long FileSize(const std::string& path) override {
+    auto it = files.find(path);
+    return it == files.end() ? -1 : static_cast<long long>(it->second.size());
+  }
+  std::unique_ptr<TextSink> CreateTextFile(const std::string& path) override {
+    return std::make_unique<StringSink>(&files[path]);
+  }
+  std::string AbsolutePath(const std::string& path) override {
+    return !path.empty() && path[0] == '/' ? path : "/sweep/" + path;
+  }
+  void WriteStandardError(const std::string&) override {}
+  LocalDateTime Now() override { return {}; }
+  double WallSeconds() override { return 0.0; }
+};
+
+RunResults RunInputText(const std::string& text) {
+  SweepPlatform platform;
+  platform.files["sweep.inp"] = text;
+  RunRequest request;
+  request.files = {"sweep.inp", "sweep.rpt", "sweep.plt", "sweep.msg", "", ""};
+  request.curveFileName = [](int section, int thrust) {
+    return "sweep.mc-" + std::to_string(section) + "-" + std::to_string(thrust) + ".txt";
+  };
+  RunResults results;
+  RunAnalysis(platform, request, &results);
+  return results;
+}
+
+std::string Shortest(double value) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return std::string(buffer, end);
+}
+
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+// A uniform double in [0, 1) from 53 random bits: the same on every standard library, unlike
+// std::uniform_real_distribution.
+double Unit(std::uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
+
+// Fisher-Yates with an index drawn from the generator's bits, for the same reason.
+void Shuffle(std::vector<int>& v, std::mt19937_64& rng) {
+  for (std::size_t i = v.size(); i > 1; --i) {
+    const std::size_t j = static_cast<std::size_t>(Unit(rng()) * static_cast<double>(i));
+    std::swap(v[i - 1], v[std::min(j, i - 1)]);
+  }
+}
+
+}  // namespace
+
+// ---- Tables -----------------------------------------------------------------------------------
+
+bool ParseSweepCsv(std::string_view text, SweepTable* table, std::string* error) {
+  std::vector<std::vector<std::string>> records;
+  std::vector<int> recordLines;
+  std::vector<std::string> record;
+  std::string field;
+  bool quoted = false, any = false;
+  int line = 1, recordLine = 1;
+  auto endRecord = [&]() {
+    if (any || !field.empty() || !record.empty()) {
+      record.push_back(field);
+      records.push_back(record);
+      recordLines.push_back(recordLine);
+    }
+    record.clear();
+    field.clear();
+    any = false;
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+        field += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        if (c == '\n') ++line;
+        field += c;
+      }
+    } else if (c == '"') {
+      quoted = any = true;
+    } else if (c == ',') {
+      record.push_back(field);
+      field.clear();
+      any = true;
+    } else if (c == '\n' || c == '\r') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      endRecord();
+      ++line;
+      recordLine = line;
+    } else {
+      field += c;
+      any = true;
+    }
+  }
+  if (quoted) {
+    *error = "line " + std::to_string(recordLine) + ": a quoted field is not closed";
+    return false;
+  }
+  endRecord();
+  if (records.empty()) {
+    *error = "the table has no header line of field paths";
+    return false;
+  }
+  table->fields = records[0];
+  for (const std::string& f : table->fields) {
+    if (f.empty()) {
+      *error = "line 1: an empty field path in the header";
+      return false;
+    }
+  }
+  table->rows.clear();
+  for (std::size_t r = 1; r < records.size(); ++r) {
+    if (records[r].size() != table->fields.size()) {
+      *error = "line " + std::to_string(recordLines[r]) + ": " + std::to_string(records[r].size()) +
+               " values for " + std::to_string(table->fields.size()) + " columns";
+      return false;
+    }
+    table->rows.push_back(records[r]);
+  }
+  return true;
+}
+
+bool ParseSweepRange(std::string_view spec, SweepRange* range, std::string* error) {
+  const std::size_t eq = spec.find('=');
+  const std::size_t c1 = spec.find(':', eq == std::string_view::npos ? 0 : eq);
+  const std::size_t c2 = c1 == std::string_view::npos ? c1 : spec.find(':', c1 + 1);
+  int count = 0;
+  if (eq == 0 || eq == std::string_view::npos || c2 == std::string_view::npos ||
+      !ParseReal(spec.substr(eq + 1, c1 - eq - 1), &range->low) ||
+      !ParseReal(spec.substr(c1 + 1, c2 - c1 - 1), &range->high) ||
+      !ParseInteger(spec.substr(c2 + 1), &count) || count < 1) {
+    *error = "the range " + std::string(spec) + " is not FIELD=LO:HI:N with N 1 or more";
+    return false;
+  }
+  range->field = std::string(spec.substr(0, eq));
+  range->count = count;
+  return true;
+}
+
+namespace {
+double RangeValue(const SweepRange& r, int i) {
+  if (r.count == 1) return r.low;
+  return r.low + (r.high - r.low) * static_cast<double>(i) / static_cast<double>(r.count - 1);
+}
+}  // namespace
+
+SweepTable ProductSample(const std::vector<SweepRange>& ranges) {
+  SweepTable table;
+  std::size_t total = ranges.empty() ? 0 : 1;
+  for (const SweepRange& r : ranges) {
+    table.fields.push_back(r.field);
+    total *= static_cast<std::size_t>(r.count);
+  }
+  for (std::size_t k = 0; k < total; ++k) {
+    std::vector<std::string> row(ranges.size());
+    std::size_t rest = k;
+    for (std::size_t d = ranges.size(); d-- > 0;) {
+      const auto n = static_cast<std::size_t>(ranges[d].count);
+      row[d] = Shortest(RangeValue(ranges[d], static_cast<int>(rest % n)));
+      rest /= n;
+    }
+    table.rows.push_back(std::move(row));
+  }
+  return table;
+}
+
+bool LatinHypercubeSample(const std::vector<SweepRange>& ranges, std::uint64_t seed,
+                          SweepTable* table, std::string* error) {
+  if (ranges.empty()) {
+    *error = "a Latin hypercube needs at least one range";
+    return false;
+  }
+  const int n = ranges.front().count;
+  for (const SweepRange& r : ranges) {
+    if (r.count != n) {
+      *error = "every range of a Latin hypercube needs the same number of runs N";
+      return false;
+    }
+  }
+  std::mt19937_64 rng(seed);
+  table->fields.clear();
+  table->rows.assign(static_cast<std::size_t>(n), std::vector<std::string>(ranges.size()));
+  for (std::size_t d = 0; d < ranges.size(); ++d) {
+    const SweepRange& r = ranges[d];
+    table->fields.push_back(r.field);
+    std::vector<int> strata(static_cast<std::size_t>(n));
+    std::iota(strata.begin(), strata.end(), 0);
+    Shuffle(strata, rng);
+    for (int i = 0; i < n; ++i) {
+      const double u = (strata[static_cast<std::size_t>(i)] + Unit(rng())) / n;
+      table->rows[static_cast<std::size_t>(i)][d] = Shortest(r.low + (r.high - r.low) * u);
+    }
+  }
+  return true;
+}
+
+// ---- Runs -------------------------------------------------------------------------------------
+
+std::string DescribeResult(std::int32_t result) {
+  if (result == 0) return "";
+  if (result < 0) return "";  // a normal end with warnings
+  if (result >= 101 && result <= 199) return "Input Data Error No. " + std::to_string(result - 100);
+  if (result >= 201 && result <= 299) return "Runtime Error No. " + std::to_string(result - 200);
+  return "internal error " + std::to_string(result);
+}
+
+SweepRun RunSweepRow(const Json& base, const std::vector<std::string>& fields,
+                     const std::vector<std::string>& values) {
+  SweepRun run;
+  run.problem = base;
+  for (std::size_t k = 0; k < fields.size() && k < values.size(); ++k) {
+    if (!SetField(run.problem, fields[k], values[k], &run.error)) return run;
+  }
+  const TextResult text = JsonToInputText(run.problem);
+  if (!text.ok) {
+    run.error = text.error;
+    return run;
+  }
+  run.converted = true;
+  run.results = RunInputText(text.text);
+  run.error = DescribeResult(run.results.result);
+  return run;
+}
+
+std::vector<SweepRun> RunSweep(const Json& base, const SweepTable& table, int threads,
+                               const std::function<void(int, int)>& progress) {
+  const int total = static_cast<int>(table.rows.size());
+  std::vector<SweepRun> runs(table.rows.size());
+  std::atomic<int> next{0};
+  int done = 0;
+  std::mutex progressMutex;
+  auto work = [&]() {
+    for (int i = next++; i < total; i = next++) {
+      const auto k = static_cast<std::size_t>(i);
+      try {
+        runs[k] = RunSweepRow(base, table.fields, table.rows[k]);
+      } catch (const std::exception& e) {
+        runs[k].converted = false;
+        runs[k].error = std::string("internal error: ") + e.what();
+      }
+      std::lock_guard<std::mutex> lock(progressMutex);
+      ++done;
+      if (progress) progress(done, total);
+    }
+  };
+  const int workers = std::max(1, std::min(threads, total));
+  std::vector<std::thread> pool;
+  for (int t = 1; t < workers; ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  return runs;
+}
+
+std::string SweepResultsCsv(const SweepTable& table, const std::vector<SweepRun>& runs) {
+  std::size_t cases = 0;
+  for (const SweepRun& r : runs) cases = std::max(cases, r.results.cases.size());
+  std::string out = "row";
+  for (const std::string& f : table.fields) out += "," + CsvField(f);
+  out += ",result,error,length_unit,force_unit,moment_unit";
+  for (std::size_t c = 1; c <= cases; ++c) {
+    const std::string p = "case" + std::to_string(c) + "_";
+    out += "," + p + "converged," + p + "deflection," + p + "rotation," + p + "max_moment," + p +
+           "depth_of_max_moment," + p + "max_shear," + p + "depth_of_max_shear";
+  }
+  out += "\n";
+  for (std::size_t k = 0; k < runs.size(); ++k) {
+    const SweepRun& r = runs[k];
+    out += std::to_string(k + 1);
+    for (const std::string& v : table.rows[k]) out += "," + CsvField(v);
+    out += "," + (r.converted ? std::to_string(r.results.result) : std::string()) + "," +
+           CsvField(r.error) + "," + CsvField(r.results.lengthUnit) + "," +
+           CsvField(r.results.forceUnit) + "," + CsvField(r.results.momentUnit);
+    for (std::size_t c = 0; c < cases; ++c) {
+      if (c >= r.results.cases.size() || !r.results.cases[c].solved) {
+        out += c < r.results.cases.size() && r.results.cases[c].attempted ? ",no" : ",";
+        out += ",,,,,,";
+        continue;
+      }
+      const CaseHeadResult& h = r.results.cases[c];
+      out += ",yes," + Shortest(h.deflection) + "," + Shortest(h.rotation) + "," +
+             Shortest(h.maxMoment) + "," + Shortest(h.depthOfMaxMoment) + "," +
+             Shortest(h.maxShear) + "," + Shortest(h.depthOfMaxShear);
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+}  // namespace quorv::problem

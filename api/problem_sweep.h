@@ -1,0 +1,68 @@
+// Parameter sweeps over a JSON problem: a table of runs (from a CSV file or sampled ranges), each
+// run the base problem with some fields changed, analysed in memory, several at a time.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "api/problem_json.h"
+#include "engine/engine.h"
+
+namespace quorv::problem {
+
+// The runs of a sweep: the field paths that vary and, per run, their values as written.
+struct SweepTable {
+  std::vector<std::string> fields;
+  std::vector<std::vector<std::string>> rows;
+};
+
+// Reads a CSV table: a header of field paths, then one row per run. Fields may be quoted
+// ("a, b" and "" inside quotes); blank lines are skipped. False with the line at fault.
+bool ParseSweepCsv(std::string_view text, SweepTable* table, std::string* error);
+
+// A range FIELD=LO:HI:N of a sampler.
+struct SweepRange {
+  std::string field;
+  double low = 0.0, high = 0.0;
+  int count = 0;
+};
+bool ParseSweepRange(std::string_view spec, SweepRange* range, std::string* error);
+
+// Every combination of N evenly spaced values of each range (first range slowest).
+SweepTable ProductSample(const std::vector<SweepRange>& ranges);
+// A Latin hypercube of N runs (every range must have the same N): each range cut into N equal
+// strata, one value drawn in each, the strata of the ranges paired by random permutations. The
+// same seed gives the same table on every machine.
+bool LatinHypercubeSample(const std::vector<SweepRange>& ranges, std::uint64_t seed,
+                          SweepTable* table, std::string* error);
+
+// One run of a sweep.
+struct SweepRun {
+  bool converted = false;  // the problem took the row's values and converted to an input file
+  std::string error;       // why not, or the engine's error when the run ended in one
+  RunResults results;      // the run's result and head values (when converted)
+  Json problem;            // the problem the run analysed
+};
+
+// Runs one row: the base with the row's values set, converted and analysed in memory.
+SweepRun RunSweepRow(const Json& base, const std::vector<std::string>& fields,
+                     const std::vector<std::string>& values);
+
+// Runs every row in `threads` worker threads (each run with its own engine state and in-memory
+// files); `progress`, when given, is called with the number of runs finished, from one thread
+// at a time. The result is in row order whatever the number of threads.
+std::vector<SweepRun> RunSweep(const Json& base, const SweepTable& table, int threads,
+                               const std::function<void(int done, int total)>& progress = {});
+
+// The results table: the row number, the parameters, the result code and error text, then per
+// load case whether it converged, the head deflection and rotation, the largest moment and shear
+// and their depths (computation units of the run). Numbers in their shortest exact form.
+std::string SweepResultsCsv(const SweepTable& table, const std::vector<SweepRun>& runs);
+
+// The text of an engine result code ("Input Data Error No. 55").
+std::string DescribeResult(std::int32_t result);
+
+}  // namespace quorv::problem

@@ -1,0 +1,356 @@
+// The problem as JSON: every example back to the same bytes, the canonical numbers, messages that
+// name the field at fault, and no crash on truncated or ill-typed input.
+#include "api/problem_json.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "input/input_file.h"
+
+namespace quorv::problem {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<fs::path> Examples() {
+  std::vector<fs::path> paths;
+  for (const auto& e : fs::directory_iterator(fs::path(QUORV_SOURCE_DIR) / "examples")) {
+    if (e.path().extension() == ".inp") paths.push_back(e.path());
+  }
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+Json ExampleJson(const char* name) {
+  const JsonResult r = InputTextToJson(FileText(fs::path(QUORV_SOURCE_DIR) / "examples" / name));
+  EXPECT_TRUE(r.ok) << r.error;
+  return r.problem;
+}
+
+TEST(ProblemJson, EveryExampleComesBackByteForByte) {
+  const std::vector<fs::path> examples = Examples();
+  ASSERT_FALSE(examples.empty());
+  for (const fs::path& path : examples) {
+    const std::string text = FileText(path);
+    const JsonResult json = InputTextToJson(text);
+    ASSERT_TRUE(json.ok) << path << ": " << json.error;
+    // Through JSON text too, as `quorv convert` writes and reads it.
+    const TextResult back = JsonTextToInputText(json.problem.dump(2));
+    ASSERT_TRUE(back.ok) << path << ": " << back.error;
+    EXPECT_EQ(text, back.text) << path;
+  }
+}
+
+// Fields an engineer looks for are where the layout says: a hand-checked reading of the drilled
+// shaft example.
+TEST(ProblemJson, DrilledShaftFieldsHoldTheFileValues) {
+  const Json p = ExampleJson("drilled_shaft_usc.inp");
+  EXPECT_EQ(p["schema_version"], kSchemaVersion);
+  EXPECT_EQ(p["title"][0], "36-inch drilled shaft in soft clay over dense sand");
+  EXPECT_EQ(p["options"]["units"], "USCS");
+  EXPECT_EQ(p["options"]["printing_increment"], 1);
+  EXPECT_EQ(p["sections"][0]["kind"], "drilled_shaft");
+  EXPECT_EQ(p["sections"][0]["length"], 60);
+  EXPECT_EQ(p["sections"][0]["diameter"], 36);
+  EXPECT_EQ(p["sections"][0]["concrete"]["strength"], 4000);
+  EXPECT_EQ(p["sections"][0]["rebar"]["layout"], "circle");
+  EXPECT_EQ(p["sections"][0]["rebar"]["bundle_count"], 12);
+  EXPECT_DOUBLE_EQ(p["sections"][0]["rebar"]["bar_diameter"].get<double>(), 1.128);
+  EXPECT_EQ(p["soil_layers"][1]["type"], "Sand");
+  EXPECT_DOUBLE_EQ(p["soil_layers"][0]["unit_weight_top"].get<double>(), 52.6);
+  EXPECT_EQ(p["soil_layers"][0]["cohesion_bottom"], 800);
+  EXPECT_EQ(p["soil_layers"][1]["friction_angle_top"], 36);
+  EXPECT_EQ(p["load_cases"][1]["type"], "shear_moment");
+  EXPECT_EQ(p["load_cases"][1]["moment"], 1200000);
+  EXPECT_EQ(p["load_cases"][2]["type"], "shear_slope");
+  EXPECT_EQ(p["load_cases"][2]["slope"], 0);
+  // Flag 1 on the load line means no deflection-versus-length study.
+  EXPECT_EQ(p["load_cases"][0]["top_deflection_vs_length"], false);
+  EXPECT_EQ(p["printed_py_depths"], Json::parse("[5, 15, 30]"));
+}
+
+struct NumberCase {
+  double value;
+  const char* text;
+};
+
+TEST(ProblemJson, NumbersHaveOneCanonicalSpelling) {
+  constexpr NumberCase kCases[] = {
+      {0.0, "0"},
+      {-0.0, "0"},
+      {60.0, "60"},
+      {-150000.0, "-150000"},
+      {29000000.0, "29000000"},
+      {0.75, "0.75"},
+      {-0.5, "-0.5"},
+      {1.0e-5, "0.00001"},
+      {1.0e-6, "0.000001"},
+      {2.54e-7, "2.54E-7"},
+      {1.8293e12, "1.8293E12"},
+      {2.0e10, "2E10"},
+      {1.0e9, "1E9"},
+      {999999999.5, "999999999.5"},
+      {123456.789, "123456.789"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {-3.5e-9, "-3.5E-9"},
+  };
+  for (const NumberCase& c : kCases) EXPECT_EQ(c.text, FormatNumber(c.value)) << c.value;
+}
+
+TEST(ProblemJson, CanonicalNumbersReadBackExactly) {
+  std::mt19937_64 rng(7);
+  for (int i = 0; i < 20000; ++i) {
+    // Magnitudes from 1E-12 to 1E15, both signs, integers among them.
+    const double mantissa = static_cast<double>(rng() >> 11) * 0x1.0p-53;
+    const int exponent = static_cast<int>(rng() % 28) - 12;
+    double value = (rng() % 2 ? -1 : 1) * mantissa * std::pow(10.0, exponent);
+    if (i % 5 == 0) value = std::round(value);
+    const std::string text = FormatNumber(value);
+    double back = 0.0;
+    ASSERT_TRUE(ParseReal(text, &back)) << text;
+    EXPECT_EQ(value == 0.0 ? 0.0 : value, back) << text;
+  }
+}
+
+// ---- Messages that name the field -------------------------------------------------------------
+
+struct FieldFault {
+  const char* name;
+  std::function<void(Json&)> change;
+  const char* message;
+};
+
+TEST(ProblemJson, FaultsNameTheirFieldPath) {
+  const Json base = ExampleJson("drilled_shaft_usc.inp");
+  const std::vector<FieldFault> kFaults = {
+      {"soil type", [](Json& p) { p["soil_layers"][1]["type"] = "x"; },
+       "soil_layers[1].type: unknown soil type \"x\""},
+      {"text for a number", [](Json& p) { p["sections"][0]["length"] = "abc"; },
+       "sections[0].length: must be a number, not a text"},
+      {"missing field", [](Json& p) { p["sections"][0]["concrete"].erase("strength"); },
+       "sections[0].concrete.strength: missing"},
+      {"misspelt field", [](Json& p) { p["sections"][0]["lenght"] = 70; },
+       "sections[0].lenght: unknown field, or not used with the kind, type or options given"},
+      {"field of another kind", [](Json& p) { p["sections"][0]["void_diameter"] = 10; },
+       "sections[0].void_diameter: unknown field, or not used with the kind, type or options "
+       "given"},
+      {"option value", [](Json& p) { p["options"]["units"] = "metric"; },
+       "options.units: \"metric\" is not one of \"USCS\", \"SI\""},
+      {"load type", [](Json& p) { p["load_cases"][2]["type"] = "push"; },
+       "load_cases[2].type: unknown pile-head load type \"push\""},
+      {"condition of another load type", [](Json& p) { p["load_cases"][2]["moment"] = 5; },
+       "load_cases[2].moment: unknown field, or not used with the kind, type or options given"},
+      {"fractional count", [](Json& p) { p["sections"][0]["rebar"]["bundle_count"] = 12.5; },
+       "sections[0].rebar.bundle_count: must be an integer, not a number"},
+      {"schema version", [](Json& p) { p["schema_version"] = 2; },
+       "schema_version: 2 is not a version this program reads (1)"},
+      {"title lines", [](Json& p) { p["title"].erase(4); }, "title: must hold exactly 5 lines"},
+      {"title line break", [](Json& p) { p["title"][1] = "a\nb"; },
+       "title[1]: must be a single line"},
+      {"section kind", [](Json& p) { p["sections"][0]["kind"] = "bamboo"; },
+       "sections[0].kind: unknown section kind \"bamboo\""},
+      {"array expected", [](Json& p) { p["soil_layers"] = Json::object(); },
+       "soil_layers: must be an array, not an object"},
+      {"object expected", [](Json& p) { p["load_cases"][0] = 3; },
+       "load_cases[0]: must be an object, not an integer"},
+      {"profile without its option", [](Json& p) { p["distributed_loads"] = Json::array(); },
+       "distributed_loads: unknown field, or not used with the kind, type or options given"},
+      {"interaction method",
+       [](Json& p) {
+         p["options"]["compute_interaction"] = true;
+         p["options"]["interaction_method"] = "ACI 318";
+       },
+       "options.interaction_method: unknown interaction method \"ACI 318\" (AASHTO, ACI318 or "
+       "Eurocode2)"},
+  };
+  for (const FieldFault& f : kFaults) {
+    Json p = base;
+    f.change(p);
+    const TextResult r = JsonToInputText(p);
+    EXPECT_FALSE(r.ok) << f.name;
+    EXPECT_EQ(f.message, r.error) << f.name;
+  }
+}
+
+// Every leaf of every example, replaced by a value of the wrong type, is refused with a message
+// that starts with the path of that leaf (or of the object that holds it).
+TEST(ProblemJson, EveryIllTypedLeafIsNamed) {
+  for (const fs::path& path : Examples()) {
+    const JsonResult json = InputTextToJson(FileText(path));
+    ASSERT_TRUE(json.ok) << path;
+    std::vector<std::pair<std::string, Json::json_pointer>> leaves;
+    std::function<void(const Json&, const std::string&, const Json::json_pointer&)> walk =
+        [&](const Json& j, const std::string& name, const Json::json_pointer& ptr) {
+          if (j.is_object()) {
+            for (auto it = j.begin(); it != j.end(); ++it) {
+              walk(it.value(), name.empty() ? it.key() : name + "." + it.key(), ptr / it.key());
+            }
+          } else if (j.is_array()) {
+            for (std::size_t i = 0; i < j.size(); ++i) {
+              walk(j[i], name + "[" + std::to_string(i) + "]", ptr / i);
+            }
+          } else {
+            leaves.emplace_back(name, ptr);
+          }
+        };
+    walk(json.problem, "", Json::json_pointer());
+    for (const auto& [name, ptr] : leaves) {
+      Json p = json.problem;
+      p[ptr] = p[ptr].is_string() ? Json(12345) : Json("x");
+      const TextResult r = JsonToInputText(p);
+      ASSERT_FALSE(r.ok) << path << " " << name;
+      const std::string head = r.error.substr(0, r.error.find(':'));
+      EXPECT_EQ(0u, name.rfind(head, 0)) << path << " " << name << ": " << r.error;
+    }
+  }
+}
+
+TEST(ProblemJson, TruncatedJsonTextGivesAMessage) {
+  const std::string text = ExampleJson("analysis_controls_usc.inp").dump(1);
+  for (std::size_t n = 0; n < text.size(); n += 7) {
+    const TextResult r = JsonTextToInputText(text.substr(0, n));
+    ASSERT_FALSE(r.ok) << n;
+    EXPECT_EQ(0u, r.error.find("not valid JSON: ")) << r.error;
+  }
+  const TextResult whole = JsonTextToInputText(text);
+  EXPECT_TRUE(whole.ok) << whole.error;
+  const TextResult notObject = JsonTextToInputText("[1, 2]");
+  EXPECT_EQ("the problem must be a JSON object, not an array", notObject.error);
+}
+
+// Every line-prefix of every example ends early: a message, never a crash or a hang.
+TEST(ProblemJson, TruncatedInputFilesGiveAMessage) {
+  for (const fs::path& path : Examples()) {
+    const std::string text = FileText(path);
+    for (std::size_t end = text.find('\n'); end + 1 < text.size(); end = text.find('\n', end + 1)) {
+      const JsonResult r = InputTextToJson(text.substr(0, end + 1));
+      ASSERT_FALSE(r.ok) << path << " up to byte " << end;
+      EXPECT_FALSE(r.error.empty());
+    }
+  }
+}
+
+struct InputFault {
+  const char* text;
+  const char* message;
+};
+
+TEST(ProblemJson, InputFaultsNameTheirLine) {
+  const std::string head = "QUORVP9\nOPTIONS\nUnits USCS\nEND OPTIONS\n";
+  const InputFault kFaults[] = {
+      {"TITLE\na\nb\n", "line 1: an input data file starts with the line QUORVP9"},
+      {"QUORVP9\nSOILS\nEND\n", "line 2: unrecognised line \"SOILS\""},
+      {"QUORVP9\nEND", ""},
+      {"QUORVP9\nTITLE\na\n", "the file ends inside the TITLE block"},
+      {"SECTIONS\n1\n1\n14\nabc\n",
+       "line 9: \"abc\" is not a number where sections[0].length is read"},
+      {"SECTIONS\n1\n2\n", "line 7: entry number 2 where 1 is expected (sections[0])"},
+      {"SECTIONS\n1\n1\n15\n", "line 8: unknown section kind code 15"},
+      {"SOIL LAYERS\n1\n19 0 10\n", "line 7: unknown soil type code 19"},
+      {"LOADING\n1\n1 6 0 0 0 1\n", "line 7: unknown pile-head load type code 6"},
+      {"TIP SHEAR\n0\nTIP SHEAR\n0\nEND\n",
+       "line 7: TIP SHEAR given twice; a JSON problem holds each block once"},
+      {"OPTIONS\nUnits SI\nUnits USCS\nEND OPTIONS\nEND\n",
+       "line 5: OPTIONS given twice; a JSON problem holds each block once"},
+  };
+  for (const InputFault& f : kFaults) {
+    const std::string text =
+        std::string(f.text).rfind("QUORVP9", 0) == 0 || std::string(f.text).rfind("TITLE", 0) == 0
+            ? f.text
+            : head + f.text;
+    const JsonResult r = InputTextToJson(text);
+    if (*f.message == '\0') {
+      EXPECT_TRUE(r.ok) << f.text << r.error;
+      continue;
+    }
+    EXPECT_FALSE(r.ok) << f.text;
+    EXPECT_EQ(f.message, r.error) << f.text;
+  }
+}
+
+// A block before OPTIONS is read without the options; written back after OPTIONS it would be
+// read with them, so the conversion refuses rather than change the problem's meaning.
+TEST(ProblemJson, OptionsAfterADataBlockIsRefused) {
+  const JsonResult r =
+      InputTextToJson("QUORVP9\nTIP SHEAR\n0\nOPTIONS\nUnits SI\nEND OPTIONS\nEND\n");
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(0u, r.error.find("line 4: OPTIONS after a data block")) << r.error;
+}
+
+// An option line the engine does not know is ignored by it (with a warning) and kept here.
+TEST(ProblemJson, UnknownOptionLinesAreKept) {
+  const std::string text =
+      "QUORVP9\nOPTIONS\nUnits SI\nFancyOption ON\nEND OPTIONS\nTIP SHEAR\n0\nEND\n";
+  const JsonResult r = InputTextToJson(text);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.problem["options"]["ignored_lines"], Json::parse(R"(["FancyOption ON"])"));
+  EXPECT_EQ(text, JsonToInputText(r.problem).text);
+}
+
+// ---- Field paths ------------------------------------------------------------------------------
+
+struct SetCase {
+  const char* path;
+  const char* value;
+  const char* error;   // empty: accepted
+  const char* expect;  // the field afterwards, as JSON
+};
+
+// `a[0].b` as the JSON pointer /a/0/b.
+Json::json_pointer PointerOf(std::string path) {
+  std::string pointer = "/";
+  for (char c : path) {
+    if (c == '.' || c == '[') {
+      if (pointer.back() != '/') pointer += '/';
+    } else if (c != ']') {
+      pointer += c;
+    }
+  }
+  return Json::json_pointer(pointer);
+}
+
+TEST(ProblemJson, SetFieldTakesTheFieldsType) {
+  const Json base = ExampleJson("drilled_shaft_usc.inp");
+  const SetCase kCases[] = {
+      {"sections[0].length", "70", "", "70"},
+      {"sections[0].length", "70.5", "", "70.5"},
+      {"sections[0].length", "1.0E-3", "", "0.001"},
+      {"soil_layers[1].cohesion_top", "5",
+       "soil_layers[1].cohesion_top: no field \"cohesion_top\" in soil_layers[1]", ""},
+      {"soil_layers[0].cohesion_top", "abc", "soil_layers[0].cohesion_top: \"abc\" is not a number",
+       ""},
+      {"soil_layers[2].top", "1", "soil_layers[2].top: soil_layers has no entry [2]", ""},
+      {"options.use_lrfd", "true", "", "true"},
+      {"options.use_lrfd", "yes", "options.use_lrfd: \"yes\" is not true or false", ""},
+      {"soil_layers[0].type", "StfClyAW", "", "\"StfClyAW\""},
+      {"sections[0]", "1", "sections[0]: an object cannot be set from one value", ""},
+      {"sections[x].length", "1", "sections[x].length: a bad index after sections", ""},
+  };
+  for (const SetCase& c : kCases) {
+    Json p = base;
+    std::string error;
+    const bool ok = SetField(p, c.path, c.value, &error);
+    EXPECT_EQ(*c.error == '\0', ok) << c.path << " " << error;
+    EXPECT_EQ(c.error, error) << c.path;
+    if (ok) {
+      EXPECT_EQ(Json::parse(c.expect), p[PointerOf(c.path)]) << c.path;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorv::problem

@@ -1,0 +1,139 @@
+// quorv convert, quorv run model.json and quorv sweep as a user runs them.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace quorv {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct CliRun {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+class ProblemCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("quorv_problem_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+            std::to_string(getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  void CopyExample(const char* name, const std::string& as) {
+    fs::copy_file(fs::path(QUORV_SOURCE_DIR) / "examples" / name, dir_ / as);
+  }
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(dir_ / name, std::ios::binary) << text;
+  }
+
+  CliRun Quorv(const std::string& args) {
+    const std::string command =
+        "cd '" + dir_.string() + "' && " + QUORV_CLI_PATH + " " + args + " > out.txt 2> err.txt";
+    CliRun run;
+    const int status = std::system(command.c_str());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = FileText(dir_ / "out.txt");
+    run.err = FileText(dir_ / "err.txt");
+    return run;
+  }
+
+  fs::path dir_;
+};
+
+// A JSON problem runs as the input file it came from: the same plot and moment-curvature files
+// byte for byte, the same report but for the input's name.
+TEST_F(ProblemCommands, RunOfJsonEqualsRunOfInputFile) {
+  CopyExample("drilled_shaft_usc.inp", "shaft.inp");
+  ASSERT_EQ(0, Quorv("convert shaft.inp --to json -o model.json").exitCode);
+  fs::create_directories(dir_ / "a");
+  fs::create_directories(dir_ / "b");
+  ASSERT_EQ(0, Quorv("run shaft.inp --out-dir a --quiet").exitCode);
+  fs::rename(dir_ / "model.json", dir_ / "shaft.json");
+  const CliRun json = Quorv("run shaft.json --out-dir b");
+  ASSERT_EQ(0, json.exitCode) << json.err;
+  EXPECT_NE(std::string::npos, json.out.find("Result 0: normal end"));
+  for (const char* file : {"shaft.plt", "shaft.mc-1-1.txt"}) {
+    EXPECT_EQ(FileText(dir_ / "a" / file), FileText(dir_ / "b" / file)) << file;
+  }
+  std::string report = FileText(dir_ / "b" / "shaft.rpt");
+  EXPECT_NE(std::string::npos, report.find("shaft.json"));
+}
+
+TEST_F(ProblemCommands, ConvertRoundTripsAndNamesFaults) {
+  CopyExample("lrfd_pier_usc.inp", "pier.inp");
+  ASSERT_EQ(0, Quorv("convert pier.inp --to json -o pier.json").exitCode);
+  const CliRun back = Quorv("convert pier.json --to inp");
+  ASSERT_EQ(0, back.exitCode) << back.err;
+  EXPECT_EQ(FileText(dir_ / "pier.inp"), back.out);
+
+  std::string json = FileText(dir_ / "pier.json");
+  json.replace(json.find("\"DL\""), 4, "\"XX\"");  // the first load's category
+  Write("bad.json", json);
+  const CliRun bad = Quorv("convert bad.json --to inp");
+  EXPECT_EQ(1, bad.exitCode);
+  EXPECT_EQ("quorv: bad.json: lrfd_loads[0].category: unknown LRFD load category \"XX\"\n",
+            bad.err);
+  const CliRun run = Quorv("run bad.json");
+  EXPECT_EQ(1, run.exitCode);
+  EXPECT_EQ("quorv: bad.json: lrfd_loads[0].category: unknown LRFD load category \"XX\"\n",
+            run.err);
+
+  Write("cut.json", json.substr(0, 40));
+  const CliRun cut = Quorv("convert cut.json --to inp");
+  EXPECT_EQ(1, cut.exitCode);
+  EXPECT_NE(std::string::npos, cut.err.find("not valid JSON")) << cut.err;
+  EXPECT_EQ(3, Quorv("convert pier.inp").exitCode);
+  EXPECT_EQ(3, Quorv("convert pier.inp --to xml").exitCode);
+}
+
+TEST_F(ProblemCommands, SweepWritesOneRowPerRunAndRecordsFailures) {
+  CopyExample("drilled_shaft_usc.inp", "shaft.inp");
+  Write("params.csv", "sections[0].length,soil_layers[0].cohesion_top\n50,600\n60,abc\n70,700\n");
+  fs::create_directories(dir_ / "runs");
+  const CliRun sweep = Quorv("sweep shaft.inp params.csv -j 2 -o results.csv --json-dir runs");
+  ASSERT_EQ(0, sweep.exitCode) << sweep.err;
+  // Not a terminal: no progress bar.
+  EXPECT_EQ("", sweep.err);
+  std::istringstream lines(FileText(dir_ / "results.csv"));
+  std::string line;
+  std::vector<std::string> rows;
+  while (std::getline(lines, line)) rows.push_back(line);
+  ASSERT_EQ(4u, rows.size());
+  EXPECT_EQ(0u, rows[1].find("1,50,600,0,,in,lbs,in-lb,yes,")) << rows[1];
+  EXPECT_EQ(0u,
+            rows[2].find("2,60,abc,,\"soil_layers[0].cohesion_top: \"\"abc\"\" is not a number\","))
+      << rows[2];
+  EXPECT_EQ(0u, rows[3].find("3,70,700,0,,in,lbs,in-lb,yes,")) << rows[3];
+  // Each run's problem, ready to run alone.
+  const CliRun third = Quorv("convert runs/run-3.json --to inp");
+  ASSERT_EQ(0, third.exitCode) << third.err;
+  EXPECT_NE(std::string::npos, third.out.find("\n1\n1\n70\n"));
+
+  const CliRun lhs = Quorv("sweep shaft.inp --range sections[0].length=40:70:4 --lhs 9 -j 2");
+  ASSERT_EQ(0, lhs.exitCode) << lhs.err;
+  EXPECT_EQ(5, std::count(lhs.out.begin(), lhs.out.end(), '\n'));
+  EXPECT_EQ(3, Quorv("sweep shaft.inp").exitCode);
+  EXPECT_EQ(1, Quorv("sweep shaft.inp params.csv -j 0").exitCode);
+}
+
+}  // namespace
+}  // namespace quorv
