@@ -63,7 +63,8 @@ constexpr const char* kRunHelp =
     "  --out-dir DIR    write the files in the folder DIR, which must exist\n"
     "  --decimal-comma  decimal commas in the report and the runtime message file\n"
     "  --quiet          no summary of the results on standard output\n"
-    "  --json           also write STEM.json, the results as data (docs/results.schema.json)\n"
+    "  --json           also write STEM.json (STEM.results.json for a JSON problem), the\n"
+    "                   results as data (docs/results.schema.json)\n"
     "\n"
     "After the run a summary goes to standard output: per load case the pile-head deflection\n"
     "and rotation, the largest moment and shear with their depths below the pile head, the\n"
@@ -253,14 +254,10 @@ int Run(const std::vector<std::string>& args) {
 #if QUORV_WITH_API
   std::unique_ptr<quorv::cli::JsonResultsFile> json;
   if (options.json) {
-    // A problem given as STEM.json is never written over by its results.
-    if (fs::weakly_canonical(inputPath, error) ==
-        fs::weakly_canonical(outputName(".json"), error)) {
-      std::fprintf(stderr, "quorv: the JSON results would be written over the input %s\n",
-                   input.c_str());
-      return kExitUsage;
-    }
-    json = std::make_unique<quorv::cli::JsonResultsFile>(outputName(".json"));
+    // The results of a JSON problem STEM.json go to STEM.results.json, beside it.
+    const std::string jsonName =
+        outputName(inputPath.extension() == ".json" ? ".results.json" : ".json");
+    json = std::make_unique<quorv::cli::JsonResultsFile>(jsonName);
     json->Attach(&request);
   }
 #else

@@ -6,6 +6,7 @@ import concurrent.futures
 import json
 import os
 import pathlib
+import subprocess
 
 import numpy as np
 import pytest
@@ -94,7 +95,7 @@ def test_to_dict_is_plain_data_that_validates_against_the_schema():
     ("NOTQUORV\n" + OPTIONS + "END OPTIONS\nEND\n", 93, "INP00093", 193,
      "does not begin with the signature QUORVP9"),
     ("/no/such/folder/case.inp", 18, "RUN00018", 218, "cannot be opened"),
-    ({"schema_version": 1}, 0, "", 100, "JSON"),
+    ({"schema_version": 99}, 0, "", 100, "schema_version"),
 ])
 def test_errors_raise_quorv_error_with_the_engine_number(problem, number, code, result, text):
     with pytest.raises(quorv.Error) as caught:
@@ -103,6 +104,23 @@ def test_errors_raise_quorv_error_with_the_engine_number(problem, number, code, 
     assert (e.number, e.code, e.result) == (number, code, result)
     assert text in e.text
     assert e.result_data.status.result == result
+
+
+def test_a_dict_problem_with_its_pile_length_varied():
+    cli = os.environ.get("QUORV_CLI")
+    if cli is None:
+        pytest.skip("the quorv program, which converts the example, is known inside CTest")
+    problem = json.loads(subprocess.run([cli, "convert", str(SHAFT), "--to", "json"],
+                                        check=True, capture_output=True, text=True).stdout)
+    assert quorv.run(problem).to_dict() == quorv.run(str(SHAFT)).to_dict()
+    deflections = []
+    for length_ft in (40, 55, 70):  # the soil profile ends at 70 ft
+        problem["sections"][0]["length"] = length_ft
+        r = quorv.run(problem)
+        assert r.cases[0].profile.depth[-1] == pytest.approx(length_ft * 12.0)
+        deflections.append(r.cases[0].head_deflection)
+    # A longer shaft in the same soil is no more flexible at the head.
+    assert deflections[0] >= deflections[1] >= deflections[2] > 0
 
 
 def test_a_problem_of_another_type_is_refused():

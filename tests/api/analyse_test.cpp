@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "api/problem_json.h"
 #include "base/format.h"
 #include "quorv/quorv.h"
 
@@ -249,6 +250,18 @@ TEST(Analyse, TheSameProblemAsPathOrTextGivesTheSameResults) {
   EXPECT_EQ(ToJson(fromPath), ToJson(fromText));
 }
 
+TEST(Analyse, AJsonProblemGivesTheResultsOfItsInputFile) {
+  const fs::path path = fs::path(QUORV_SOURCE_DIR) / "examples/lrfd_pier_usc.inp";
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  const problem::JsonResult json = problem::InputTextToJson(text.str());
+  ASSERT_TRUE(json.ok) << json.error;
+  const Results fromJson = Analyse(Problem::FromJson(json.problem.dump()));
+  ASSERT_TRUE(fromJson.status.ok()) << fromJson.status.result;
+  EXPECT_EQ(ToJson(fromJson), ToJson(Analyse(Problem::FromPath(path.string()))));
+}
+
 struct ErrorCase {
   const char* name;
   Problem problem;
@@ -271,8 +284,10 @@ TEST(Analyse, ErrorsArriveAsValuesWithTheirNumbers) {
        "Size of the input data file is 0 bytes"},
       {"missing file", Problem::FromPath("/no/such/folder/case.inp"), 218,
        Message::Kind::RuntimeError, 18, "RUN00018", "cannot be opened"},
-      {"json problem", Problem::FromJson("{}"), kProblemNotRead, Message::Kind::InputError, 0, "",
-       "JSON"},
+      {"json problem of another version", Problem::FromJson("{\"schema_version\": 99}"),
+       kProblemNotRead, Message::Kind::InputError, 0, "", "schema_version"},
+      {"not json", Problem::FromJson("{\"title\": "), kProblemNotRead, Message::Kind::InputError, 0,
+       "", "not valid JSON"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 // quorv run --json: STEM.json holds the results of the very run whose files it sits beside (the
-// same numbers as an API call, the error of a failed run), and never replaces its input.
+// same numbers as an API call, the error of a failed run); a JSON problem's results go beside it,
+// and no input is ever replaced.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -70,12 +71,17 @@ TEST_F(RunJson, AnInputErrorIsInTheStatus) {
             std::string::npos);
 }
 
-TEST_F(RunJson, AnInputNamedLikeTheResultsIsNotWrittenOver) {
-  const std::string problem = "{\"schema_version\": 1}\n";
-  std::ofstream(dir_ / "model.json") << problem;
-  EXPECT_EQ(Run("model.json"), 3);
+TEST_F(RunJson, AJsonProblemKeepsItsFileAndGetsItsResultsBeside) {
+  const fs::path example = fs::path(QUORV_SOURCE_DIR) / "examples/drilled_shaft_usc.inp";
+  const std::string convert = "cd '" + dir_.string() + "' && " + QUORV_CLI_PATH + " convert '" +
+                              example.string() + "' --to json -o model.json";
+  ASSERT_EQ(std::system(convert.c_str()), 0);
+  const std::string problem = FileText(dir_ / "model.json");
+  EXPECT_EQ(Run("model.json"), 0);
   EXPECT_EQ(FileText(dir_ / "model.json"), problem);
-  EXPECT_NE(FileText(dir_ / "err.txt").find("written over the input"), std::string::npos);
+  const nlohmann::json j = nlohmann::json::parse(FileText(dir_ / "model.results.json"));
+  const Results api = Analyse(Problem::FromPath(example.string()));
+  EXPECT_EQ(j.dump(), nlohmann::json::parse(ToJson(api)).dump());
 }
 
 }  // namespace
