@@ -14,11 +14,9 @@
 #include <vector>
 
 #include "cli/convert_command.h"
+#include "cli/json_results.h"
 #include "cli/sweep_command.h"
 #include "engine/engine.h"
-#if QUORV_WITH_API
-#include "cli/json_results.h"
-#endif
 
 namespace {
 
@@ -251,7 +249,6 @@ int Run(const std::vector<std::string>& args) {
   request.curveFileName = [outputName](int section, int thrust) {
     return outputName(".mc-" + std::to_string(section) + "-" + std::to_string(thrust) + ".txt");
   };
-#if QUORV_WITH_API
   std::unique_ptr<quorv::cli::JsonResultsFile> json;
   if (options.json) {
     // The results of a JSON problem STEM.json go to STEM.results.json, beside it.
@@ -260,13 +257,6 @@ int Run(const std::vector<std::string>& args) {
     json = std::make_unique<quorv::cli::JsonResultsFile>(jsonName);
     json->Attach(&request);
   }
-#else
-  if (options.json) {
-    std::fprintf(stderr,
-                 "quorv: this build writes no JSON results (built without nlohmann-json)\n");
-    return kExitUsage;
-  }
-#endif
   std::unique_ptr<quorv::Platform> platform = quorv::MakeOsPlatform();
   if (quorv::cli::IsJsonProblemPath(input)) {
     // A JSON problem runs as the input data file it converts to.
@@ -279,9 +269,7 @@ int Run(const std::vector<std::string>& args) {
   }
   quorv::RunResults results;
   const int32_t result = quorv::RunAnalysis(*platform, request, &results);
-#if QUORV_WITH_API
   if (json && !json->Write(request.files.runtimeMessages, request.files.report)) return kExitUsage;
-#endif
 
   if (!options.quiet) {
     std::printf("Quorv analysis of %s\n", input.c_str());
@@ -291,9 +279,7 @@ int Run(const std::vector<std::string>& args) {
       std::printf("  plot file:        %s\n", request.files.plot.c_str());
       std::printf("  runtime messages: %s\n", request.files.runtimeMessages.c_str());
     }
-#if QUORV_WITH_API
     if (json) std::printf("  results (JSON):   %s\n", json->path().c_str());
-#endif
     PrintSummary(results);
     std::printf("Result %d: %s\n", result, Describe(result).c_str());
   }
