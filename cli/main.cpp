@@ -15,6 +15,7 @@
 
 #include "cli/plot_command.h"
 #include "cli/convert_command.h"
+#include "cli/json_results.h"
 #include "cli/sweep_command.h"
 #include "engine/engine.h"
 
@@ -31,7 +32,8 @@ constexpr const char* kHelp =
     "Quorv: lateral analysis of a single pile or drilled shaft by the p-y method.\n"
     "\n"
     "Usage:\n"
-    "  quorv run INPUT [--out-dir DIR | --out-dir=DIR] [--decimal-comma] [--quiet] [--html]\n"
+    "  quorv run INPUT [--out-dir DIR | --out-dir=DIR] [--decimal-comma] [--quiet] [--json]\n"
+    "            [--html]\n"
     "      Analyse the input data file INPUT (quorv run --help says more).\n"
     "  quorv plot STEM.plt [-o STEM.html] [--input INPUT]\n"
     "      Write the HTML report with interactive charts of a plot file (quorv plot --help).\n"
@@ -50,7 +52,8 @@ constexpr const char* kHelp =
     "3 usage or file problem.\n";
 
 constexpr const char* kRunHelp =
-    "Usage: quorv run INPUT [--out-dir DIR | --out-dir=DIR] [--decimal-comma] [--quiet] [--html]\n"
+    "Usage: quorv run INPUT [--out-dir DIR | --out-dir=DIR] [--decimal-comma] [--quiet] [--json]\n"
+    "                 [--html]\n"
     "\n"
     "Analyses the input data file INPUT and writes, in DIR (default: the folder of INPUT):\n"
     "  STEM.rpt        the output report\n"
@@ -63,6 +66,8 @@ constexpr const char* kRunHelp =
     "  --out-dir DIR    write the files in the folder DIR, which must exist\n"
     "  --decimal-comma  decimal commas in the report and the runtime message file\n"
     "  --quiet          no summary of the results on standard output\n"
+    "  --json           also write STEM.json (STEM.results.json for a JSON problem), the\n"
+    "                   results as data (docs/results.schema.json)\n"
     "  --html           also STEM.html, the page of interactive charts drawn from STEM.plt\n"
     "\n"
     "After the run a summary goes to standard output: per load case the pile-head deflection\n"
@@ -170,6 +175,7 @@ struct RunOptions {
   std::string outDir;
   int32_t decimalFlag = 0;
   bool quiet = false;
+  bool json = false;
   bool help = false;
   bool html = false;
 };
@@ -189,6 +195,8 @@ std::string ParseRunArguments(const std::vector<std::string>& args, RunOptions* 
       options->decimalFlag = quorv::kDecimalCommaFlag;
     } else if (arg == "--quiet") {
       options->quiet = true;
+    } else if (arg == "--json") {
+      options->json = true;
     } else if (arg == "--html") {
       options->html = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -250,6 +258,14 @@ int Run(const std::vector<std::string>& args) {
   request.curveFileName = [outputName](int section, int thrust) {
     return outputName(".mc-" + std::to_string(section) + "-" + std::to_string(thrust) + ".txt");
   };
+  std::unique_ptr<quorv::cli::JsonResultsFile> json;
+  if (options.json) {
+    // The results of a JSON problem STEM.json go to STEM.results.json, beside it.
+    const std::string jsonName =
+        outputName(inputPath.extension() == ".json" ? ".results.json" : ".json");
+    json = std::make_unique<quorv::cli::JsonResultsFile>(jsonName);
+    json->Attach(&request);
+  }
   std::unique_ptr<quorv::Platform> platform = quorv::MakeOsPlatform();
   if (quorv::cli::IsJsonProblemPath(input)) {
     // A JSON problem runs as the input data file it converts to.
@@ -262,6 +278,7 @@ int Run(const std::vector<std::string>& args) {
   }
   quorv::RunResults results;
   const int32_t result = quorv::RunAnalysis(*platform, request, &results);
+  if (json && !json->Write(request.files.runtimeMessages, request.files.report)) return kExitUsage;
 
   if (!options.quiet) {
     std::printf("Quorv analysis of %s\n", input.c_str());
@@ -271,6 +288,7 @@ int Run(const std::vector<std::string>& args) {
       std::printf("  plot file:        %s\n", request.files.plot.c_str());
       std::printf("  runtime messages: %s\n", request.files.runtimeMessages.c_str());
     }
+    if (json) std::printf("  results (JSON):   %s\n", json->path().c_str());
     PrintSummary(results);
     std::printf("Result %d: %s\n", result, Describe(result).c_str());
   }

@@ -241,6 +241,7 @@ bool ComputePileHeadStiffnessMatrix(RunContext& run) {
   }
   WritePileHeadStiffnessMatrix(run.report, result, run.problem.options.IUNITS);
   WriteStiffnessMatrixPlotLines(run.plot, result);
+  run.analysisResults.stiffnessMatrix = result;
   return !run.failed();
 }
 
@@ -272,6 +273,7 @@ bool RunPushoverAnalysis(RunContext& run) {
   }
   WritePushoverResults(run.report, result, run.problem.options.IUNITS);
   WritePushoverPlotLines(run.plot, result, run.problem.options.IUNITS);
+  run.analysisResults.pushover = result;
   return !run.failed();
 }
 
@@ -301,6 +303,7 @@ bool RunPileBucklingAnalysis(RunContext& run) {
   WritePileBucklingResults(run.report, result, run.problem.options.IUNITS);
   if (result.trialsAboveTables) RecordWarning(run, -kWarnBucklingAboveTables);
   WriteBucklingPlotLines(run.plot, result, run.problem.options.IUNITS);
+  run.analysisResults.buckling = result;
   return !run.failed();
 }
 

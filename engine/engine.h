@@ -46,6 +46,9 @@ struct RunRequest {
   std::string reportNamesFile;
   // ... or named by this function of (section, thrust level), both 1-based (the CLI's way).
   std::function<std::string(int section, int thrust)> curveFileName;
+  // Called once the run files are closed, with the whole state of the run, for a caller that
+  // takes the results as data (the API); the files are written as without it.
+  std::function<void(const RunContext& run, int32_t result)> onRunEnd;
 };
 
 // Reads the exchange file NAMES.DAT of `directory` into a request, as the front end's call does.

@@ -119,6 +119,7 @@ void RunPileHeadDeflectionVsLength(RunContext& run, int c) {
   }
   WritePileHeadDeflectionVsPileLength(run.report, result, p.options.IUNITS);
   WriteLengthStudyPlotLines(run.plot, result, p.options.IUNITS);
+  run.analysisResults.lengthStudies.push_back(result);
 }
 
 }  // namespace quorv

@@ -710,10 +710,13 @@ void RecordCaseResults(RunContext& run, int c, int iterations) {
   CaseNodalResults& nodal = s.nodal[static_cast<std::size_t>(c - 1)];
   nodal.nodeCount = s.nodes.nodeCount;
   for (int i = 1; i <= s.nodes.nodeCount; ++i) {
+    nodal.x(i) = s.nodes.x(i);
     nodal.y(i) = s.solution.y(i);
+    nodal.S(i) = r.S(i);
     nodal.M(i) = r.M(i);
     nodal.V(i) = r.V(i);
     nodal.p(i) = r.p(i);
+    nodal.Es(i) = s.nodes.Es(i);
     nodal.EI(i) = s.nodes.EI(i);
   }
 }

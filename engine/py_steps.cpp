@@ -212,6 +212,17 @@ void ReportPrintedDepthError(RunContext& run, int code, PyErrorStage stage,
   ReportPyPassError(run, pass);
 }
 
+// Keeps a printed curve (none: a depth without one) in the order of its plot lines.
+void KeepPrintedCurve(RunContext& run, int number, double depth, int soilType = 0,
+                      const PrintedPyCurve* points = nullptr) {
+  PrintedPyCurveRecord record;
+  record.curveNumber = number;
+  record.depth = depth;
+  record.soilType = soilType;
+  if (points != nullptr) record.points = *points;
+  run.analysisResults.printedCurves.push_back(record);
+}
+
 }  // namespace
 
 bool PrintPyCurvesAtDepths(RunContext& run, int depthCount, const PyNodeArrays& pile,
@@ -233,6 +244,7 @@ bool PrintPyCurvesAtDepths(RunContext& run, int depthCount, const PyNodeArrays& 
       // Non-fatal: the curves at the other depths are still printed and the run goes on.
       WritePrintedDepthAboveGround(MessageView(run), k, depth);
       WritePlotLine7WithoutCurve(run.plot, depth);
+      KeepPrintedCurve(run, k, depth);
       written(k) = true;
     }
   }
@@ -263,6 +275,7 @@ bool PrintPyCurvesAtDepths(RunContext& run, int depthCount, const PyNodeArrays& 
       const SoilTypeRow* row = FindSoilType(s.layers(n).soilType);
       if (row == nullptr || row->build == nullptr || !HasPrintedPyCurveWriter(row->code)) {
         WritePlotLine7WithoutCurve(run.plot, place.x);
+        KeepPrintedCurve(run, i, place.x);
         continue;
       }
       PyInputs in;
@@ -287,6 +300,7 @@ bool PrintPyCurvesAtDepths(RunContext& run, int depthCount, const PyNodeArrays& 
       report.curve = &curve;
       report.points = &points;
       WritePrintedPyCurve(ReportView(run), report);
+      KeepPrintedCurve(run, i, place.x, s.layers(n).soilType, &points);
       lastCurve = curve;
     }
     WriteEndOfLayerNotes(ReportView(run), lastCurve);
@@ -294,7 +308,9 @@ bool PrintPyCurvesAtDepths(RunContext& run, int depthCount, const PyNodeArrays& 
   }
   // Depths that fell in no layer.
   for (int k = 1; k <= M; ++k) {
-    if (!written(k)) WritePlotLine7WithoutCurve(run.plot, p.pyOutputDepths(k).depth);
+    if (written(k)) continue;
+    WritePlotLine7WithoutCurve(run.plot, p.pyOutputDepths(k).depth);
+    KeepPrintedCurve(run, k, p.pyOutputDepths(k).depth);
   }
   return !run.failed();
 }

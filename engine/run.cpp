@@ -564,6 +564,7 @@ int32_t RunAnalysis(Platform& platform, const RunRequest& request, RunResults* r
   }
   const int32_t result = CloseRun(run, guard);
   if (results) CollectResults(run, guard, result, results);
+  if (request.onRunEnd) request.onRunEnd(run, result);
   return result;
 }
 

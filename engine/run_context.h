@@ -6,9 +6,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "analyses/analyses.h"
+#include "analyses/buckling.h"
+#include "analyses/length_study.h"
 #include "base/diagnostics.h"
 #include "base/format.h"
 #include "base/table.h"
@@ -46,6 +50,27 @@ struct PyRunState {
   std::unique_ptr<PyNodeCurves> nodeCurves;
 };
 
+// A p-y curve printed at a depth the user asked for, in the order the plot file holds them. A
+// depth that has no curve (above the ground surface, in no layer, or in a layer whose criterion
+// prints none) keeps its place with no points and soil type 0.
+struct PrintedPyCurveRecord {
+  int curveNumber = 0;  // the printed depth's number
+  double depth = 0.0;   // as the input gives it [length]
+  int soilType = 0;
+  PrintedPyCurve points;
+};
+
+// What the special analyses and the printed curves leave beyond their report and plot lines:
+// kept once per run for a caller that takes the results as data. Each is set where its plot
+// lines are written, so the two always agree.
+struct RunAnalysisResults {
+  std::vector<PrintedPyCurveRecord> printedCurves;
+  std::vector<LengthStudyResult> lengthStudies;  // in load-case order
+  std::optional<StiffnessMatrixResult> stiffnessMatrix;
+  std::optional<PushoverResult> pushover;
+  std::optional<BucklingResult> buckling;
+};
+
 struct RunContext {
   explicit RunContext(Platform& platformIn) : platform(platformIn) {}
   RunContext(const RunContext&) = delete;
@@ -75,6 +100,8 @@ struct RunContext {
   // PreparePileNodes (once per run, outside the iteration); null in runs that solve no load
   // case. On the heap: the nodal results of a hundred cases are a few megabytes.
   std::unique_ptr<PileRunState> pile;
+  // Printed p-y curves, length studies and special analyses.
+  RunAnalysisResults analysisResults;
 
   bool failed() const { return status.runErrorCode > 0; }
   RunOutputs outputs() { return {report, plot, messages}; }

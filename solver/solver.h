@@ -478,10 +478,13 @@ struct CaseResults {
 // The values of every node of a reported case, as computed.
 struct CaseNodalResults {
   int nodeCount = 0;
+  Table1<double, kMaxNodes> x;  // distance from the head along the axis [length]
   Table1<double, kMaxNodes> y;
+  Table1<double, kMaxNodes> S;  // slope [rad]
   Table1<double, kMaxNodes> M;
   Table1<double, kMaxNodes> V;
   Table1<double, kMaxNodes> p;
+  Table1<double, kMaxNodes> Es;  // secant soil modulus of the last p-y pass [force/length^2]
   Table1<double, kMaxNodes> EI;
 };
 

@@ -1,35 +1,19 @@
-// An in-memory platform for tests: files in a map, a fixed clock, standard error captured.
+// The in-memory platform as the tests use it: the engine's, with a folder that cannot be
+// created, and whole runs of an input text.
 #pragma once
 
-#include <cstddef>
-#include <map>
 #include <memory>
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/platform.h"
+#include "engine/memory_platform.h"
 
 namespace quorv::testing {
 
-class MemoryPlatform : public Platform {
+// A file under a folder named "no-such-folder" cannot be created, as on a disk without it.
+class MemoryPlatform : public quorv::MemoryPlatform {
  public:
-  std::map<std::string, std::string> files;
-  // A file named here holds at most this many bytes, as a full disk or a file-size limit would
-  // allow: a write beyond it stores what fits and fails, and the file writes nothing more.
-  std::map<std::string, std::size_t> sizeLimits;
-  std::string standardError;
-  LocalDateTime now{2026, 12, 13, 9, 5, 7};
-  double clock = 1000.0;  // advances by a millisecond at every reading
-
-  bool ReadTextFile(const std::string& path, std::string* text) override;
-  long long FileSize(const std::string& path) override;
   std::unique_ptr<TextSink> CreateTextFile(const std::string& path) override;
-  std::string AbsolutePath(const std::string& path) override;
-  // Files in memory have no links: two names are one file when their full paths are equal.
-  bool SameFile(const std::string& a, const std::string& b) override;
-  void WriteStandardError(const std::string& text) override { standardError += text; }
-  LocalDateTime Now() override { return now; }
-  double WallSeconds() override { return clock += 0.001; }
 };
 
 // The four run files of an in-memory run.

@@ -1,0 +1,52 @@
+// `quorv run INPUT --json`: the results gathered from the run's state and written as JSON.
+#include "cli/json_results.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "api/run_results.h"
+#include "quorv/quorv.h"
+
+namespace quorv::cli {
+
+struct JsonResultsFile::Record {
+  api::Results results;
+};
+
+JsonResultsFile::JsonResultsFile(std::string path)
+    : path_(std::move(path)), record_(std::make_unique<Record>()) {}
+JsonResultsFile::~JsonResultsFile() = default;
+
+void JsonResultsFile::Attach(RunRequest* request) {
+  Record* record = record_.get();
+  request->onRunEnd = [record](const RunContext& run, int32_t result) {
+    api::GatherResults(run, result, &record->results);
+  };
+}
+
+namespace {
+
+std::string ReadIfThere(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "";
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+bool JsonResultsFile::Write(const std::string& messagesPath, const std::string& reportPath) {
+  api::FillErrorText(ReadIfThere(messagesPath), ReadIfThere(reportPath), &record_->results);
+  std::ofstream out(path_, std::ios::binary | std::ios::trunc);
+  out << api::ToJson(record_->results) << '\n';
+  out.close();
+  if (!out) {
+    std::fprintf(stderr, "quorv: cannot write %s\n", path_.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace quorv::cli

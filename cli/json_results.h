@@ -1,0 +1,32 @@
+// `quorv run INPUT --json`: the run's results as data in STEM.json, beside the run's files.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+
+namespace quorv::cli {
+
+// Keeps the results of one run for its JSON file.
+class JsonResultsFile {
+ public:
+  explicit JsonResultsFile(std::string path);
+  ~JsonResultsFile();
+  JsonResultsFile(const JsonResultsFile&) = delete;
+  JsonResultsFile& operator=(const JsonResultsFile&) = delete;
+
+  // The run gathers its results into this file's record when it ends.
+  void Attach(RunRequest* request);
+  // Writes the file once the run is over; the error's text comes from the run's message file
+  // (or its report). False, with a message on standard error, when it cannot be written.
+  bool Write(const std::string& messagesPath, const std::string& reportPath);
+  const std::string& path() const { return path_; }
+
+ private:
+  struct Record;
+  std::string path_;
+  std::unique_ptr<Record> record_;
+};
+
+}  // namespace quorv::cli
