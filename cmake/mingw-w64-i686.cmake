@@ -10,6 +10,11 @@ find_program(CMAKE_CXX_COMPILER NAMES ${QUORV_MINGW_TRIPLE}-g++-posix ${QUORV_MI
 find_program(CMAKE_C_COMPILER NAMES ${QUORV_MINGW_TRIPLE}-gcc-posix ${QUORV_MINGW_TRIPLE}-gcc)
 find_program(CMAKE_RC_COMPILER NAMES ${QUORV_MINGW_TRIPLE}-windres)
 
+# Doubles in SSE2 registers, as on 64-bit targets: the x87 unit's 80-bit intermediates would
+# round some results differently from the 64-bit DLL and from Linux.
+set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
+set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
+
 set(CMAKE_FIND_ROOT_PATH /usr/${QUORV_MINGW_TRIPLE})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
