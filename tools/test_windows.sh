@@ -140,7 +140,8 @@ fi
 rm "$front"/*/NAMES.DAT "$front"/*/M_vs_EI_report_names.txt "$front"/*/"$stem.inp"
 compare "$front/linux" "$front/job"
 # The report names the drive and directory of the input, in Windows form.
-if ! tr -d '\r' <"$front/job/$stem.rpt" | grep -qxF "$(winpath "$front/job/")"; then
+# (grep reads on to the end: quitting at the match would fail the pipe through tr.)
+if ! tr -d '\r' <"$front/job/$stem.rpt" | grep -xF "$(winpath "$front/job/")" >/dev/null; then
   echo "FAIL: the report does not name the folder $(winpath "$front/job/")"
   failed=1
 fi
