@@ -36,11 +36,14 @@ fi
 
 launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# The optimisation of the Linux build (-O2), without its debugging information, which would
+# only lengthen the build.
 build() {  # build DIR TOOLCHAIN TARGET...
   local dir=$1 toolchain=$2
   shift 2
   cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="cmake/$toolchain" -DQUORV_TESTS=OFF \
-    -DQUORV_BENCHMARKS=OFF -DQUORV_WINDOWS_TESTS=ON "${launcher[@]}" >/dev/null
+    -DQUORV_BENCHMARKS=OFF -DQUORV_WINDOWS_TESTS=ON "${launcher[@]}" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" >/dev/null
   cmake --build "$dir" -j2 --target "$@" >/dev/null
 }
 echo "== building with mingw-w64"
@@ -79,7 +82,8 @@ done
 export WINEPREFIX="$root/build-mingw64/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wineserver=$(dirname "$wine")/wineserver
 [ -x "$wineserver" ] || wineserver=$(command -v wineserver)
-"$wineserver" -p 60
+"$wine" wineboot --init >/dev/null 2>&1 || true  # creates the prefix on the first run
+"$wineserver" -p 60 || true
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
 winpath() { local p=${1//\//\\}; echo "Z:$p"; }  # wine shows the Linux root as drive Z:
 
