@@ -159,7 +159,11 @@ void ScientificDigits(double magnitude, int d, std::string* digits, int* exponen
 // quotient of integers that fit in 128 bits whenever |r| <= 19. The remainder of that division
 // decides the rounding exactly, ties included. Values outside that range take the path above.
 
+// Targets without a 128-bit integer (32-bit ones) always take the path above: the same digits.
+#if defined(__SIZEOF_INT128__) && !defined(QUORV_NO_INT128)
+#define QUORV_FAST_ROUNDING 1
 __extension__ typedef unsigned __int128 Unsigned128;
+#endif
 
 constexpr std::uint64_t kPow10[] = {1ULL,
                                     10ULL,
@@ -185,6 +189,9 @@ constexpr int kMaxScale = 19;
 
 // x 10^r rounded half away from zero (x >= 0 finite), into *q; false when |r| > 19 or the
 // result needs more than 64 bits.
+#if !defined(QUORV_FAST_ROUNDING)
+bool RoundScaled(double, int, std::uint64_t*) { return false; }
+#else
 bool RoundScaled(double x, int r, std::uint64_t* q) {
   if (r > kMaxScale || r < -kMaxScale) return false;
   constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << 52;
@@ -246,6 +253,7 @@ bool RoundScaled(double x, int r, std::uint64_t* q) {
   *q = whole;
   return true;
 }
+#endif
 
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"

@@ -1,8 +1,5 @@
 // The quorv command-line program: runs an analysis of one input file, or calls the engine's
 // exported entry point exactly as the front end does.
-#include <dlfcn.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -17,6 +14,7 @@
 #include "cli/convert_command.h"
 #include "cli/json_results.h"
 #include "cli/sweep_command.h"
+#include "cli/os_support.h"
 #include "engine/engine.h"
 
 namespace {
@@ -240,7 +238,7 @@ int Run(const std::vector<std::string>& args) {
     std::fprintf(stderr, "quorv: the output folder %s does not exist\n", shownDir.c_str());
     return kExitUsage;
   }
-  if (access(shownDir.c_str(), W_OK | X_OK) != 0) {
+  if (!quorv::cli::FolderWritable(shownDir)) {
     std::fprintf(stderr, "quorv: the output folder %s cannot be written\n", shownDir.c_str());
     return kExitUsage;
   }
@@ -301,12 +299,6 @@ int Run(const std::vector<std::string>& args) {
   return ExitCodeFor(result);
 }
 
-std::string ExecutableFolder() {
-  std::error_code error;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", error);
-  return error ? std::string(".") : exe.parent_path().string();
-}
-
 int Qgo(const std::vector<std::string>& args) {
   std::string dir = ".";
   int32_t decimalFlag = 0;
@@ -325,35 +317,37 @@ int Qgo(const std::vector<std::string>& args) {
   }
   // The library sits beside the program in the build folder, or in the library folder of an
   // installation; QUORV_LIBRARY may name another.
+  using quorv::cli::ExecutableFolder, quorv::cli::kEngineLibraryFile;
   const char* override = std::getenv("QUORV_LIBRARY");
-  std::string library = ExecutableFolder() + "/libquorv.so";
+  std::string library = ExecutableFolder() + "/" + kEngineLibraryFile;
   const std::string installed =
-      ExecutableFolder() + "/" + QUORV_LIBDIR_FROM_BINDIR + "/libquorv.so";
+      ExecutableFolder() + "/" + QUORV_LIBDIR_FROM_BINDIR + "/" + kEngineLibraryFile;
   std::error_code error;
   if (override) {
     library = override;
   } else if (!fs::exists(library, error) && fs::exists(installed, error)) {
     library = installed;
   }
-  void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+  std::string loadError;
+  void* handle = quorv::cli::OpenLibrary(library, &loadError);
   if (!handle) {
-    std::fprintf(stderr, "quorv: cannot load %s: %s\n", library.c_str(), dlerror());
+    std::fprintf(stderr, "quorv: cannot load %s: %s\n", library.c_str(), loadError.c_str());
     return kExitUsage;
   }
-  using QgoFunction = int32_t (*)(int32_t, int32_t);
-  auto qgo = reinterpret_cast<QgoFunction>(dlsym(handle, "QGO"));
+  using QgoFunction = int32_t(QUORV_QGO_CALL*)(int32_t, int32_t);
+  auto qgo = reinterpret_cast<QgoFunction>(quorv::cli::FindFunction(handle, "QGO"));
   if (!qgo) {
     std::fprintf(stderr, "quorv: %s exports no QGO\n", library.c_str());
-    dlclose(handle);
+    quorv::cli::CloseLibrary(handle);
     return kExitUsage;
   }
-  if (chdir(dir.c_str()) != 0) {
+  if (!quorv::cli::EnterFolder(dir)) {
     std::fprintf(stderr, "quorv: cannot enter the folder %s\n", dir.c_str());
-    dlclose(handle);
+    quorv::cli::CloseLibrary(handle);
     return kExitUsage;
   }
   const int32_t result = qgo(quorv::kExpectedCallerKey, decimalFlag);
-  dlclose(handle);
+  quorv::cli::CloseLibrary(handle);
   std::printf("QGO returned %d: %s\n", result, Describe(result).c_str());
   return ExitCodeFor(result);
 }
@@ -361,7 +355,7 @@ int Qgo(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+  std::vector<std::string> args = quorv::cli::CommandArguments(argc, argv);
   if (args.empty()) return Usage("no command given");
   const std::string command = args.front();
   args.erase(args.begin());

@@ -1,4 +1,7 @@
-// The real platform: files on disk through C streams, the system clock, standard error.
+// The real platform on POSIX systems: files on disk through C streams, the system clock,
+// standard error. Windows has its own in platform_windows.cpp.
+#ifndef _WIN32
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -138,3 +141,5 @@ class OsPlatform : public Platform {
 std::unique_ptr<Platform> MakeOsPlatform() { return std::make_unique<OsPlatform>(); }
 
 }  // namespace quorv
+
+#endif  // !_WIN32

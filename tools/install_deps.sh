@@ -73,6 +73,8 @@ if [ "$windows" = 1 ]; then
   command -v x86_64-w64-mingw32-g++ >/dev/null 2>&1 || need+=(g++-mingw-w64-x86-64)
   command -v i686-w64-mingw32-g++ >/dev/null 2>&1 || need+=(g++-mingw-w64-i686)
   command -v wine64 >/dev/null 2>&1 || [ -x /usr/lib/wine/wine64 ] || need+=(wine64)
+  # GoogleTest's sources, built with mingw-w64 for the Windows tests.
+  [ -d /usr/src/googletest/googletest ] || need+=(googletest)
 fi
 [ ${#need[@]} -eq 0 ] && exit 0
 
