@@ -18,13 +18,14 @@ import time
 
 import quorv
 from quorv import _quorv
+from quorv.sweep import _text
 
 SHAFT = pathlib.Path(__file__).resolve().parents[1] / "examples" / "drilled_shaft_usc.inp"
 
 
 def table(rows):
-    # Pile lengths 40 to 80 (the input file's units) and head shears: every row different.
-    return [{"sections[0].length": 40 + 40 * k / rows, "load_cases[0].shear": 5000 + 10 * k}
+    # Pile lengths 35 to 65 (the input file's units) and head shears: every row different.
+    return [{"sections[0].length": 35 + 30 * k / rows, "load_cases[0].shear": 5000 + 10 * k}
             for k in range(rows)]
 
 
@@ -36,7 +37,7 @@ def main():
     args = parser.parse_args()
     params = table(args.rows)
     fields = list(params[0])
-    texts = [[quorv.sweep._text(r[f]) for f in fields] for r in params]
+    texts = [[_text(r[f]) for f in fields] for r in params]
     figures = []
 
     base_json = _quorv.problem_json("text", SHAFT.read_bytes())
@@ -62,7 +63,7 @@ def main():
     for workers in (1, 2):
         start = time.perf_counter()
         with LocalCluster(n_workers=workers, threads_per_worker=1, processes=True,
-                          host="127.0.0.1", dashboard_address=None) as cluster, \
+                          host="127.0.0.1", dashboard_address="127.0.0.1:0") as cluster, \
                 Client(cluster) as client:
             started = time.perf_counter() - start
             start = time.perf_counter()

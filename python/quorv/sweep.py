@@ -111,7 +111,7 @@ def _client(client, n_workers):
             threads_per_worker=1,
             processes=True,
             host="127.0.0.1",
-            dashboard_address=None,
+            dashboard_address="127.0.0.1:0",
         )
         own = Client(cluster)
         return own, [own, cluster]
@@ -151,7 +151,9 @@ def sweep(base, params, client=None, *, out=None, n_workers=None, batch=4):
     if rows:
         dask_client, to_close = _client(client, n_workers)
         try:
-            shared = dask_client.scatter(base_json, broadcast=True)
+            # A key of its own (hash=False): a base scattered by an earlier sweep may be being
+            # released right now under the key its content would hash to.
+            shared = dask_client.scatter(base_json, broadcast=True, hash=False)
             futures = [
                 dask_client.submit(
                     _run_rows, s + 1, rows[s : s + batch], shared, fields, pure=False

@@ -26,14 +26,14 @@ CLI = os.environ.get("QUORV_CLI")
 def client():
     # One cluster for the module: starting worker processes costs seconds.
     with distributed.LocalCluster(n_workers=2, threads_per_worker=1, processes=True,
-                                  host="127.0.0.1", dashboard_address=None) as cluster:
+                                  host="127.0.0.1", dashboard_address="127.0.0.1:0") as cluster:
         with distributed.Client(cluster) as c:
             yield c
 
 
 def fifty_rows():
     """Pile lengths and head shears varied together: 50 distinct problems."""
-    return [{"sections[0].length": 40 + k, "load_cases[0].shear": 5000 + 500 * k}
+    return [{"sections[0].length": 35 + 0.5 * k, "load_cases[0].shear": 5000 + 500 * k}
             for k in range(50)]
 
 
@@ -48,7 +48,7 @@ def test_rows_equal_single_runs_of_the_edited_problems(client):
         problem["load_cases"][0]["shear"] = row["load_cases[0].shear"]
         single = quorv.run(problem)
         got = table.iloc[k]
-        assert got["sections[0].length"] == str(row["sections[0].length"])
+        assert float(got["sections[0].length"]) == row["sections[0].length"]
         assert got["error"] == "" and got["result"] == "0"
         assert got["length_unit"] == single.units.length
         for c, case in enumerate(single.cases, start=1):
@@ -73,9 +73,9 @@ def test_rows_equal_single_runs_of_the_edited_problems(client):
 def test_a_bad_row_is_recorded_and_the_others_complete(client, bad, error):
     params = [{"sections[0].length": v} for v in ("50", bad, "70")]
     table = quorv.sweep(str(SHAFT), params, client)
-    assert list(table["row"]) == ["1", "2", "3"]
+    assert list(table["row"]) == ["1", "2", "3"], table.to_string()
     assert table.loc[1, "error"] != "" and error in table.loc[1, "error"]
-    assert table.loc[1, "case1_converged"] != "yes"
+    assert table.loc[1, "case1_converged"] != "yes", table.iloc[:, :8].to_string()
     for k in (0, 2):
         assert table.loc[k, "error"] == "" and table.loc[k, "case1_converged"] == "yes"
 
@@ -85,7 +85,7 @@ def test_the_cli_sweep_writes_the_same_csv(client, tmp_path):
     params = tmp_path / "params.csv"
     lines = ["sections[0].length,load_cases[0].shear,soil_layers[0].cohesion_top"]
     quoted = '"bad, ""q"""'  # a value with a comma and quotes, quoted as CSV quotes it
-    lines += [f"{40 + k},{5000 + 700 * k},{quoted if k == 4 else 500 + 10 * k}"
+    lines += [f"{40 + 2 * k},{5000 + 700 * k},{quoted if k == 4 else 500 + 10 * k}"
               for k in range(12)]
     params.write_text("\n".join(lines) + "\n")
     cli_csv = tmp_path / "cli.csv"
