@@ -307,39 +307,93 @@ std::vector<SweepRun> RunSweep(const Json& base, const SweepTable& table, int th
   return runs;
 }
 
-std::string SweepResultsCsv(const SweepTable& table, const std::vector<SweepRun>& runs) {
-  std::size_t cases = 0;
-  for (const SweepRun& r : runs) cases = std::max(cases, r.results.cases.size());
-  std::string out = "row";
-  for (const std::string& f : table.fields) out += "," + CsvField(f);
-  out += ",result,error,length_unit,force_unit,moment_unit";
+std::vector<std::string> SweepResultsHeader(const std::vector<std::string>& fields,
+                                            std::size_t cases) {
+  std::vector<std::string> columns{"row"};
+  columns.insert(columns.end(), fields.begin(), fields.end());
+  for (const char* name : {"result", "error", "length_unit", "force_unit", "moment_unit"}) {
+    columns.emplace_back(name);
+  }
   for (std::size_t c = 1; c <= cases; ++c) {
     const std::string p = "case" + std::to_string(c) + "_";
-    out += "," + p + "converged," + p + "deflection," + p + "rotation," + p + "max_moment," + p +
-           "depth_of_max_moment," + p + "max_shear," + p + "depth_of_max_shear";
-  }
-  out += "\n";
-  for (std::size_t k = 0; k < runs.size(); ++k) {
-    const SweepRun& r = runs[k];
-    out += std::to_string(k + 1);
-    for (const std::string& v : table.rows[k]) out += "," + CsvField(v);
-    out += "," + (r.converted ? std::to_string(r.results.result) : std::string()) + "," +
-           CsvField(r.error) + "," + CsvField(r.results.lengthUnit) + "," +
-           CsvField(r.results.forceUnit) + "," + CsvField(r.results.momentUnit);
-    for (std::size_t c = 0; c < cases; ++c) {
-      if (c >= r.results.cases.size() || !r.results.cases[c].solved) {
-        out += c < r.results.cases.size() && r.results.cases[c].attempted ? ",no" : ",";
-        out += ",,,,,,";
-        continue;
-      }
-      const CaseHeadResult& h = r.results.cases[c];
-      out += ",yes," + Shortest(h.deflection) + "," + Shortest(h.rotation) + "," +
-             Shortest(h.maxMoment) + "," + Shortest(h.depthOfMaxMoment) + "," +
-             Shortest(h.maxShear) + "," + Shortest(h.depthOfMaxShear);
+    for (const char* name : {"converged", "deflection", "rotation", "max_moment",
+                             "depth_of_max_moment", "max_shear", "depth_of_max_shear"}) {
+      columns.push_back(p + name);
     }
-    out += "\n";
+  }
+  return columns;
+}
+
+std::vector<std::string> SweepResultsRow(std::size_t row, const std::vector<std::string>& values,
+                                         const SweepRun& run, std::size_t cases) {
+  std::vector<std::string> columns{std::to_string(row)};
+  columns.insert(columns.end(), values.begin(), values.end());
+  columns.push_back(run.converted ? std::to_string(run.results.result) : std::string());
+  columns.push_back(run.error);
+  columns.push_back(run.results.lengthUnit);
+  columns.push_back(run.results.forceUnit);
+  columns.push_back(run.results.momentUnit);
+  for (std::size_t c = 0; c < cases; ++c) {
+    if (c >= run.results.cases.size() || !run.results.cases[c].solved) {
+      const bool failed = c < run.results.cases.size() && run.results.cases[c].attempted;
+      columns.emplace_back(failed ? "no" : "");
+      columns.resize(columns.size() + kSweepCaseColumns - 1);
+      continue;
+    }
+    const CaseHeadResult& h = run.results.cases[c];
+    columns.emplace_back("yes");
+    columns.push_back(Shortest(h.deflection));
+    columns.push_back(Shortest(h.rotation));
+    columns.push_back(Shortest(h.maxMoment));
+    columns.push_back(Shortest(h.depthOfMaxMoment));
+    columns.push_back(Shortest(h.maxShear));
+    columns.push_back(Shortest(h.depthOfMaxShear));
+  }
+  return columns;
+}
+
+std::string SweepCsvLine(const std::vector<std::string>& columns) {
+  std::string line;
+  for (std::size_t k = 0; k < columns.size(); ++k) {
+    if (k > 0) line += ',';
+    line += CsvField(columns[k]);
+  }
+  return line + "\n";
+}
+
+std::string SweepResultsCsv(const SweepTable& table, const std::vector<SweepRun>& runs,
+                            std::size_t firstRow) {
+  std::size_t cases = 0;
+  for (const SweepRun& r : runs) cases = std::max(cases, r.results.cases.size());
+  std::string out = SweepCsvLine(SweepResultsHeader(table.fields, cases));
+  for (std::size_t k = 0; k < runs.size(); ++k) {
+    out += SweepCsvLine(SweepResultsRow(firstRow + k, table.rows[k], runs[k], cases));
   }
   return out;
+}
+
+bool ParseSweepShard(std::string_view spec, int* index, int* count, std::string* error) {
+  const std::size_t slash = spec.find('/');
+  auto number = [](std::string_view text, int* value) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), *value);
+    return ec == std::errc() && end == text.data() + text.size();
+  };
+  if (slash == std::string_view::npos || !number(spec.substr(0, slash), index) ||
+      !number(spec.substr(slash + 1), count) || *count < 1 || *index < 1 || *index > *count) {
+    *error = "--shard needs K/N with 1 <= K <= N, not " + std::string(spec);
+    return false;
+  }
+  return true;
+}
+
+std::size_t SweepShard(SweepTable* table, int index, int count) {
+  const std::size_t rows = table->rows.size();
+  const auto n = static_cast<std::size_t>(count);
+  const std::size_t first = rows * static_cast<std::size_t>(index - 1) / n;
+  const std::size_t last = rows * static_cast<std::size_t>(index) / n;
+  table->rows.erase(table->rows.begin() + static_cast<std::ptrdiff_t>(last), table->rows.end());
+  table->rows.erase(table->rows.begin(), table->rows.begin() + static_cast<std::ptrdiff_t>(first));
+  return first + 1;
 }
 
 }  // namespace quorv::problem

@@ -2,6 +2,7 @@
 // run the base problem with some fields changed, analysed in memory, several at a time.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -59,8 +60,30 @@ std::vector<SweepRun> RunSweep(const Json& base, const SweepTable& table, int th
 
 // The results table: the row number, the parameters, the result code and error text, then per
 // load case whether it converged, the head deflection and rotation, the largest moment and shear
-// and their depths (computation units of the run). Numbers in their shortest exact form.
-std::string SweepResultsCsv(const SweepTable& table, const std::vector<SweepRun>& runs);
+// and their depths (computation units of the run). Numbers in their shortest exact form. Rows
+// are numbered from `firstRow` (a shard of a larger table keeps the whole table's numbers); the
+// table has the case columns of the run with the most load cases.
+std::string SweepResultsCsv(const SweepTable& table, const std::vector<SweepRun>& runs,
+                            std::size_t firstRow = 1);
+
+// The same table one row at a time, as unquoted column texts: the header for `cases` load cases,
+// and a run's row padded to `cases` load cases. A caller that runs the rows elsewhere (another
+// process or machine) gets exactly the columns and number texts of the results table.
+constexpr std::size_t kSweepCaseColumns = 7;  // columns per load case
+std::vector<std::string> SweepResultsHeader(const std::vector<std::string>& fields,
+                                            std::size_t cases);
+std::vector<std::string> SweepResultsRow(std::size_t row, const std::vector<std::string>& values,
+                                         const SweepRun& run, std::size_t cases);
+// One CSV line of columns (quoted where they hold a comma, quote or line end), ending in "\n".
+std::string SweepCsvLine(const std::vector<std::string>& columns);
+
+// Shards, so that a job array can split one table: shard K of N (1 <= K <= N) is the K-th of N
+// contiguous blocks of rows, of sizes differing by one at most. The shards' results, in order,
+// with the header of the first only, are the whole table's results (when every shard has runs
+// with the same number of load cases). SweepShard keeps the shard's rows in `table` and returns
+// the whole-table number of its first row.
+bool ParseSweepShard(std::string_view spec, int* index, int* count, std::string* error);
+std::size_t SweepShard(SweepTable* table, int index, int count);
 
 // The text of an engine result code ("Input Data Error No. 55").
 std::string DescribeResult(std::int32_t result);

@@ -23,7 +23,7 @@ constexpr int kExitUsage = 3;
 constexpr int kProgressBarWidth = 40;
 
 constexpr const char* kSweepHelp =
-    "Usage: quorv sweep BASE PARAMS.csv [-j N] [-o RESULTS.csv] [--json-dir DIR]\n"
+    "Usage: quorv sweep BASE PARAMS.csv [-j N] [-o RESULTS.csv] [--json-dir DIR] [--shard K/N]\n"
     "       quorv sweep BASE --range FIELD=LO:HI:N ... (--product | --lhs SEED) [...]\n"
     "\n"
     "Runs the problem BASE (an input data file or a JSON problem) once per row of PARAMS.csv,\n"
@@ -35,6 +35,9 @@ constexpr const char* kSweepHelp =
     "  -j N            worker threads (default: the processors of the machine)\n"
     "  -o FILE         the results table (default: standard output)\n"
     "  --json-dir DIR  also write each run's JSON problem as DIR/run-ROW.json\n"
+    "  --shard K/N     run only the K-th of N contiguous blocks of rows (1 <= K <= N), rows\n"
+    "                  numbered as in the whole table: the shards' outputs 1..N, each after\n"
+    "                  its header line, concatenate to the whole sweep's results\n"
     "\n"
     "Each results row holds the row number, the parameters, the engine's result code and\n"
     "error text, the unit labels, and per load case whether it converged, the pile-head\n"
@@ -60,6 +63,7 @@ void ShowProgress(int done, int total) {
 int SweepCommand(const std::vector<std::string>& args) {
   std::string base, params, output, jsonDir, sampler;
   std::uint64_t seed = 0;
+  int shardIndex = 1, shardCount = 1;
   int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   std::vector<problem::SweepRange> ranges;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -79,6 +83,10 @@ int SweepCommand(const std::vector<std::string>& args) {
       output = args[++i];
     } else if (arg == "--json-dir" && hasValue) {
       jsonDir = args[++i];
+    } else if (arg == "--shard" && hasValue) {
+      if (!problem::ParseSweepShard(args[++i], &shardIndex, &shardCount, &error)) {
+        return Fail(error);
+      }
     } else if (arg == "--range" && hasValue) {
       problem::SweepRange range;
       if (!problem::ParseSweepRange(args[++i], &range, &error)) return Fail(error);
@@ -130,6 +138,7 @@ int SweepCommand(const std::vector<std::string>& args) {
   } else if (!problem::LatinHypercubeSample(ranges, seed, &table, &error)) {
     return Fail(error);
   }
+  const std::size_t firstRow = problem::SweepShard(&table, shardIndex, shardCount);
   if (!jsonDir.empty() && !std::filesystem::is_directory(jsonDir)) {
     return Fail("the folder " + jsonDir + " does not exist");
   }
@@ -142,13 +151,14 @@ int SweepCommand(const std::vector<std::string>& args) {
   if (!jsonDir.empty()) {
     for (std::size_t k = 0; k < runs.size(); ++k) {
       const std::string path =
-          (std::filesystem::path(jsonDir) / ("run-" + std::to_string(k + 1) + ".json")).string();
+          (std::filesystem::path(jsonDir) / ("run-" + std::to_string(firstRow + k) + ".json"))
+              .string();
       const std::string json =
           runs[k].problem.dump(2, ' ', false, problem::Json::error_handler_t::replace) + "\n";
       if (!WriteWholeFile(path, json)) return Fail("cannot write " + path);
     }
   }
-  const std::string csv = problem::SweepResultsCsv(table, runs);
+  const std::string csv = problem::SweepResultsCsv(table, runs, firstRow);
   if (output.empty()) {
     std::fwrite(csv.data(), 1, csv.size(), stdout);
   } else if (!WriteWholeFile(output, csv)) {

@@ -22,7 +22,16 @@ import numpy as _np
 
 from . import _quorv
 
-__all__ = ["run", "Result", "Record", "Error", "RESULTS_SCHEMA_VERSION"]
+__all__ = [
+    "run",
+    "sweep",
+    "product",
+    "latin_hypercube",
+    "Result",
+    "Record",
+    "Error",
+    "RESULTS_SCHEMA_VERSION",
+]
 
 RESULTS_SCHEMA_VERSION = _quorv.RESULTS_SCHEMA_VERSION
 
@@ -157,3 +166,8 @@ def run(problem, *, decimal_comma=False, keep_files=False):
         raise Error(error.kind, error.number, error.code, error.text, result.status.result,
                     result)
     return result
+
+
+# Sweeps on Dask distributed (imported only when a sweep runs: pandas and distributed are
+# needed then, not for single runs).
+from .sweep import latin_hypercube, product, sweep  # noqa: E402

@@ -142,6 +142,50 @@ struct CsvCase {
   std::vector<std::vector<std::string>> rows;
 };
 
+// Shards must cover every row once, in order, in blocks differing by one row at most, and
+// report the whole-table number of their first row; bad K/N texts are refused.
+TEST(Sweep, ShardsCoverEveryRowOnceInOrder) {
+  for (const std::size_t rows : {0u, 1u, 5u, 7u, 50u}) {
+    for (const int count : {1, 2, 3, 8}) {
+      SweepTable whole;
+      whole.fields = {"f"};
+      for (std::size_t r = 0; r < rows; ++r) whole.rows.push_back({std::to_string(r)});
+      std::vector<std::vector<std::string>> joined;
+      std::size_t smallest = rows, largest = 0;
+      for (int k = 1; k <= count; ++k) {
+        SweepTable shard = whole;
+        const std::size_t first = SweepShard(&shard, k, count);
+        EXPECT_EQ(joined.size() + 1, first) << rows << " rows, shard " << k << "/" << count;
+        joined.insert(joined.end(), shard.rows.begin(), shard.rows.end());
+        smallest = std::min(smallest, shard.rows.size());
+        largest = std::max(largest, shard.rows.size());
+      }
+      EXPECT_EQ(whole.rows, joined) << rows << " rows in " << count << " shards";
+      EXPECT_LE(largest - smallest, 1u) << rows << " rows in " << count << " shards";
+    }
+  }
+  struct Case {
+    const char* spec;
+    bool ok;
+    int index, count;
+  };
+  for (const Case& c :
+       {Case{"1/1", true, 1, 1}, Case{"3/4", true, 3, 4}, Case{"4/4", true, 4, 4},
+        Case{"0/4", false, 0, 0}, Case{"5/4", false, 0, 0}, Case{"1/0", false, 0, 0},
+        Case{"1", false, 0, 0}, Case{"a/2", false, 0, 0}, Case{"1/2x", false, 0, 0},
+        Case{"-1/2", false, 0, 0}, Case{"", false, 0, 0}}) {
+    int index = 0, count = 0;
+    std::string error;
+    EXPECT_EQ(c.ok, ParseSweepShard(c.spec, &index, &count, &error)) << c.spec;
+    if (c.ok) {
+      EXPECT_EQ(c.index, index) << c.spec;
+      EXPECT_EQ(c.count, count) << c.spec;
+    } else {
+      EXPECT_NE(std::string::npos, error.find("--shard")) << c.spec << ": " << error;
+    }
+  }
+}
+
 TEST(Sweep, CsvTablesReadAsWritten) {
   const CsvCase kCases[] = {
       {"a,b\n1,2\n3,4\n", "", {"a", "b"}, {{"1", "2"}, {"3", "4"}}},

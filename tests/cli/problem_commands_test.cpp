@@ -135,5 +135,30 @@ TEST_F(ProblemCommands, SweepWritesOneRowPerRunAndRecordsFailures) {
   EXPECT_EQ(1, Quorv("sweep shaft.inp params.csv -j 0").exitCode);
 }
 
+// A job array's shards, each run alone, concatenate (header once) to the whole sweep's CSV,
+// rows numbered as in the whole table; failing rows stay in their shard.
+TEST_F(ProblemCommands, SweepShardsConcatenateToTheWholeSweep) {
+  CopyExample("drilled_shaft_usc.inp", "shaft.inp");
+  std::string params = "sections[0].length,load_cases[0].shear\n";
+  for (int r = 0; r < 7; ++r) {
+    params += std::to_string(45 + 5 * r) + "," + (r == 3 ? "x" : std::to_string(10000 + 2000 * r));
+    params += "\n";
+  }
+  Write("params.csv", params);
+  const CliRun whole = Quorv("sweep shaft.inp params.csv -j 2");
+  ASSERT_EQ(0, whole.exitCode) << whole.err;
+  std::string joined;
+  for (int k = 1; k <= 3; ++k) {
+    const CliRun shard =
+        Quorv("sweep shaft.inp params.csv -j 1 --shard " + std::to_string(k) + "/3");
+    ASSERT_EQ(0, shard.exitCode) << shard.err;
+    joined += k == 1 ? shard.out : shard.out.substr(shard.out.find('\n') + 1);
+  }
+  EXPECT_EQ(whole.out, joined);
+  EXPECT_NE(std::string::npos, joined.find("\n4,60,x,,")) << joined;
+  EXPECT_EQ(1, Quorv("sweep shaft.inp params.csv --shard 4/3").exitCode);
+  EXPECT_EQ(1, Quorv("sweep shaft.inp params.csv --shard 1-3").exitCode);
+}
+
 }  // namespace
 }  // namespace quorv
