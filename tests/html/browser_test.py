@@ -172,7 +172,8 @@ def check_run_results(driver, page, data):
     check(run is not None, f"{page}: the page of quorv run --html holds no run results")
     line = driver.find_element(By.ID, "run-result").text
     check(line == f"Result {run['result']}: {run['resultLine']}", f"{page}: result line {line!r}")
-    rows = table_rows(driver, "case-table")
+    rows = table_rows(driver, "case-table") or []
+    check(len(rows) == len(data["summary"]), f"{page}: {len(rows)} rows in the case table")
     by_case = {c["number"]: c for c in run["cases"]}
     for row, summary in zip(rows, data["summary"]):
         c = by_case[summary["case"]]

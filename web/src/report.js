@@ -318,10 +318,6 @@
     if (!data.summary.length) return;
     const s = section("summary", lrfd ? "LRFD load cases" : "Load cases",
       "Pile-head response of every case. Depths are measured along the pile from its head.");
-    if (run) {
-      s.appendChild(el("p", { class: run.result > 0 ? "warning result" : "result", id: "run-result",
-        text: `Result ${run.result}: ${run.resultLine}` }));
-    }
     const rows = data.summary.map((r) => {
       const sw = el("span", { class: "swatch", style: `background:${colour(r.case)}` });
       const row = [el("span", {}, [sw, caseName(r.case)]), fmt(r.headShear), fmt(r.headDeflection),
@@ -573,6 +569,10 @@
   root.appendChild(head);
   if (!data.complete) {
     root.appendChild(el("p", { class: "warning", text: "The plot file ends before its last line: the run stopped early (see its report) or the file was cut. The page shows what the file holds." }));
+  }
+  if (run) {
+    root.appendChild(el("p", { class: run.result > 0 ? "warning result" : "result", id: "run-result",
+      text: `Result ${run.result}: ${run.resultLine}` }));
   }
   const nav = el("nav");
   root.appendChild(nav);
