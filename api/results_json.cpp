@@ -158,6 +158,49 @@ Json SpecialJson(const SpecialAnalyses& s) {
   return j;
 }
 
+Json LrfdActionJson(const LrfdActionResult& a) {
+  return {{"capacity", a.capacity},
+          {"resistance_factor", a.resistanceFactor},
+          {"factored_capacity", a.factoredCapacity},
+          {"developed", a.developed},
+          {"node", a.node},
+          {"depth", a.depth},
+          {"fraction", a.fraction},
+          {"verdict", a.verdict}};
+}
+
+Json LrfdJson(const LrfdResults& l) {
+  if (!l.evaluated) return nullptr;
+  Json combinations = Json::array();
+  for (const LrfdCombinationResult& c : l.combinations) {
+    Json sections = Json::array();
+    for (const LrfdSectionResult& s : c.sections) {
+      sections.push_back({{"section", s.section},
+                          {"moment", LrfdActionJson(s.moment)},
+                          {"shear", LrfdActionJson(s.shear)}});
+    }
+    combinations.push_back({{"number", c.number},
+                            {"name", c.name},
+                            {"factored_shear", c.factoredShear},
+                            {"factored_moment", c.factoredMoment},
+                            {"factored_axial", c.factoredAxial},
+                            {"head_deflection", c.headDeflection},
+                            {"head_rotation", c.headRotation},
+                            {"passed", c.passed},
+                            {"sections", sections}});
+  }
+  auto pair = [](const LrfdPairResult& p) {
+    return Json{{"combination", p.combination}, {"section", p.section}};
+  };
+  return {{"failed_verdicts", l.failedVerdicts},
+          {"failed_combinations", l.failedCombinations},
+          {"summary", l.summary},
+          {"greatest_moment", pair(l.greatestMoment)},
+          {"greatest_shear", pair(l.greatestShear)},
+          {"shear_capacity_computed", l.shearCapacityComputed},
+          {"combinations", combinations}};
+}
+
 }  // namespace
 
 std::string ToJson(const Results& r, int indent) {
@@ -199,6 +242,7 @@ std::string ToJson(const Results& r, int indent) {
                            {"F1", l.F1}});
   }
   j["special_analyses"] = SpecialJson(r.special);
+  j["lrfd"] = LrfdJson(r.lrfd);
   // A text that is not valid UTF-8 (a title in another code page) is written with U+FFFD.
   return j.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
 }

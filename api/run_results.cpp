@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/format.h"
+#include "report/lrfd_report.h"
 #include "report/run_messages.h"
 
 namespace quorv::api {
@@ -246,6 +247,63 @@ void GatherSpecialAnalyses(const RunContext& run, SpecialAnalyses* out) {
   }
 }
 
+LrfdActionResult ActionOf(const LrfdActionCheck& a, double resistanceFactor) {
+  LrfdActionResult r;
+  r.capacity = a.capacity == LrfdCapacity::Finite     ? "finite"
+               : a.capacity == LrfdCapacity::Infinite ? "infinite"
+                                                      : "none";
+  r.resistanceFactor = resistanceFactor;
+  if (a.capacity == LrfdCapacity::Finite) {
+    r.factoredCapacity = a.factoredCapacity;
+    r.fraction = a.fraction;
+  }
+  r.developed = a.developed;
+  r.node = a.node;
+  r.depth = a.depth;
+  r.verdict = Trimmed(VerdictText(a.verdict));
+  return r;
+}
+
+void GatherLrfd(const RunContext& run, LrfdResults* out) {
+  const LrfdEvaluation* e = run.analysisResults.lrfdEvaluation.get();
+  if (e == nullptr || !run.pile) return;
+  const ProblemState& problem = run.problem;
+  out->evaluated = true;
+  out->failedVerdicts = e->failedVerdicts;
+  out->failedCombinations = e->failedCombinations;
+  out->summary =
+      e->failedCombinations == 0
+          ? "All LRFD load combinations have passed for all pile sections."
+          : std::to_string(e->failedCombinations) + " LRFD load combinations have failed.";
+  out->greatestMoment = {e->greatestMoment.combination, e->greatestMoment.section};
+  out->greatestShear = {e->greatestShear.combination, e->greatestShear.section};
+  out->shearCapacityComputed = problem.options.ComputeShearCapacity;
+  for (int i = 1; i <= e->combinationCount; ++i) {
+    const LrfdCombination& combination = problem.lrfdCombinations(i);
+    const CaseResults& result = run.pile->cases(i);
+    LrfdCombinationResult c;
+    c.number = i;
+    c.name = Trimmed(combination.combinationName);
+    c.factoredShear = problem.lrfdFactored.factoredShear(i);
+    c.factoredMoment = problem.lrfdFactored.factoredMoment(i);
+    c.factoredAxial = problem.lrfdFactored.factoredAxial(i);
+    c.headDeflection = result.topDeflection;
+    c.headRotation = result.topRotation;
+    for (int n = 1; n <= e->sectionCount; ++n) {
+      const LrfdSectionCheck& check = e->checks(i)(n);
+      LrfdSectionResult section;
+      section.section = n;
+      section.moment = ActionOf(check.moment, combination.resistanceFactorMoment);
+      section.shear = ActionOf(check.shear, combination.resistanceFactorShear);
+      if (check.moment.verdict == LrfdVerdict::Fail || check.shear.verdict == LrfdVerdict::Fail) {
+        c.passed = false;
+      }
+      c.sections.push_back(std::move(section));
+    }
+    out->combinations.push_back(std::move(c));
+  }
+}
+
 // The lines of the numbered block that starts at `banner`, up to the closing lines of the run.
 std::string BlockAfter(const std::string& text, const std::string& banner) {
   const std::size_t at = text.rfind(banner);
@@ -292,6 +350,7 @@ void GatherResults(const RunContext& run, int32_t result, Results* out) {
   GatherSectionTables(run, &out->sectionTables);
   GatherLayers(run, &out->layers);
   GatherSpecialAnalyses(run, &out->special);
+  GatherLrfd(run, &out->lrfd);
 }
 
 void FillErrorText(const std::string& messages, const std::string& report, Results* out) {

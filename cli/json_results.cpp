@@ -37,6 +37,13 @@ std::string ReadIfThere(const std::string& path) {
 
 }  // namespace
 
+std::string JsonResultsFile::Text(const std::string& messagesPath, const std::string& reportPath) {
+  if (!record_->results.status.error || record_->results.status.error->text.empty()) {
+    api::FillErrorText(ReadIfThere(messagesPath), ReadIfThere(reportPath), &record_->results);
+  }
+  return api::ToJson(record_->results);
+}
+
 bool JsonResultsFile::Write(const std::string& messagesPath, const std::string& reportPath) {
   api::FillErrorText(ReadIfThere(messagesPath), ReadIfThere(reportPath), &record_->results);
   std::ofstream out(path_, std::ios::binary | std::ios::trunc);

@@ -21,6 +21,8 @@ class JsonResultsFile {
   // Writes the file once the run is over; the error's text comes from the run's message file
   // (or its report). False, with a message on standard error, when it cannot be written.
   bool Write(const std::string& messagesPath, const std::string& reportPath);
+  // The results as JSON text, the error's text filled in as for Write.
+  std::string Text(const std::string& messagesPath, const std::string& reportPath);
   const std::string& path() const { return path_; }
 
  private:

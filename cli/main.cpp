@@ -33,7 +33,7 @@ constexpr const char* kHelp =
     "  quorv run INPUT [--out-dir DIR | --out-dir=DIR] [--decimal-comma] [--quiet] [--json]\n"
     "            [--html]\n"
     "      Analyse the input data file INPUT (quorv run --help says more).\n"
-    "  quorv plot STEM.plt [-o STEM.html] [--input INPUT]\n"
+    "  quorv plot STEM.plt [-o STEM.html] [--input INPUT] [--results STEM.json]\n"
     "      Write the HTML report with interactive charts of a plot file (quorv plot --help).\n"
     "  quorv qgo [DIR] [--decimal-comma]\n"
     "      Do what the front end does: load libquorv.so, and call QGO in DIR (default: the\n"
@@ -257,7 +257,7 @@ int Run(const std::vector<std::string>& args) {
     return outputName(".mc-" + std::to_string(section) + "-" + std::to_string(thrust) + ".txt");
   };
   std::unique_ptr<quorv::cli::JsonResultsFile> json;
-  if (options.json) {
+  if (options.json || options.html) {  // the page also shows the run's results
     // The results of a JSON problem STEM.json go to STEM.results.json, beside it.
     const std::string jsonName =
         outputName(inputPath.extension() == ".json" ? ".results.json" : ".json");
@@ -276,7 +276,9 @@ int Run(const std::vector<std::string>& args) {
   }
   quorv::RunResults results;
   const int32_t result = quorv::RunAnalysis(*platform, request, &results);
-  if (json && !json->Write(request.files.runtimeMessages, request.files.report)) return kExitUsage;
+  if (options.json && !json->Write(request.files.runtimeMessages, request.files.report)) {
+    return kExitUsage;
+  }
 
   if (!options.quiet) {
     std::printf("Quorv analysis of %s\n", input.c_str());
@@ -286,14 +288,15 @@ int Run(const std::vector<std::string>& args) {
       std::printf("  plot file:        %s\n", request.files.plot.c_str());
       std::printf("  runtime messages: %s\n", request.files.runtimeMessages.c_str());
     }
-    if (json) std::printf("  results (JSON):   %s\n", json->path().c_str());
+    if (options.json) std::printf("  results (JSON):   %s\n", json->path().c_str());
     PrintSummary(results);
     std::printf("Result %d: %s\n", result, Describe(result).c_str());
   }
   // The page is drawn from the plot file the run has just written.
   if (options.html && results.runFilesOpened) {
-    const bool written =
-        quorv::cli::WriteHtmlReport(request.files.plot, outputName(".html"), input, options.quiet);
+    const std::string resultsJson = json->Text(request.files.runtimeMessages, request.files.report);
+    const bool written = quorv::cli::WriteHtmlReport(request.files.plot, outputName(".html"), input,
+                                                     options.quiet, &resultsJson);
     if (!written && ExitCodeFor(result) == kExitNormal) return kExitUsage;
   }
   return ExitCodeFor(result);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #ifdef QUORV_HTML
 #include "html/page.h"
@@ -23,6 +24,7 @@ constexpr int kExitUsage = 3;
 
 constexpr const char* kPlotHelp =
     "Usage: quorv plot STEM.plt [-o STEM.html | --output STEM.html] [--input INPUT]\n"
+    "                  [--results STEM.json]\n"
     "\n"
     "Reads the plot output file of a run and writes one HTML page (default: STEM.html beside\n"
     "it) with interactive charts of what it holds: the pile against depth, the load cases,\n"
@@ -34,13 +36,16 @@ constexpr const char* kPlotHelp =
     "  --input INPUT  the input data file of the run: adds its soil layers (drawn against depth\n"
     "                 and marked on the depth charts) and pile sections, which the plot file\n"
     "                 does not hold\n"
+    "  --results JSON the run's results as data (the STEM.json of `quorv run --json`): adds\n"
+    "                 each case's convergence and iterations, the warnings, the run's result\n"
+    "                 and the LRFD verdicts, which the plot file does not hold\n"
     "\n"
     "Exit status: 0 page written, 1 the plot file is damaged (the message names its line),\n"
     "3 usage or file problem.\n";
 
 // Reads the plot file and writes the page; returns the exit status of `quorv plot`.
 int MakePage(const std::string& plotPath, const std::string& htmlPath, bool quiet,
-             const std::string& inputPath) {
+             const std::string& inputPath, const std::string* resultsJson) {
 #ifdef QUORV_HTML
   std::ifstream in(plotPath, std::ios::binary);
   if (!in) {
@@ -67,7 +72,13 @@ int MakePage(const std::string& plotPath, const std::string& htmlPath, bool quie
                    inputPath.c_str());
     }
   }
-  const std::string page = html::WritePage(read.data, fs::path(plotPath).stem().string(), &problem);
+  std::string page;
+  try {
+    page = html::WritePage(read.data, fs::path(plotPath).stem().string(), &problem, resultsJson);
+  } catch (const std::runtime_error& e) {
+    std::fprintf(stderr, "quorv: %s\n", e.what());
+    return kExitUsage;
+  }
   std::ofstream out(htmlPath, std::ios::binary | std::ios::trunc);
   out << page;
   out.close();
@@ -82,6 +93,7 @@ int MakePage(const std::string& plotPath, const std::string& htmlPath, bool quie
   (void)htmlPath;
   (void)quiet;
   (void)inputPath;
+  (void)resultsJson;
   std::fprintf(stderr,
                "quorv: this program was built without the HTML report (npm or the JSON library "
                "was missing when the build was configured)\n");
@@ -92,12 +104,12 @@ int MakePage(const std::string& plotPath, const std::string& htmlPath, bool quie
 }  // namespace
 
 bool WriteHtmlReport(const std::string& plotPath, const std::string& htmlPath,
-                     const std::string& inputPath, bool quiet) {
-  return MakePage(plotPath, htmlPath, quiet, inputPath) == kExitNormal;
+                     const std::string& inputPath, bool quiet, const std::string* resultsJson) {
+  return MakePage(plotPath, htmlPath, quiet, inputPath, resultsJson) == kExitNormal;
 }
 
 int PlotCommand(const std::vector<std::string>& args) {
-  std::string plot, output, input;
+  std::string plot, output, input, results;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
@@ -116,6 +128,12 @@ int PlotCommand(const std::vector<std::string>& args) {
         return kExitUsage;
       }
       input = args[++i];
+    } else if (arg == "--results") {
+      if (i + 1 >= args.size()) {
+        std::fprintf(stderr, "quorv: --results needs a file name\n\n%s", kPlotHelp);
+        return kExitUsage;
+      }
+      results = args[++i];
     } else if (!arg.empty() && arg[0] == '-') {
       std::fprintf(stderr, "quorv: unknown option %s\n\n%s", arg.c_str(), kPlotHelp);
       return kExitUsage;
@@ -140,7 +158,18 @@ int PlotCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "quorv: the page would overwrite the plot file %s\n", plot.c_str());
     return kExitUsage;
   }
-  return MakePage(plot, output, false, input);
+  std::string resultsText;
+  if (!results.empty()) {
+    std::ifstream in(results, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+      std::fprintf(stderr, "quorv: cannot read the results file %s\n", results.c_str());
+      return kExitUsage;
+    }
+    resultsText = text.str();
+  }
+  return MakePage(plot, output, false, input, results.empty() ? nullptr : &resultsText);
 }
 
 }  // namespace quorv::cli

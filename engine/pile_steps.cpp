@@ -11,6 +11,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "analyses/lrfd_evaluation.h"
 #include "engine/length_study_steps.h"
@@ -954,13 +955,14 @@ namespace {
 // verdict is a warning, so that a run with a failed check does not end as a clean success.
 void EvaluateAndReportLrfd(RunContext& run) {
   // The evaluation holds a row per combination and section: on the heap.
-  const auto evaluation = std::make_unique<LrfdEvaluation>();
+  auto evaluation = std::make_unique<LrfdEvaluation>();
   EvaluateLrfdCombinations(run.problem, run.sectionTables, run.sectionResults, *run.pile,
                            evaluation.get());
   for (int k = 1; k <= evaluation->failedVerdicts; ++k) {
     RecordWarning(run, -kWarnLrfdCombinationFailed);
   }
   WriteLrfdPerformance(run.report, run.problem, *run.pile, *evaluation);
+  run.analysisResults.lrfdEvaluation = std::move(evaluation);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "analyses/analyses.h"
 #include "analyses/buckling.h"
 #include "analyses/length_study.h"
+#include "analyses/lrfd_evaluation.h"
 #include "base/diagnostics.h"
 #include "base/format.h"
 #include "base/table.h"
@@ -69,6 +70,8 @@ struct RunAnalysisResults {
   std::optional<StiffnessMatrixResult> stiffnessMatrix;
   std::optional<PushoverResult> pushover;
   std::optional<BucklingResult> buckling;
+  // The LRFD verdicts as the report's performance section wrote them (LRFD runs that reach it).
+  std::unique_ptr<LrfdEvaluation> lrfdEvaluation;
 };
 
 struct RunContext {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -197,10 +198,80 @@ std::string EscapeHtml(const std::string& text) {
   return out;
 }
 
+// The closing line of the run, as the runtime message file words it.
+std::string ResultLine(int result, const json& status) {
+  if (result == 0) return "The analysis ended normally.";
+  if (result < 0) {
+    return "The analysis ended with one or more warning messages. See the output report file for "
+           "more details.";
+  }
+  const json& error = status.value("error", json());
+  if (error.is_object()) {
+    const std::string kind = error.value("kind", "");
+    const int number = error.value("number", 0);
+    if (kind == "input error") {
+      return "The analysis ended with Input Data Error No. " + std::to_string(number) + ".";
+    }
+    if (kind == "runtime error") {
+      return "The analysis ended with Runtime Error No. " + std::to_string(number) + ".";
+    }
+  }
+  return "The analysis ended with an internal error (result " + std::to_string(result) + ").";
+}
+
+json RunJson(const json& r) {
+  if (!r.is_object() || !r.contains("status") || !r["status"].is_object() ||
+      !r["status"].contains("result") || !r.contains("cases") || !r["cases"].is_array()) {
+    throw std::runtime_error("the file is not the results of a run (no status or cases)");
+  }
+  const json& status = r["status"];
+  const int result = status["result"].get<int>();
+  json cases = json::array();
+  for (const json& c : r["cases"]) {
+    cases.push_back({{"number", c.value("number", 0)},
+                     {"attempted", c.value("attempted", false)},
+                     {"converged", c.value("converged", false)},
+                     {"iterations", c.value("iterations", 0)}});
+  }
+  json warnings = json::array();
+  for (const json& w : status.value("warnings", json::array())) {
+    warnings.push_back({{"number", w.value("number", 0)},
+                        {"count", w.value("count", 1)},
+                        {"text", w.value("text", "")}});
+  }
+  json error = nullptr;
+  if (status.contains("error") && status["error"].is_object()) {
+    const json& e = status["error"];
+    error = {{"code", e.value("code", "")},
+             {"number", e.value("number", 0)},
+             {"text", e.value("text", "")}};
+  }
+  return {{"result", result}, {"resultLine", ResultLine(result, status)},
+          {"error", error},   {"warnings", warnings},
+          {"cases", cases},   {"lrfd", r.value("lrfd", json())}};
+}
+
+json RunJsonOfText(const std::string& text) {
+  json parsed;
+  try {
+    parsed = json::parse(text);
+  } catch (const json::exception& e) {
+    throw std::runtime_error(std::string("the results are not JSON: ") + e.what());
+  }
+  try {
+    return RunJson(parsed);
+  } catch (const json::exception& e) {
+    throw std::runtime_error(std::string("the results are not those of a run: ") + e.what());
+  }
+}
+
 }  // namespace
 
-std::string PageDataJson(const PlotData& d, const std::string& title,
-                         const ProblemSketch* problem) {
+std::string PageRunJson(const std::string& results) { return RunJsonOfText(results).dump(); }
+
+std::string PageDataJson(const PlotData& d, const std::string& title, const ProblemSketch* problem,
+                         const std::string* results) {
+  const json run = results != nullptr ? RunJsonOfText(*results) : json();
   json cases = json::array();
   for (const CaseNodes& c : d.cases) {
     if (!c.x.empty()) cases.push_back(CaseJson(c));
@@ -241,7 +312,8 @@ std::string PageDataJson(const PlotData& d, const std::string& title,
                      {"pyCurves", curves},
                      {"cases", cases},
                      {"summary", SummaryJson(d)},
-                     {"special", SpecialJson(d)}};
+                     {"special", SpecialJson(d)},
+                     {"run", run}};
   // The text sits inside a script element, which "</script" would end early and "<!--" would
   // confuse: no "<" is written as itself (outside strings JSON has none).
   const std::string text = page.dump();
@@ -257,8 +329,8 @@ std::string PageDataJson(const PlotData& d, const std::string& title,
   return safe;
 }
 
-std::string WritePage(const PlotData& data, const std::string& title,
-                      const ProblemSketch* problem) {
+std::string WritePage(const PlotData& data, const std::string& title, const ProblemSketch* problem,
+                      const std::string* results) {
   std::string page;
   page += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
   page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
@@ -271,7 +343,7 @@ std::string WritePage(const PlotData& data, const std::string& title,
   page += "<noscript>This report draws its charts with JavaScript; please enable it.</noscript>\n";
   page += "<div id=\"report\"></div>\n";
   page += "<script type=\"application/json\" id=\"" + std::string(kDataElementId) + "\">";
-  page += PageDataJson(data, title, problem);
+  page += PageDataJson(data, title, problem, results);
   page += "</script>\n<script>\n";
   page += assets::kChartLibraryJs;
   page += "\n</script>\n<script>\n";

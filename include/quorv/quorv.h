@@ -186,6 +186,44 @@ struct SpecialAnalyses {
   std::vector<BucklingPoint> buckling;
 };
 
+// The check of one action (bending moment or shear force) of one pile section under one LRFD
+// combination, as the report's LRFD performance table gives it.
+struct LrfdActionResult {
+  std::string capacity = "none";  // "finite", "infinite" (elastic section) or "none" (not known)
+  double resistanceFactor = 0.0;
+  double factoredCapacity = 0.0;  // [moment] or [force]; finite capacities only
+  double developed = 0.0;         // signed value of largest magnitude in the section
+  int node = 0;                   // node where it develops (0: the section holds no node)
+  double depth = 0.0;             // of that node below the pile head [length]
+  double fraction = 0.0;          // developed / factoredCapacity; finite capacities only
+  std::string verdict;            // "Pass", "FAIL" or "N/A", as the report prints them
+};
+struct LrfdSectionResult {
+  int section = 0;  // 1-based
+  LrfdActionResult moment, shear;
+};
+struct LrfdCombinationResult {
+  int number = 0;  // 1-based, the load case of the combination
+  std::string name;
+  // The factored loads at the pile head: shear across the pile axis [force], moment [moment] and
+  // thrust along the axis [force].
+  double factoredShear = 0.0, factoredMoment = 0.0, factoredAxial = 0.0;
+  double headDeflection = 0.0, headRotation = 0.0;  // [length], [rad]
+  bool passed = true;                               // no FAIL verdict
+  std::vector<LrfdSectionResult> sections;
+};
+struct LrfdPairResult {  // combination and section of a greatest developed fraction; 0, 0: none
+  int combination = 0, section = 0;
+};
+struct LrfdResults {
+  bool evaluated = false;  // the run reached the LRFD performance section
+  int failedVerdicts = 0;
+  int failedCombinations = 0;
+  std::string summary;  // the report's closing line of the table
+  LrfdPairResult greatestMoment, greatestShear;
+  bool shearCapacityComputed = false;  // the report prints the greatest-shear block
+  std::vector<LrfdCombinationResult> combinations;
+};
 // The texts of the run files (when Options::keepFileTexts).
 struct FileTexts {
   std::string report, plot, messages;
@@ -203,6 +241,7 @@ struct Results {
   std::vector<MomentCurvatureTable> sectionTables;
   std::vector<LayerResult> layers;
   SpecialAnalyses special;
+  LrfdResults lrfd;
   FileTexts files;
 };
 

@@ -150,10 +150,62 @@ def check_page(driver, page, screenshot):
     check(data["problem"] is not None, f"{page}: the input file's layers are not in the page")
     check(layers == len(data["problem"]["layers"]),
           f"{page}: {layers} soil layers drawn, {len(data['problem']['layers'])} in the input")
+    check_run_results(driver, page, data)
     errors = [e for e in driver.get_log("browser") if e["level"] in ("SEVERE", "ERROR")]
     check(not errors, f"{page}: console errors {errors}")
     driver.save_screenshot(screenshot)
     return len(drawn)
+
+
+def table_rows(driver, table_id):
+    """The cell texts of each body row of the table with this id."""
+    return driver.execute_script(f"""
+        const t = document.getElementById('{table_id}');
+        if (!t) return null;
+        return [...t.tBodies[0].rows].map((r) => [...r.cells].map((c) => c.textContent.trim()));""")
+
+
+def check_run_results(driver, page, data):
+    """The run's results the page was given: convergence in the case table, the warnings panel,
+    the LRFD verdicts table and the result line, each as the embedded results say."""
+    run = data["run"]
+    check(run is not None, f"{page}: the page of quorv run --html holds no run results")
+    line = driver.find_element(By.ID, "run-result").text
+    check(line == f"Result {run['result']}: {run['resultLine']}", f"{page}: result line {line!r}")
+    rows = table_rows(driver, "case-table") or []
+    check(len(rows) == len(data["summary"]), f"{page}: {len(rows)} rows in the case table")
+    by_case = {c["number"]: c for c in run["cases"]}
+    for row, summary in zip(rows, data["summary"]):
+        c = by_case[summary["case"]]
+        check(row[-2:] == ["yes" if c["converged"] else "no",
+                           str(c["iterations"]) if c["converged"] else "–"],
+              f"{page}: case {summary['case']} shows {row[-2:]}, results say {c}")
+    warnings = table_rows(driver, "warnings-table")
+    if run["warnings"]:
+        check(warnings is not None and [r[:2] for r in warnings] ==
+              [[str(w["number"]), str(w["count"])] for w in run["warnings"]],
+              f"{page}: warnings panel {warnings}, results {run['warnings']}")
+        check(all(r[2] for r in warnings), f"{page}: a warning without its text")
+    else:
+        check(warnings is None and driver.find_elements(By.ID, "no-warnings"),
+              f"{page}: a warnings table for a run without warnings")
+    verdicts = table_rows(driver, "lrfd-table")
+    if run["lrfd"]:
+        expected = [(x["moment"]["verdict"], x["shear"]["verdict"])
+                    for c in run["lrfd"]["combinations"] for x in c["sections"]]
+        check(verdicts is not None and [(r[10], r[15]) for r in verdicts] == expected,
+              f"{page}: LRFD verdicts {verdicts}, results {expected}")
+        shown = driver.find_element(By.ID, "lrfd-summary").text
+        check(shown == run["lrfd"]["summary"], f"{page}: LRFD summary {shown!r}")
+    else:
+        check(verdicts is None, f"{page}: an LRFD table for a run without LRFD")
+
+
+def embedded_data(page):
+    with open(page, encoding="utf-8") as f:
+        text = f.read()
+    start = text.index('id="quorv-data">') + len('id="quorv-data">')
+    return json.loads(text[start:text.index("</script>", start)])
 
 
 def check_damaged_plot_file(quorv, source, out):
@@ -192,15 +244,23 @@ def main():
                                   "--quiet"], capture_output=True, text=True)
             check(run.returncode == 0, f"quorv run {example} --html: {run.returncode} {run.stderr}")
             pages.append(os.path.join(args.out, example + ".html"))
-        # quorv plot on a plot file gives the same page as run --html.
+        # quorv plot on a plot file and the run's saved results gives the same page as run
+        # --html; without the results the page holds none and says where they are.
+        inp = os.path.join(args.source, "examples", EXAMPLES[0] + ".inp")
+        subprocess.run([args.quorv, "run", inp, "--out-dir", args.out, "--json", "--quiet"],
+                       capture_output=True, check=True)
+        stem = os.path.join(args.out, EXAMPLES[0])
         replot = os.path.join(args.out, "replot.html")
-        plot = subprocess.run([args.quorv, "plot", os.path.join(args.out, EXAMPLES[0] + ".plt"),
-                               "-o", replot, "--input",
-                               os.path.join(args.source, "examples", EXAMPLES[0] + ".inp")],
-                              capture_output=True, text=True)
+        plot = subprocess.run([args.quorv, "plot", stem + ".plt", "-o", replot, "--input", inp,
+                               "--results", stem + ".json"], capture_output=True, text=True)
         check(plot.returncode == 0, f"quorv plot: {plot.returncode} {plot.stderr}")
         with open(replot, encoding="utf-8") as a, open(pages[0], encoding="utf-8") as b:
-            check(a.read() == b.read(), "quorv plot and quorv run --html wrote different pages")
+            check(a.read() == b.read(), "quorv plot --results and quorv run --html differ")
+        bare = os.path.join(args.out, "bare.html")
+        plot = subprocess.run([args.quorv, "plot", stem + ".plt", "-o", bare],
+                              capture_output=True, text=True)
+        check(plot.returncode == 0, f"quorv plot: {plot.returncode} {plot.stderr}")
+        check(embedded_data(bare)["run"] is None, "a page of a plot file alone holds run results")
         profile = tempfile.mkdtemp(prefix="quorv-chromium-")
         driver = open_browser(args, profile)
         try:

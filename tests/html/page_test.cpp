@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "quorv/quorv.h"
 #include "support/plot_lines.h"
 
 namespace quorv::html {
@@ -259,6 +260,86 @@ TEST(HtmlPage, IsSelfContainedAndKeepsATitleInsideItsElements) {
   // The chart library and the page's script are both inlined.
   EXPECT_NE(page.find("uPlot"), std::string::npos);
   EXPECT_NE(page.find("quorvCharts"), std::string::npos);
+}
+
+// The run's own results on the page: each case's convergence and iterations, the warnings, the
+// result and the LRFD verdicts equal the Results of the run whose plot file the page draws.
+TEST(HtmlPage, CarriesTheRunsResultsWhenGivenThem) {
+  struct Example {
+    const char* name;
+    bool warnings;  // the run ends with warnings
+    bool lrfd;
+  };
+  const Example examples[] = {{"lrfd_pier_usc", false, true},
+                              {"analysis_controls_usc", true, false}};
+  for (const Example& e : examples) {
+    SCOPED_TRACE(e.name);
+    api::Options options;
+    options.keepFileTexts = true;
+    const api::Results r = api::Analyse(
+        api::Problem::FromPath(
+            (fs::path(QUORV_SOURCE_DIR) / "examples" / (std::string(e.name) + ".inp")).string()),
+        options);
+    ASSERT_TRUE(r.status.ok());
+    const PlotRead read = ReadPlotFile(r.files.plot, std::string(e.name) + ".plt");
+    ASSERT_TRUE(read.ok) << read.error;
+    const std::string results = api::ToJson(r);
+    const json page = EmbeddedData(WritePage(read.data, e.name, nullptr, &results));
+    const json& run = page["run"];
+    ASSERT_TRUE(run.is_object());
+    EXPECT_EQ(run["result"], r.status.result);
+    EXPECT_EQ(run["resultLine"], e.warnings ? "The analysis ended with one or more warning "
+                                              "messages. See the output report file for more "
+                                              "details."
+                                            : "The analysis ended normally.");
+    EXPECT_TRUE(run["error"].is_null());
+    ASSERT_EQ(run["cases"].size(), r.cases.size());
+    for (std::size_t k = 0; k < r.cases.size(); ++k) {
+      EXPECT_EQ(run["cases"][k]["number"], r.cases[k].number);
+      EXPECT_EQ(run["cases"][k]["converged"], r.cases[k].converged);
+      EXPECT_EQ(run["cases"][k]["iterations"], r.cases[k].iterations);
+      EXPECT_GT(r.cases[k].iterations, 0);
+    }
+    EXPECT_EQ(run["warnings"].empty(), !e.warnings);
+    ASSERT_EQ(run["warnings"].size(), r.status.warnings.size());
+    for (std::size_t k = 0; k < r.status.warnings.size(); ++k) {
+      EXPECT_EQ(run["warnings"][k]["number"], r.status.warnings[k].number);
+      EXPECT_EQ(run["warnings"][k]["count"], r.status.warnings[k].count);
+      EXPECT_EQ(run["warnings"][k]["text"], r.status.warnings[k].text);
+    }
+    ASSERT_EQ(run["lrfd"].is_object(), e.lrfd);
+    if (e.lrfd) {
+      ASSERT_EQ(run["lrfd"]["combinations"].size(), r.lrfd.combinations.size());
+      EXPECT_EQ(run["lrfd"]["summary"], r.lrfd.summary);
+      for (std::size_t i = 0; i < r.lrfd.combinations.size(); ++i) {
+        const json& c = run["lrfd"]["combinations"][i];
+        const api::LrfdCombinationResult& want = r.lrfd.combinations[i];
+        EXPECT_EQ(c["name"], want.name);
+        EXPECT_EQ(c["factored_shear"].get<double>(), want.factoredShear);
+        const json& s = c["sections"][0];
+        EXPECT_EQ(s["moment"]["verdict"], want.sections[0].moment.verdict);
+        EXPECT_EQ(s["moment"]["factored_capacity"].get<double>(),
+                  want.sections[0].moment.factoredCapacity);
+        EXPECT_EQ(s["moment"]["developed"].get<double>(), want.sections[0].moment.developed);
+        EXPECT_EQ(s["shear"]["verdict"], want.sections[0].shear.verdict);
+      }
+    }
+    // The plot file alone: no run results on the page.
+    EXPECT_TRUE(EmbeddedData(WritePage(read.data, e.name))["run"].is_null());
+  }
+}
+
+TEST(HtmlPage, RefusesResultsThatAreNotThoseOfARun) {
+  const PlotRead read =
+      ReadPlotFile(ReadText(Golden("drilled_shaft_usc")), "drilled_shaft_usc.plt");
+  ASSERT_TRUE(read.ok);
+  const char* texts[] = {"", "not json", "[1, 2]", "{\"status\": {\"result\": 0}}",
+                         "{\"status\": {\"result\": \"x\"}, \"cases\": []}"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    const std::string results = text;
+    EXPECT_THROW(WritePage(read.data, "drilled_shaft_usc", nullptr, &results), std::runtime_error);
+  }
 }
 
 }  // namespace

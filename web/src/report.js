@@ -309,20 +309,85 @@
   }
 
   // ---- Load cases ---------------------------------------------------------------------------
+  // The run's own results (convergence, warnings, LRFD verdicts), present when the page was given
+  // the run's results as data besides its plot file.
+  const run = data.run || null;
+  const runCase = (n) => (run ? run.cases.find((c) => c.number === n) : undefined);
+
   function summary() {
     if (!data.summary.length) return;
     const s = section("summary", lrfd ? "LRFD load cases" : "Load cases",
       "Pile-head response of every case. Depths are measured along the pile from its head.");
     const rows = data.summary.map((r) => {
       const sw = el("span", { class: "swatch", style: `background:${colour(r.case)}` });
-      return [el("span", {}, [sw, caseName(r.case)]), fmt(r.headShear), fmt(r.headDeflection),
+      const row = [el("span", {}, [sw, caseName(r.case)]), fmt(r.headShear), fmt(r.headDeflection),
         fmt(r.headRotation), fmt(r.maxMoment), r.reported ? fmt(r.depthOfMaxMoment) : "–",
         fmt(r.maxShear), r.reported ? fmt(r.depthOfMaxShear) : "–", r.reported ? "yes" : "no"];
+      if (run) {
+        const c = runCase(r.case);
+        row.push(!c ? "–" : c.converged ? "yes" : c.attempted ? "no" : "not reached");
+        row.push(c && c.converged ? String(c.iterations) : "–");
+      }
+      return row;
     });
-    s.appendChild(table(["Case", `Head shear (${U.force})`, `Head deflection (${U.length})`,
+    const headers = ["Case", `Head shear (${U.force})`, `Head deflection (${U.length})`,
       "Head rotation (rad)", `Max moment (${U.moment})`, `at depth (${U.length})`,
-      `Max shear (${U.force})`, `at depth (${U.length})`, "Nodal results reported"], rows));
-    s.appendChild(el("p", { class: "note", text: "Convergence, warnings and the LRFD verdicts are in the report file of the run; the plot file this page is drawn from does not carry them." }));
+      `Max shear (${U.force})`, `at depth (${U.length})`, "Nodal results reported"];
+    if (run) headers.push("Converged", "Iterations");
+    const t = table(headers, rows);
+    t.id = "case-table";
+    s.appendChild(t);
+    if (!run) {
+      s.appendChild(el("p", { class: "note", text: "Convergence, warnings and the LRFD verdicts are in the report file of the run; the plot file this page is drawn from does not carry them." }));
+    }
+  }
+
+  function warnings() {
+    if (!run) return;
+    const s = section("warnings", "Warnings and errors",
+      "The messages of the run, as the report's warning summary counts them.");
+    if (run.error) {
+      s.appendChild(el("p", { class: "warning", id: "run-error",
+        text: `${run.error.code || "Error"}: ${run.error.text}` }));
+    }
+    if (!run.warnings.length) {
+      s.appendChild(el("p", { class: "note", id: "no-warnings", text: "The run raised no warnings." }));
+      return;
+    }
+    const rows = run.warnings.map((w) => [String(w.number), String(w.count),
+      el("pre", { class: "message", text: w.text })]);
+    const t = table(["Warning", "Times reported", "Text"], rows);
+    t.id = "warnings-table";
+    s.appendChild(t);
+  }
+
+  function lrfdVerdicts() {
+    if (!run || !run.lrfd) return;
+    const L = run.lrfd;
+    const s = section("lrfd", "LRFD verdicts",
+      "Per combination and pile section: the factored capacities, the largest moment and shear developed, their fractions and the verdicts.");
+    s.appendChild(el("p", { class: L.failed_combinations ? "warning" : "result", id: "lrfd-summary", text: L.summary }));
+    const cap = (a) => (a.capacity === "finite" ? fmt(a.factored_capacity)
+      : a.capacity === "infinite" ? "Infinite" : "N/A");
+    const frac = (a) => (a.capacity === "finite" ? fmt(a.fraction) : "N/A");
+    const verdict = (a) => el("span", { class: a.verdict === "FAIL" ? "fail" : "", text: a.verdict });
+    const rows = [];
+    for (const c of L.combinations) {
+      c.sections.forEach((x, k) => {
+        rows.push([k === 0 ? `${c.number}` : "", k === 0 ? c.name : "", String(x.section),
+          k === 0 ? fmt(c.factored_shear) : "", k === 0 ? fmt(c.factored_moment) : "",
+          k === 0 ? fmt(c.factored_axial) : "",
+          fmt(x.moment.resistance_factor), cap(x.moment), fmt(x.moment.developed), frac(x.moment), verdict(x.moment),
+          fmt(x.shear.resistance_factor), cap(x.shear), fmt(x.shear.developed), frac(x.shear), verdict(x.shear)]);
+      });
+    }
+    const t = table(["Comb.", "Name", "Section", `Factored shear (${U.force})`,
+      `Factored moment (${U.moment})`, `Factored thrust (${U.force})`, "φ moment",
+      `Factored moment capacity (${U.moment})`, `Moment developed (${U.moment})`, "Moment fraction",
+      "Moment verdict", "φ shear", `Factored shear capacity (${U.force})`,
+      `Shear developed (${U.force})`, "Shear fraction", "Shear verdict"], rows);
+    t.id = "lrfd-table";
+    s.appendChild(t);
   }
 
   // The response quantities against depth: key in a case, axis title.
@@ -499,16 +564,22 @@
   // ---- The page -----------------------------------------------------------------------------
   const head = el("header", {}, [
     el("h1", { text: `Lateral pile analysis: ${data.title}` }),
-    el("p", { class: "sub", text: `Quorv report drawn from the plot file of the run · ${U.system} units` }),
+    el("p", { class: "sub", text: `Quorv report drawn from the plot file${data.run ? " and the results" : ""} of the run · ${U.system} units` }),
   ]);
   root.appendChild(head);
   if (!data.complete) {
     root.appendChild(el("p", { class: "warning", text: "The plot file ends before its last line: the run stopped early (see its report) or the file was cut. The page shows what the file holds." }));
   }
+  if (run) {
+    root.appendChild(el("p", { class: run.result > 0 ? "warning result" : "result", id: "run-result",
+      text: `Result ${run.result}: ${run.resultLine}` }));
+  }
   const nav = el("nav");
   root.appendChild(nav);
   overview();
   summary();
+  warnings();
+  lrfdVerdicts();
   responses();
   pyCurves();
   bending();
