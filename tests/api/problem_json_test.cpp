@@ -13,18 +13,14 @@
 #include <vector>
 
 #include "input/input_file.h"
+#include "support/test_folder.h"
 
 namespace quorv::problem {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string FileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing::FileText;
 
 std::vector<fs::path> Examples() {
   std::vector<fs::path> paths;

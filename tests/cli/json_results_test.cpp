@@ -11,39 +11,20 @@
 #include <sstream>
 
 #include "quorv/quorv.h"
+#include "support/test_folder.h"
 
 namespace quorv::api {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FileText;
 
-std::string FileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class RunJson : public ::testing::Test {
+class RunJson : public testing::TestFolder {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("quorv_json_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-            std::to_string(getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  RunJson() : TestFolder("quorv_json") {}
 
   // Runs `quorv run NAME --json --quiet` in the test's folder; returns the exit status.
-  int Run(const std::string& name) {
-    const std::string command = "cd '" + dir_.string() + "' && " + QUORV_CLI_PATH + " run '" +
-                                name + "' --json --quiet > out.txt 2> err.txt";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  fs::path dir_;
+  int Run(const std::string& name) { return Quorv("run '" + name + "' --json --quiet").exitCode; }
 };
 
 TEST_F(RunJson, HoldsTheNumbersOfAnApiCallOnTheSameInput) {

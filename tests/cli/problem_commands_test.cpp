@@ -9,54 +9,17 @@
 #include <sstream>
 #include <string>
 
+#include "support/test_folder.h"
+
 namespace quorv {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FileText;
 
-std::string FileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-struct CliRun {
-  int exitCode = -1;
-  std::string out, err;
-};
-
-class ProblemCommands : public ::testing::Test {
+class ProblemCommands : public testing::TestFolder {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("quorv_problem_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-            std::to_string(getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  void CopyExample(const char* name, const std::string& as) {
-    fs::copy_file(fs::path(QUORV_SOURCE_DIR) / "examples" / name, dir_ / as);
-  }
-  void Write(const std::string& name, const std::string& text) {
-    std::ofstream(dir_ / name, std::ios::binary) << text;
-  }
-
-  CliRun Quorv(const std::string& args) {
-    const std::string command =
-        "cd '" + dir_.string() + "' && " + QUORV_CLI_PATH + " " + args + " > out.txt 2> err.txt";
-    CliRun run;
-    const int status = std::system(command.c_str());
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = FileText(dir_ / "out.txt");
-    run.err = FileText(dir_ / "err.txt");
-    return run;
-  }
-
-  fs::path dir_;
+  ProblemCommands() : TestFolder("quorv_problem") {}
 };
 
 // A JSON problem runs as the input file it came from: the same plot and moment-curvature files

@@ -13,54 +13,18 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "support/test_folder.h"
 
 namespace quorv {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string FileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-struct CliRun {
-  int exitCode = -1;
-  std::string out, err;
-};
+using testing::FileText;
 
 // A folder of its own for each test (tests run in parallel processes).
-class Cli : public ::testing::Test {
+class Cli : public testing::TestFolder {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("quorv_cli_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-            std::to_string(getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  void CopyExample(const char* name, const std::string& as) {
-    fs::copy_file(fs::path(QUORV_SOURCE_DIR) / "examples" / name, dir_ / as);
-  }
-
-  // Runs `quorv ARGS` in the test's folder.
-  CliRun Quorv(const std::string& args) {
-    const std::string command =
-        "cd '" + dir_.string() + "' && " + QUORV_CLI_PATH + " " + args + " > out.txt 2> err.txt";
-    CliRun run;
-    const int status = std::system(command.c_str());
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = FileText(dir_ / "out.txt");
-    run.err = FileText(dir_ / "err.txt");
-    return run;
-  }
-
-  fs::path dir_;
+  Cli() : TestFolder("quorv_cli") {}
 };
 
 // The head values of the report's "Output Summary for Load Case No. c:" blocks, by label, as

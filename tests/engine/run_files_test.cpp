@@ -13,6 +13,7 @@
 
 #include "engine/engine.h"
 #include "support/memory_platform.h"
+#include "support/test_folder.h"
 
 namespace quorv {
 namespace {
@@ -27,12 +28,7 @@ std::string ExampleText(const char* name) {
   return text.str();
 }
 
-std::string FileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing::FileText;
 
 std::size_t Count(const std::string& text, const std::string& part) {
   std::size_t n = 0;
