@@ -15,51 +15,15 @@
 #include <thread>
 #include <utility>
 
+#include "engine/memory_platform.h"
 #include "input/input_file.h"
 
 namespace quorv::problem {
 namespace {
 
-// ---- In-memory platform -----------------------------------------------------------------------
-
-class StringSink : public TextSink {
- public:
-  explicit StringSink(std::string* target) : target_(target) { target_->clear(); }
-  void Write(std::string_view text) override { target_->append(text); }
-  void Rewind() override { target_->clear(); }
-
- private:
-  std::string* target_;
-};
-
-// Files in a map and a clock that never moves: a run of a sweep touches no disk.
-class SweepPlatform : public Platform {
- public:
-  std::map<std::string, std::string> files;
-
-  bool ReadTextFile(const std::string& path, std::string* text) override {
-    auto it = files.find(path);
-    if (it == files.end()) return false;
-    *text = it->second;
-    return true;
-  }
-  long long FileSize(const std::string& path) override {
-    auto it = files.find(path);
-    return it == files.end() ? -1 : static_cast<long long>(it->second.size());
-  }
-  std::unique_ptr<TextSink> CreateTextFile(const std::string& path) override {
-    return std::make_unique<StringSink>(&files[path]);
-  }
-  std::string AbsolutePath(const std::string& path) override {
-    return !path.empty() && path[0] == '/' ? path : "/sweep/" + path;
-  }
-  void WriteStandardError(const std::string&) override {}
-  LocalDateTime Now() override { return {}; }
-  double WallSeconds() override { return 0.0; }
-};
-
+// A row's run touches no disk: its files live in memory.
 RunResults RunInputText(const std::string& text) {
-  SweepPlatform platform;
+  MemoryPlatform platform;
   platform.files["sweep.inp"] = text;
   RunRequest request;
   request.files = {"sweep.inp", "sweep.rpt", "sweep.plt", "sweep.msg", "", ""};
