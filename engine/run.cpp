@@ -578,9 +578,6 @@ RunRequest ReadExchangeFile(Platform& platform, const std::string& directory, in
     request.exchangeError = 2;
     return request;
   }
-  // A front end writing UTF-8 may start the file with the byte-order mark; it is no part of
-  // the first name.
-  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
   InputCursor names(std::move(text));
   std::string* fields[] = {&request.files.input,    &request.files.report,
                            &request.files.plot,     &request.files.runtimeMessages,

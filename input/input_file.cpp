@@ -49,7 +49,12 @@ void Tokenise(const std::string& line, std::vector<std::string>* tokens) {
 
 }  // namespace
 
-InputCursor::InputCursor(std::string text) : text_(std::move(text)) {}
+InputCursor::InputCursor(std::string text) : text_(std::move(text)) {
+  // Editors and front ends on Windows may begin a UTF-8 file with a byte-order mark; it is no
+  // part of the first line.
+  constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+  if (text_.starts_with(kUtf8ByteOrderMark)) text_.erase(0, kUtf8ByteOrderMark.size());
+}
 
 bool InputCursor::NextRawLine(std::string* line) {
   if (pos_ >= text_.size()) return false;

@@ -32,6 +32,7 @@ constexpr double kMaxInputMagnitude = 1.0e20;
 
 class InputCursor {
  public:
+  // A UTF-8 byte-order mark at the start of the text is skipped.
   explicit InputCursor(std::string text);
 
   // Text read: the next whole line, without its line terminator, cut to 256 characters.

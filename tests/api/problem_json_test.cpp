@@ -359,7 +359,7 @@ TEST(ProblemJson, OtherLayoutsComeBackInTheCanonicalOne) {
   replace("\nSOIL LAYERS\n", "\nSOIL LAYERS   \n");
   replace("\n4000\n", "\n4000.0\n");
   replace("\n1 1 20000 0 150000 1\n", "\n1 1 2.0E4 0 150000 1 extra\n");
-  std::string crlf;
+  std::string crlf = "\xEF\xBB\xBF";  // a Windows editor's UTF-8 byte-order mark
   for (char c : other) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   const JsonResult json = InputTextToJson(crlf);
   ASSERT_TRUE(json.ok) << json.error;

@@ -138,8 +138,8 @@ std::string LinesFrom(const std::string& text, const std::string& first, int cou
   return text.substr(at, end - at);
 }
 
-// The exchange file and the input as a Windows front end writes them: with CRLF line ends and
-// NAMES.DAT in UTF-8 with its byte-order mark, or as on Linux.
+// The exchange file and the input as a Windows front end or editor writes them: with CRLF line
+// ends and UTF-8 byte-order marks, or as on Linux.
 WindowsMemoryPlatform FrontEndFiles(const std::string& input, bool windowsText) {
   const std::string names =
       "D:\\Jobs\\Pier 7\\pier.inp\nD:\\Jobs\\Pier 7\\out\\pier.rpt\n..\\pier.plt\n"
@@ -147,14 +147,15 @@ WindowsMemoryPlatform FrontEndFiles(const std::string& input, bool windowsText) 
   WindowsMemoryPlatform platform;
   platform.files["NAMES.DAT"] = windowsText ? "\xEF\xBB\xBF" + WithCrlf(names) : names;
   platform.files["M_vs_EI_report_names.txt"] = "";
-  platform.files["D:\\Jobs\\Pier 7\\pier.inp"] = windowsText ? WithCrlf(input) : input;
+  platform.files["D:\\Jobs\\Pier 7\\pier.inp"] =
+      windowsText ? "\xEF\xBB\xBF" + WithCrlf(input) : input;
   return platform;
 }
 
 TEST(WindowsFrontEndCall, ReportShowsTheDriveAndDirectoryOfTheInputAndWindowsTextChangesNothing) {
   const std::string input = ExampleText("drilled_shaft_usc.inp");
   WindowsMemoryPlatform lf = FrontEndFiles(input, false);
-  WindowsMemoryPlatform crlf = FrontEndFiles(input, true);  // and the byte-order mark
+  WindowsMemoryPlatform crlf = FrontEndFiles(input, true);  // and the byte-order marks
   ASSERT_LE(RunQgo(lf, kExpectedCallerKey, 0), 0);
   ASSERT_LE(RunQgo(crlf, kExpectedCallerKey, 0), 0);
 
