@@ -46,19 +46,6 @@ bool CracksInTension(const ConcreteLaw& law, double strain) {
   return -Parabola(law.fc, x) < law.fr;
 }
 
-double TangentAt(const ConcreteLaw& law, double strain) {
-  if (law.eps0 <= 0.0) return 0.0;
-  if (strain <= 0.0) {
-    // The tension branch is the compression parabola turned about the origin.
-    const double x = -strain / law.eps0;
-    return -Parabola(law.fc, x) < law.fr ? 0.0 : ParabolaSlope(law.fc, law.eps0, x);
-  }
-  if (strain > kConcreteCrushingStrain) return 0.0;
-  const double x = strain / law.eps0;
-  if (x < 1.0) return ParabolaSlope(law.fc, law.eps0, x);
-  return -0.15 * law.fc / (kConcreteCrushingStrain - law.eps0);
-}
-
 double StressAt(const CoreConcreteLaw& law, double strain) {
   const ConcreteLaw& c = law.concrete;
   if (c.eps0 <= 0.0) return 0.0;

@@ -62,7 +62,20 @@ inline double StressAt(const ConcreteLaw& law, double strain) {
   return law.fc - (strain - law.eps0) / (kConcreteCrushingStrain - law.eps0) * 0.15 * law.fc;
 }
 // Tangent modulus d(sigma)/d(eps) of the same branch StressAt takes (0 once cracked or crushed).
-double TangentAt(const ConcreteLaw& law, double strain);
+// Inline beside StressAt: the search takes both at every slice, from one quotient strain/eps0.
+inline double TangentAt(const ConcreteLaw& law, double strain) {
+  if (law.eps0 <= 0.0) return 0.0;
+  if (strain <= 0.0) {
+    // The tension branch is the compression parabola turned about the origin.
+    const double x = -strain / law.eps0;
+    const double sigma = -(law.fc * (2.0 * x - x * x));
+    return sigma < law.fr ? 0.0 : law.fc * (2.0 - 2.0 * x) / law.eps0;
+  }
+  if (strain > kConcreteCrushingStrain) return 0.0;
+  const double x = strain / law.eps0;
+  if (x < 1.0) return law.fc * (2.0 - 2.0 * x) / law.eps0;
+  return -0.15 * law.fc / (kConcreteCrushingStrain - law.eps0);
+}
 // True when a tensile strain takes the tension parabola below fr.
 bool CracksInTension(const ConcreteLaw& law, double strain);
 

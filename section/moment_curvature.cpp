@@ -108,6 +108,11 @@ SectionAnalysis InitializeSectionAnalysis(const PreparedSection& prepared) {
   a.core = {g.coreModulus, g.coreYield};
   a.hasCoreConcrete = g.coreFilled && g.coreDiameter > 0.0;
   for (int j = 1; j <= g.barCount; ++j) a.barDepth(j) = a.slices.sliceTopY[0] - g.barY(j);
+  if (g.barCount > 0) {
+    for (int i = 1; i <= kSliceCount; ++i) {
+      if (a.slices.barSliceArea(i) != 0.0) a.barSlices[a.barSliceCount++] = i;
+    }
+  }
   const bool si = g.units == UnitSystem::Si;
   a.naDelta = si ? kNaDeltaMetres : kNaDeltaInches;
   a.naTolerance = si ? kNaToleranceMetres : kNaToleranceInches;
@@ -394,6 +399,9 @@ ForceAndSlope EvaluateForceAndSlope(const SectionAnalysis& a, const CurveConditi
     for (int i = 1; i <= kSliceCount; ++i) {
       const double eps = phi * (c - t.sliceCentreDepth(i));
       if (eps <= 0.0) {
+        // Under a positive curvature the strain only falls in the deeper slices: once the
+        // tension zone is cracked they add nothing.
+        if (cracked && phi > 0.0) break;
         if (cracked) continue;
         if (cond.crackedByAxialTension || CracksInTension(law, eps)) {
           cracked = true;
@@ -422,18 +430,17 @@ ForceAndSlope EvaluateForceAndSlope(const SectionAnalysis& a, const CurveConditi
       }
     }
   }
-  if (a.geometry.barCount > 0) {
-    for (int i = 1; i <= kSliceCount; ++i) {
-      const double A = t.barSliceArea(i);
-      if (A == 0.0) continue;
-      const double eps = phi * (c - t.sliceCentreDepth(i));
-      if (a.strandLaw) {
-        N += StressAt(a.strand, eps + cond.strandPrestrain) * A;
-        K += TangentAt(a.strand, eps + cond.strandPrestrain) * A;
-      } else {
-        N += StressAt(a.bars, eps) * A;
-        K += TangentAt(a.bars, eps) * A;
-      }
+  // Bars or strands: only the slices that hold them.
+  for (int k = 0; k < a.barSliceCount; ++k) {
+    const int i = a.barSlices[k];
+    const double A = t.barSliceArea(i);
+    const double eps = phi * (c - t.sliceCentreDepth(i));
+    if (a.strandLaw) {
+      N += StressAt(a.strand, eps + cond.strandPrestrain) * A;
+      K += TangentAt(a.strand, eps + cond.strandPrestrain) * A;
+    } else {
+      N += StressAt(a.bars, eps) * A;
+      K += TangentAt(a.bars, eps) * A;
     }
   }
   if (a.hasCasing) {
@@ -602,7 +609,15 @@ SectionError CurveAtThrust(const SectionAnalysis& a, double thrust, MomentCurvat
   bool yielded = false;
   for (int p = 1; p <= kMaxCurvePoints; ++p) {
     phi += CurvatureStepAtPoint(baseStep, p);
-    const NeutralAxisResult na = FindNeutralAxis(a, cond, phi, c);
+    // Start from the depth extrapolated along the last two points while the section stays on
+    // one branch (cracked or not); the search falls back to the previous depth where it must.
+    double predicted = c;
+    if (p >= 3 && curve->runMessage(p - 1)[0] == curve->runMessage(p - 2)[0]) {
+      const double steps = (phi - curve->curvature(p - 1)) /
+                           (curve->curvature(p - 1) - curve->curvature(p - 2));
+      predicted = c + (c - curve->naDepth(p - 2)) * steps;
+    }
+    const NeutralAxisResult na = SolveNeutralAxis(a, cond, phi, c, predicted);
     if (!na.found) return SectionError::NeutralAxisNotFound;
     curve->searchEvaluations += na.evaluations;
     c = na.depth;

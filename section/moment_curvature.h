@@ -63,6 +63,9 @@ struct SectionAnalysis {
   PrestressState prestress;
   AxialCapacities capacities;         // P_n, P_cr, P_t, from the prestress for strand sections
   Table1<double, kMaxBars> barDepth;  // [length] bar centre below the top fibre
+  // The slices that hold bars or strands, in slice order: the search's passes visit only these.
+  std::array<int, kSliceCount> barSlices{};
+  int barSliceCount = 0;
   double naDelta = 0.0;               // [length] central-difference step of the Newton search
   double naTolerance = 0.0;           // [length] step size that ends the search
 };
@@ -123,13 +126,14 @@ struct ForcesAround {
 ForcesAround EvaluateForcesAround(const SectionAnalysis& a, const CurveConditions& cond, double c,
                                   double delta, double phi);
 
-// Newton search with central differences for the depth c where N(c) = thrust. The curves use it:
-// its stopping depth, to the last bit, is what the stored results were computed from.
+// Newton search with central differences for the depth c where N(c) = thrust, started from
+// `start`. Robust where N(c) jumps (cracking, crushing): it decides which balance a curve follows
+// there, and SolveNeutralAxis falls back on it.
 NeutralAxisResult FindNeutralAxis(const SectionAnalysis& a, const CurveConditions& cond, double phi,
                                   double start);
 
-// The neutral axis of one curvature point: Newton's method with the exact slope, started from a
-// predicted depth, ending on the same step-size test as FindNeutralAxis. N(c) jumps where the
+// The neutral axis of one curvature point, as the curves find it: Newton's method with the exact
+// slope, started from a predicted depth, ending on the same step-size test as FindNeutralAxis. N(c) jumps where the
 // bottom fibre cracks and where the top fibres crush; where such a jump lies in the reach of the
 // central-difference search started from `previous` (the depth of the previous point), that
 // search decides which balance it finds, so it is run as it is.

@@ -215,10 +215,10 @@ TEST(SectionNeutralAxisSearch, OnePassGivesTheForcesToTheBitAndTheSlope) {
   }
 }
 
-// The exact-slope search must find, at every point, the depth the central-difference search of
-// the curve finds from the previous point's depth (the output prints the depth to 1e-7 in and
-// the moment to ten digits), and do it in a few passes over the slices.
-TEST(SectionNeutralAxisSearch, ExactSlopeSearchFindsTheDepthOfTheCurveAtEveryPoint) {
+// The curve's exact-slope search must find, at every point, the balance the central-difference
+// search finds from the previous point's depth (the output prints the depth to 1e-7 in and the
+// moment to ten digits), and do it in a few passes over the slices.
+TEST(SectionNeutralAxisSearch, CurveFindsTheBalanceOfTheCentralDifferenceSearchAtEveryPoint) {
   for (const SearchCase& k : SearchCases()) {
     const SectionAnalysis a =
         InitializeSectionAnalysis(PrepareSection(k.in, kUs, BarPositions::FromPattern));
@@ -228,22 +228,14 @@ TEST(SectionNeutralAxisSearch, ExactSlopeSearchFindsTheDepthOfTheCurveAtEveryPoi
     ASSERT_TRUE(ComputeMomentCurvatureCurve(a, k.thrust, &c, diag)) << k.name;
     const CurveConditions cond = ConditionsForThrust(a, k.thrust);
     double previous = a.slices.sectionDepthH / 2.0;
-    int evaluations = 0;
     for (int p = 1; p <= c.pointCount; ++p) {
-      double predicted = previous;
-      if (p >= 3 && c.runMessage(p - 1)[0] == c.runMessage(p - 2)[0]) {
-        const double steps =
-            (c.curvature(p) - c.curvature(p - 1)) / (c.curvature(p - 1) - c.curvature(p - 2));
-        predicted = previous + (previous - c.naDepth(p - 2)) * steps;
-      }
-      const NeutralAxisResult na = SolveNeutralAxis(a, cond, c.curvature(p), previous, predicted);
+      const NeutralAxisResult na = FindNeutralAxis(a, cond, c.curvature(p), previous);
       ASSERT_TRUE(na.found) << k.name << " point " << p;
-      EXPECT_NEAR(na.depth, c.naDepth(p), 1e-11 * std::max(1.0, std::fabs(c.naDepth(p))))
+      EXPECT_NEAR(c.naDepth(p), na.depth, 1e-11 * std::max(1.0, std::fabs(na.depth)))
           << k.name << " point " << p;
-      evaluations += na.evaluations;
       previous = c.naDepth(p);
     }
-    EXPECT_LE(evaluations, 4 * c.pointCount) << k.name;
+    EXPECT_LE(c.searchEvaluations, 4 * c.pointCount) << k.name;
   }
 }
 
