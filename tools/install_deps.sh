@@ -3,7 +3,8 @@
 # everything is there. Used by tools/example.sh, tools/test.sh and .ci/run.
 #   tools/install_deps.sh               the compiler, CMake and the JSON library (the program and
 #                                       the library)
-#   tools/install_deps.sh --tests       also GoogleTest, the locales the tests run under and Python
+#   tools/install_deps.sh --tests       also GoogleTest, the locales the tests run under, Python
+#                                       and MPFR (the reference of the mathematical functions)
 #   tools/install_deps.sh --benchmarks  also Google Benchmark
 #   tools/install_deps.sh --api         pybind11 and Debian's Python with numpy,
 #                                       pytest and jsonschema (the data interfaces and their tests)
@@ -45,6 +46,8 @@ if [ "$tests" = 1 ]; then
   command -v python3 >/dev/null 2>&1 || need+=(python3)
   # A whole run under a decimal-comma locale must write the same bytes.
   [ -d /usr/lib/locale/de_DE.utf8 ] || need+=(locales-all)
+  # The portable mathematical functions are checked against MPFR's correctly rounded values.
+  [ -f /usr/include/mpfr.h ] || need+=(libmpfr-dev)
 fi
 if [ "$benchmarks" = 1 ]; then
   [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
