@@ -374,7 +374,7 @@
   0.4000000E+03 -0.3533520E-02  0.4175436E+04 -0.7423563E+03  0.8480447E+02  0.9703998E+12              Line 10(101) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.4040000E+03 -0.2730725E-02  0.1836278E+04 -0.4403618E+03  0.6619278E+02  0.9703998E+12              Line 10(102) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.4080000E+03 -0.1927901E-02  0.5562039E+03 -0.2135862E+03  0.4719502E+02  0.9703998E+12              Line 10(103) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  0.4120000E+03 -0.1125067E-02  0.3124917E+02 -0.6357285E+02  0.2781167E+02  0.9703998E+12              Line 10(104) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  0.4120000E+03 -0.1125067E-02  0.3124917E+02 -0.6357286E+02  0.2781167E+02  0.9703998E+12              Line 10(104) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.4160000E+03 -0.3222332E-03 -0.4871898E+02  0.8136360E+01  0.8042942E+01  0.9703998E+12              Line 10(105) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.4200000E+03  0.4806001E-03  0.0000000E+00  0.0000000E+00 -0.1211112E+02  0.9703998E+12              Line 10(106) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
     0                                                                                                   Line 11: Num. points on Ytop vs. Length curve for load case 1
