@@ -116,6 +116,30 @@ Scaled ExpCore(DoubleDouble x) {
   return {FastTwoSum(sum.hi, lo), k};
 }
 
+// The quick exp of x.hi + x.lo (|x.lo| <= ulp(x.hi)/2, |x.hi| <= 746): the reduction of ExpCore,
+// expm1(r) = r + (r^2/2 + ...) in double with only the product 2^(j/128) r rounded: an error below
+// 2^-60.5 of the result, plus `extra` (relative, an error of the argument). When the result
+// rounds the same at both ends of that bound, it is the correctly rounded one and *out gets it;
+// else (or outside the normal range) false, and ExpCore decides.
+bool QuickExp(DoubleDouble x, double extra, double* out) {
+  const double n = RoundToInteger(x.hi * k128ByLn2);
+  const DoubleDouble s = TwoSum(x.hi - n * kLn2By128_1, -n * kLn2By128_2);
+  const double rh = s.hi, rl = s.lo + (x.lo - n * kLn2By128_3);
+  const double q = rl + rh * rl + rh * rh * (0.5 + rh * (1.0 / 6.0 + rh * (1.0 / 24.0 + rh * (1.0 / 120.0 + rh * (1.0 / 720.0)))));
+  const int64_t ni = static_cast<int64_t>(n);
+  const int j = static_cast<int>(ni & 127);
+  const int k = static_cast<int>((ni - j) / 128);
+  if (k < -1021 || k > 1020) return false;
+  const DoubleDouble t = kExp2Table[j];
+  const DoubleDouble sum = FastTwoSum(t.hi, t.hi * rh);
+  const double lo = sum.lo + (t.hi * q + t.lo + t.lo * (rh + q));
+  const double bound = sum.hi * (0x1p-60 + extra);
+  const double up = sum.hi + (lo + bound);
+  if (up != sum.hi + (lo - bound)) return false;
+  *out = up * Pow2(k);
+  return true;
+}
+
 // (v.hi + v.lo) * 2^k rounded once, for a positive v in [0.99, 2.01] with v.hi = fl(v.hi + v.lo):
 // overflow to infinity, and results below the normal range rounded on the subnormal grid.
 double ScaleRound(DoubleDouble v, int k) {
@@ -313,6 +337,8 @@ double Exp(double x) {
   if (x != x) return x + x;
   if (x > 709.8) return kInf;
   if (x < -745.2) return 0.0;
+  double y;
+  if (QuickExp({x, 0.0}, 0.0, &y)) return y;
   const Scaled e = ExpCore({x, 0.0});
   return ScaleRound(e.v, e.k);
 }
@@ -337,22 +363,22 @@ double Pow(double x, double y) {
   if (y == 0 || x == 1.0) return 1.0;
   if (x != x || y != y) return x + y;
   const double ax = std::fabs(x), ay = std::fabs(y);
-  if (ay == kInf) {
-    if (ax == 1.0) return 1.0;
-    return (ax < 1.0) == (y < 0) ? kInf : 0.0;
-  }
-  const bool yInteger = std::floor(y) == y;
-  const bool yOdd = yInteger && ay < 0x1p53 && std::floor(y * 0.5) != y * 0.5;
-  if (x == 0) {
-    if (y < 0) return yOdd ? 1.0 / x : kInf;
-    return yOdd ? x : 0.0;
-  }
-  if (ax == kInf) {
-    if (x < 0 && yOdd) return y < 0 ? -0.0 : -kInf;
-    return y < 0 ? 0.0 : kInf;
-  }
   double sign = 1.0;
-  if (x < 0) {
+  if (x <= 0 || ax == kInf || ay == kInf) {
+    if (ay == kInf) {
+      if (ax == 1.0) return 1.0;
+      return (ax < 1.0) == (y < 0) ? kInf : 0.0;
+    }
+    const bool yInteger = std::floor(y) == y;
+    const bool yOdd = yInteger && ay < 0x1p53 && std::floor(y * 0.5) != y * 0.5;
+    if (x == 0) {
+      if (y < 0) return yOdd ? 1.0 / x : kInf;
+      return yOdd ? x : 0.0;
+    }
+    if (ax == kInf) {
+      if (x < 0 && yOdd) return y < 0 ? -0.0 : -kInf;
+      return y < 0 ? 0.0 : kInf;
+    }
     if (!yInteger) return kNaN;
     if (yOdd) sign = -1.0;
   }
@@ -367,6 +393,9 @@ double Pow(double x, double y) {
   if (th < -745.2) return sign * 0.0;
   DoubleDouble t = TwoProduct(y, l.hi);
   t = FastTwoSum(t.hi, t.lo + y * l.lo);
+  // log(x) is good to about 2^-75 of itself; times y, an error of the argument of exp.
+  double r;
+  if (QuickExp(t, std::fabs(th) * 0x1p-70, &r)) return sign * r;
   const Scaled e = ExpCore(t);
   return sign * ScaleRound(e.v, e.k);
 }
