@@ -3,8 +3,8 @@
 # and 32-bit Windows (build-mingw32/) with mingw-w64, checks that QGO is the only export and that
 # only system DLLs are imported, runs the Windows tests and every example under wine, compares the
 # files with those of the Linux program byte for byte (apart from the date, time, run-time and
-# file-name lines and the line ends; differences in numbers alone are listed but do not fail, as
-# the Windows runtime's mathematical functions round differently from glibc's), and calls QGO from a small Windows program through
+# file-name lines and the line ends; a single differing digit fails: the engine's elementary
+# functions are its own, portable ones, so both systems print the same numbers), and calls QGO from a small Windows program through
 # LoadLibrary and GetProcAddress on an example set up with NAMES.DAT.
 #   tools/test_windows.sh [LINUX_QUORV]
 # LINUX_QUORV is the Linux program to compare with (default: build/quorv, built when missing).
@@ -151,11 +151,11 @@ if ! tr -d '\r' <"$front/job/$stem.rpt" | grep -xF "$(winpath "$front/job/")" >/
 fi
 
 echo "== the comparison finds faults"
-# A changed digit (found by the strict comparison), a changed word, and a line of a Windows
+# A changed digit, a changed word, and a line of a Windows
 # report without its carriage return.
 fault="$root/build-mingw64/fault"
-expect_fault() {  # expect_fault WHAT [--strict]
-  if "$python" tools/compare_windows_outputs.py ${2:-} "$out/linux" "$fault" >/dev/null; then
+expect_fault() {  # expect_fault WHAT
+  if "$python" tools/compare_windows_outputs.py "$out/linux" "$fault" >/dev/null; then
     echo "FAIL: $1 passed the comparison"
     failed=1
   fi
@@ -165,7 +165,7 @@ expect_fault() {  # expect_fault WHAT [--strict]
 rm -rf "$fault"
 cp -r "$out/windows" "$fault"
 sed -i '3s/1/2/' "$fault/elastic_pile_si.plt"
-expect_fault "a changed digit" --strict
+expect_fault "a changed digit"
 sed -i '3s/Line/Lime/' "$fault/elastic_pile_si.plt"
 expect_fault "a changed word"
 sed -i '5s/\r$//' "$fault/elastic_pile_si.rpt"
