@@ -182,9 +182,9 @@ class Tally {
   // Faithful everywhere, correctly rounded on at least `minCorrect` of the arguments.
   void Check(double minCorrect) const {
     const double n = static_cast<double>(count_);
-    std::printf("%-6s %9lld arguments: max error %.3f ulp, correctly rounded %.5f %%, "
-                "same as the C library %.4f %%\n",
-                name_, static_cast<long long>(count_), maxUlp_, 100.0 * correct_ / n,
+    std::printf("%-6s %9lld arguments: correctly rounded %.5f %% (the others' largest error "
+                "%.6f ulp), same as the C library %.4f %%\n",
+                name_, static_cast<long long>(count_), 100.0 * correct_ / n, maxUlp_,
                 100.0 * sameAsLibm_ / n);
     EXPECT_EQ(unfaithful_, 0) << name_ << ": not faithful, first at " << firstX_ << ", " << firstY_;
     EXPECT_GE(correct_ / n, minCorrect) << name_;
@@ -220,7 +220,7 @@ class Tally {
   const char* name_;
   mpfr_t exact_, arg1_, arg2_, diff_;
   long long count_ = 0, correct_ = 0, sameAsLibm_ = 0, unfaithful_ = 0;
-  double maxUlp_ = 0.5, firstX_ = 0, firstY_ = 0;
+  double maxUlp_ = 0, firstX_ = 0, firstY_ = 0;
 };
 
 struct UnaryAccuracyCase {
