@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "analyses/analyses.h"
+#include "base/portable_math.h"
 
 namespace quorv {
 
@@ -21,7 +22,7 @@ void PushoverDeflections(const PushoverControl& control,
     } else if (k > 1 && control.pushoverOption == kPushoverArithmetic) {
       y = lo + (k - 1) * (hi - lo) / (n - 1);
     } else if (k > 1) {
-      y = lo + (hi - lo) * std::log(k) / std::log(n);
+      y = lo + (hi - lo) * Log(k) / Log(n);
     }
     (*deflections)(k) = y;
   }

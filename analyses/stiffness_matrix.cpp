@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analyses/analyses.h"
+#include "base/portable_math.h"
 
 namespace quorv {
 
@@ -16,7 +17,7 @@ void SpaceStiffnessValues(int n, double end, int distribution,
       (*values)(k) = k * end / n;
     } else {
       // Denser near zero, where a nonlinear head stiffness changes fastest.
-      (*values)(k) = k == 1 ? first : first + (end - first) * std::log(k) / std::log(n);
+      (*values)(k) = k == 1 ? first : first + (end - first) * Log(k) / Log(n);
     }
   }
 }

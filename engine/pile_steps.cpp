@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "analyses/lrfd_evaluation.h"
+#include "base/portable_math.h"
 #include "engine/length_study_steps.h"
 #include "engine/messages.h"
 #include "engine/py_steps.h"
@@ -64,7 +65,7 @@ double ConcreteModulus(double fc, int units) {
   return 57000.0 * std::sqrt(fc);
 }
 
-double RoundInertia(double d) { return kPi * std::pow(d, 4) / 64.0; }
+double RoundInertia(double d) { return kPi * Pow(d, 4) / 64.0; }
 double RoundArea(double d) { return kPi * d * d / 4.0; }
 
 GrossStiffness InterimGrossStiffness(const PileSection& s, int units) {
@@ -74,18 +75,18 @@ GrossStiffness InterimGrossStiffness(const PileSection& s, int units) {
   double EI = 0.0;
   switch (KindRow(s.sectionKind).grossStiffness) {
     case GrossStiffnessRule::Rectangle:
-      g.inertia = s.sectionWidth * std::pow(D, 3) / 12.0;
+      g.inertia = s.sectionWidth * Pow(D, 3) / 12.0;
       g.area = s.sectionWidth * D;
       EI = Ec * g.inertia;
       break;
     case GrossStiffnessRule::Square:
-      g.inertia = std::pow(D, 4) / 12.0 - RoundInertia(s.voidDiameter);
+      g.inertia = Pow(D, 4) / 12.0 - RoundInertia(s.voidDiameter);
       g.area = D * D - RoundArea(s.voidDiameter);
       EI = Ec * g.inertia;
       break;
     case GrossStiffnessRule::Octagon:
       // Regular octagon of width D across flats: A = 0.8284 D^2, I = 0.05474 D^4.
-      g.inertia = 0.05474 * std::pow(D, 4) - RoundInertia(s.voidDiameter);
+      g.inertia = 0.05474 * Pow(D, 4) - RoundInertia(s.voidDiameter);
       g.area = 0.8284 * D * D - RoundArea(s.voidDiameter);
       EI = Ec * g.inertia;
       break;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/portable_math.h"
 #include "input/input.h"
 
 namespace quorv {
@@ -138,8 +139,8 @@ void ComputeFactoredLoads(ProblemState& p) {
     f.factoredVertical(i) = v;
     f.factoredMoment(i) = m;
     // A battered pile takes the shear across and the thrust along its axis.
-    f.factoredShear(i) = battered ? std::cos(beta) * h + std::sin(beta) * v : h;
-    f.factoredAxial(i) = battered ? -std::sin(beta) * h + std::cos(beta) * v : v;
+    f.factoredShear(i) = battered ? Cos(beta) * h + Sin(beta) * v : h;
+    f.factoredAxial(i) = battered ? -Sin(beta) * h + Cos(beta) * v : v;
     LoadCase& lc = f.cases(i);
     lc = LoadCase{};
     lc.loadType = static_cast<int>(PileHeadLoadType::ShearMoment);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "base/portable_math.h"
 #include "input/input.h"
 
 namespace quorv {
@@ -231,19 +232,19 @@ bool LayOutCircle(InputReading& r, const CircleLayout& c, Table1<double, kMaxBar
   for (int j = 1; j <= c.bundleCount; ++j) {
     const double theta = (j - 1) * pitch;
     if (c.barsPerBundle == 1) {
-      (*x)(j) = radius * std::cos(theta);
-      (*y)(j) = radius * std::sin(theta);
+      (*x)(j) = radius * Cos(theta);
+      (*y)(j) = radius * Sin(theta);
       continue;
     }
     const int first = c.barsPerBundle * (j - 1) + 1;
-    (*x)(first) = radius * std::cos(theta - delta / 2.0);
-    (*y)(first) = radius * std::sin(theta - delta / 2.0);
-    (*x)(first + 1) = radius * std::cos(theta + delta / 2.0);
-    (*y)(first + 1) = radius * std::sin(theta + delta / 2.0);
+    (*x)(first) = radius * Cos(theta - delta / 2.0);
+    (*y)(first) = radius * Sin(theta - delta / 2.0);
+    (*x)(first + 1) = radius * Cos(theta + delta / 2.0);
+    (*y)(first + 1) = radius * Sin(theta + delta / 2.0);
     if (c.barsPerBundle == 3) {
       const double inner = radius - kThirdBarInset * d;
-      (*x)(first + 2) = inner * std::cos(theta);
-      (*y)(first + 2) = inner * std::sin(theta);
+      (*x)(first + 2) = inner * Cos(theta);
+      (*y)(first + 2) = inner * Sin(theta);
     }
   }
   return true;
@@ -459,7 +460,7 @@ bool LayOutStrandsOnSides(SectionReader& r) {
   double side[8];
   for (int k = 0; k < vertices; ++k) {
     const int next = (k + 1) % vertices;
-    side[k] = std::hypot(vx[next] - vx[k], vy[next] - vy[k]);
+    side[k] = Hypot(vx[next] - vx[k], vy[next] - vy[k]);
     perimeter += side[k];
   }
   const double spacing = perimeter / s.strandCount;
@@ -937,7 +938,7 @@ void AddToPile(ProblemState& p, int n) {
   } else if (kind == SectionKind::SteelPipe) {
     const double d = s.sectionDiameter;
     const double inner = d - 2.0 * s.steelWallThickness;
-    const double inertia = std::numbers::pi / 64.0 * (std::pow(d, 4) - std::pow(inner, 4));
+    const double inertia = std::numbers::pi / 64.0 * (Pow(d, 4) - Pow(inner, 4));
     const double area = std::numbers::pi / 4.0 * (d * d - inner * inner);
     for (SectionPropertyPoint* point : {&top, &bottom}) {
       point->inertia = inertia;

@@ -9,6 +9,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "base/portable_math.h"
 #include "pycurves/criteria.h"
 #include "pycurves/sand.h"
 
@@ -97,8 +98,8 @@ void ShapeCementedSiltCurve(double b, double zg, CementedSiltCurve& s) {
       s.C = s.pm;
       s.yk = s.kz != 0.0 ? s.pm / s.kz : 0.0;
     } else {
-      s.C = s.n == 0.0 ? 0.0 : s.pm / std::pow(s.ym, 1.0 / s.n);
-      s.yk = s.kz == 0.0 ? 0.0 : std::pow(s.C / s.kz, s.n / (s.n - 1.0));
+      s.C = s.n == 0.0 ? 0.0 : s.pm / Pow(s.ym, 1.0 / s.n);
+      s.yk = s.kz == 0.0 ? 0.0 : Pow(s.C / s.kz, s.n / (s.n - 1.0));
     }
   } else {
     s.m = 0.0;
@@ -130,7 +131,7 @@ double CementedSiltP(const CementedSiltCurve& s, double y) {
   switch (s.type) {
     case 1:
       if (y < s.yk) return s.kz * y;                       // initial line
-      if (y <= s.ym) return s.C * std::pow(y, 1.0 / s.n);  // parabola
+      if (y <= s.ym) return s.C * Pow(y, 1.0 / s.n);  // parabola
       if (y <= s.yu) return s.pm + s.m * (y - s.ym);       // straight line m-u
       return s.pu;                                         // ultimate
     case 2:
@@ -178,10 +179,10 @@ void BuildCementedSilt(const PyInputs& in, PyCurve& curve) {
     curve.runErrorCode = kErrCemSiltSlope;
     return;
   }
-  double KaSlope = std::pow(std::tan(kPi / 4.0 - s.phi / 2.0), 2);
+  double KaSlope = Pow(Tan(kPi / 4.0 - s.phi / 2.0), 2);
   if (t > kSlopedKa) {
-    const double ct = std::cos(t);
-    const double root2 = ct * ct - std::pow(std::cos(s.phi), 2);
+    const double ct = Cos(t);
+    const double root2 = ct * ct - Pow(Cos(s.phi), 2);
     if (root2 < kSlopeAtFriction && s.c <= 0.0) {
       curve.runErrorCode = kErrCemSiltSlopeNoCohesion;
       return;
@@ -204,8 +205,8 @@ void BuildCementedSilt(const PyInputs& in, PyCurve& curve) {
   double Fc = 1.0;
   if (t > kFlatGround) {
     const bool samePositive = (in.deflection > kFlatGround) == (in.theta > kFlatGround);
-    Fc = samePositive ? 1.0 / (1.0 + std::tan(t))
-                      : kHalfRootTwo * std::cos(t) / std::cos(t + kPi / 4.0);
+    Fc = samePositive ? 1.0 / (1.0 + Tan(t))
+                      : kHalfRootTwo * Cos(t) / Cos(t + kPi / 4.0);
   }
   s.puC = CohesionResistance(s.c, b, s.gamma, zg, in.zEq, Fc);
   s.kz = s.k * in.zEq;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/portable_math.h"
 #include "pycurves/criteria.h"
 
 namespace quorv::criteria {
@@ -76,11 +77,11 @@ struct HybridCallState {
 
 // Pd of Rollins' curve: linear below 0.3 m (and so discontinuous there).
 double PdRollins(double bm) {
-  return bm > kPdReferenceWidth ? 3.81 * std::log(bm) + 5.6 : bm / kPdReferenceWidth;
+  return bm > kPdReferenceWidth ? 3.81 * Log(bm) + 5.6 : bm / kPdReferenceWidth;
 }
 // Pd of the hybrid model and the layering correction: continuous at 0.3 m.
 double PdContinuous(double bm) {
-  return bm >= kPdReferenceWidth ? 3.81 * std::log(bm) + 5.6
+  return bm >= kPdReferenceWidth ? 3.81 * Log(bm) + 5.6
                                  : bm / kPdReferenceWidth * kPdLogAtReference;
 }
 
@@ -94,13 +95,13 @@ struct Dilative {
 Dilative DilativeAt(double zn) {
   const double s = 1.0 + std::max(zn, 0.0);
   Dilative d{};
-  d.A = 3e-7 * std::pow(s, 6.05);
-  d.B = 2.8 * std::pow(s, 0.11);
-  d.C = 2.85 * std::pow(s, -0.41);
-  d.G = d.A * std::pow(kLimitDeflectionMm * d.B, d.C);
+  d.A = 3e-7 * Pow(s, 6.05);
+  d.B = 2.8 * Pow(s, 0.11);
+  d.C = 2.85 * Pow(s, -0.41);
+  d.G = d.A * Pow(kLimitDeflectionMm * d.B, d.C);
   d.yuMm = d.G < kLimitResistance
                ? kLimitDeflectionMm
-               : std::exp(std::log(kLimitResistance / d.A) / d.C - std::log(d.B));
+               : Exp(Log(kLimitResistance / d.A) / d.C - Log(d.B));
   return d;
 }
 
@@ -159,7 +160,7 @@ double SptResidualStrength(double N, bool us, bool layering) {
 
 // Default eps50 from (N1)60-cs, within 0.0005 to 0.05.
 double DefaultEps50(double N) {
-  return std::max(std::min(0.1537 * std::exp(-0.229 * N), 0.05), 0.0005);
+  return std::max(std::min(0.1537 * Exp(-0.229 * N), 0.05), 0.0005);
 }
 
 // Ultimate resistance of the residual curve [kN/m], soft-clay form with J = 0.5 at the depth
@@ -187,23 +188,23 @@ const HybridLiquefiedSandCurve& Hybrid(const PyCurve& curve) {
 // The dilative curve of the hybrid model [kN/m] at y [m]: the power law up to Yu, flat beyond.
 double HybridDilative(const HybridLiquefiedSandCurve& h, double y) {
   if (y > h.yu) return h.pLim;
-  return h.Pd * h.A * std::pow(kMillimetresPerMetre * h.B * y, h.C);
+  return h.Pd * h.A * Pow(kMillimetresPerMetre * h.B * y, h.C);
 }
 // The residual curve [kN/m] at y [m].
 double HybridResidual(const HybridLiquefiedSandCurve& h, double y) {
   if (h.pur <= 0.0) return 0.0;
   if (y > h.yur) return h.pur;
-  return 0.5 * h.pur * std::cbrt(y / h.y50);
+  return 0.5 * h.pur * Cbrt(y / h.y50);
 }
 
 // How the dilative and residual curves cross: the state and its crossing points.
 void ClassifyCrossings(HybridLiquefiedSandCurve& h) {
   const double powerAtOneMetre =
-      std::pow(kMillimetresPerMetre, h.C) * h.Pd * h.A * std::pow(h.B, h.C);
+      Pow(kMillimetresPerMetre, h.C) * h.Pd * h.A * Pow(h.B, h.C);
   // The power law meets the residual parabola 0.5 p_ur (y/y50)^(1/3) at y_i.
-  h.yi = std::exp(std::log(h.pur / (2.0 * powerAtOneMetre) * std::cbrt(1.0 / h.y50)) /
+  h.yi = Exp(Log(h.pur / (2.0 * powerAtOneMetre) * Cbrt(1.0 / h.y50)) /
                   (h.C - 1.0 / 3.0));
-  h.pi = h.Pd * h.A * std::pow(kMillimetresPerMetre * h.B * h.yi, h.C);
+  h.pi = h.Pd * h.A * Pow(kMillimetresPerMetre * h.B * h.yi, h.C);
   const bool F1 = 8.0 * h.y50 > h.yu;  // the parabola ends beyond the dilative limit
   const bool F2 = h.pLim > h.pur;      // the dilative limit lies above the residual plateau
   const bool F3 = h.yi > h.yu;         // the crossing lies beyond the dilative limit
@@ -227,10 +228,10 @@ void ClassifyCrossings(HybridLiquefiedSandCurve& h) {
   }
   if (h.state == 3) {
     h.y2 =
-        std::exp(std::log(h.pur / (h.Pd * h.A * std::pow(h.B, h.C))) / h.C) / kMillimetresPerMetre;
+        Exp(Log(h.pur / (h.Pd * h.A * Pow(h.B, h.C))) / h.C) / kMillimetresPerMetre;
     h.p2 = h.pur;
   } else if (h.state == 4) {
-    h.y2 = h.y50 * std::pow(2.0 * h.pLim / h.pur, 3.0);
+    h.y2 = h.y50 * Pow(2.0 * h.pLim / h.pur, 3.0);
     h.p2 = h.pLim;
   }
 }
@@ -286,7 +287,7 @@ void BuildLiquefiedSand(const PyInputs& in, PyCurve& curve) {
 double LiquefiedSandResistance(const PyCurve& curve, double y) {
   const LiquefiedSandCurve& s = Rollins(curve);
   if (s.aboveGround || !(y > 0.0)) return 0.0;
-  const double p = s.forceFactor * s.Pd * s.A * std::pow(s.mmPerLength * s.B * y, s.C);
+  const double p = s.forceFactor * s.Pd * s.A * Pow(s.mmPerLength * s.B * y, s.C);
   return std::min(s.pLim, p);
 }
 
@@ -415,7 +416,7 @@ namespace {
 // The dilative term of the layering correction [kN/m]: the resistance at 420 mm, Pd continuous.
 double LayeringDilative(const PyInputs& in, double zn) {
   const Dilative d = DilativeAt(zn);
-  const double term = d.A * std::pow(kLayeringDeflectionMm * d.B, d.C);
+  const double term = d.A * Pow(kLayeringDeflectionMm * d.B, d.C);
   return PdContinuous(WidthInMetres(in)) * std::min(term, kLimitResistance);
 }
 

@@ -9,6 +9,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "base/portable_math.h"
 #include "pycurves/criteria.h"
 
 namespace quorv::criteria {
@@ -42,14 +43,14 @@ LoessCurve MakeLoessCurve(UnitSystem units, double z, double b, double qc, doubl
   s.N = CyclesUsed(numberOfCycles);
   s.yr = units == UnitSystem::Si ? kReferenceDeflectionSi : kReferenceDeflectionUs;
   s.pu0 = kPu0PerQc * s.qcAdj;
-  s.pu = b * s.pu0 / (1.0 + kCycleFactor * std::log(s.N));
+  s.pu = b * s.pu0 / (1.0 + kCycleFactor * Log(s.N));
   s.Ei = s.pu / s.yr;
   return s;
 }
 
 double LoessP(const LoessCurve& s, double y) {
   const double r = y / s.yr;
-  return s.Ei * y / (1.0 + r * (1.0 + 0.1 * std::exp(-r)));
+  return s.Ei * y / (1.0 + r * (1.0 + 0.1 * Exp(-r)));
 }
 
 void BuildLoess(const PyInputs& in, PyCurve& curve) {
@@ -86,7 +87,7 @@ LayeringResistance LoessLayering(const PyInputs& in) {
   const LoessCurve s = MakeLoessCurve(
       in.units, in.z, in.b, ConeTipAt(in.profile->layers(in.layer), in.x), in.numberOfCycles);
   LayeringResistance out;
-  out.pu = kPu0PerQc * in.b * s.qcAdj / (1.0 + kCycleFactor * std::log10(s.N));
+  out.pu = kPu0PerQc * in.b * s.qcAdj / (1.0 + kCycleFactor * Log10(s.N));
   out.shallow = out.deep = out.pu;
   return out;
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/portable_math.h"
 #include "pycurves/criteria.h"
 #include "pycurves/rock_types.h"
 
@@ -70,13 +71,13 @@ MohrCoulombEquivalent HoekBrownToMohrCoulomb(double sigma3, double qu, double mb
                                              double a) {
   MohrCoulombEquivalent e;
   e.sigma3 = sigma3;
-  e.sigma1 = sigma3 + qu * std::pow(mb * sigma3 / qu + s, a);
+  e.sigma1 = sigma3 + qu * Pow(mb * sigma3 / qu + s, a);
   const double d = e.sigma1 - sigma3;
   e.sigmaN = sigma3 + d * d / (0.5 * mb * qu + 2.0 * d);
   e.tau = (e.sigmaN - sigma3) * std::sqrt(1.0 + mb * qu / (2.0 * d));
   // 2 tau/d = 2 sqrt(1 + u)/(2 + u) with u = m_b q_u/(2 d) never exceeds 1; rounding may.
-  e.phi = kPi / 2.0 - std::asin(std::min(1.0, 2.0 * e.tau / d));
-  e.c = e.tau - e.sigmaN * std::tan(e.phi);
+  e.phi = kPi / 2.0 - Asin(std::min(1.0, 2.0 * e.tau / d));
+  e.c = e.tau - e.sigmaN * Tan(e.phi);
   return e;
 }
 
@@ -91,11 +92,11 @@ MassiveRockCurve MassiveRockParameters(const MassiveRockInputs& in) {
   m.Ei = in.Ei;
   m.H = in.H;
   // Hoek-Brown constants of the rock mass (undisturbed: no blast damage).
-  m.mb = in.mi * std::exp((in.gsi - 100.0) / 28.0);
-  m.s = std::exp((in.gsi - 100.0) / 9.0);
+  m.mb = in.mi * Exp((in.gsi - 100.0) / 28.0);
+  m.s = Exp((in.gsi - 100.0) / 9.0);
   m.a = std::max(0.5, 0.65 - in.gsi / 200.0);
   m.modulusFromInput = in.EmInput > 0.0;
-  m.Em = m.modulusFromInput ? in.EmInput : (in.Ei / 100.0) * std::exp(in.gsi / 21.7);
+  m.Em = m.modulusFromInput ? in.EmInput : (in.Ei / 100.0) * Exp(in.gsi / 21.7);
 
   // Shallow wedge, with the strength at a third of the embedded depth.
   const double g = in.gamma;
@@ -114,12 +115,12 @@ MassiveRockCurve MassiveRockParameters(const MassiveRockInputs& in) {
   const double c = sh.c;
   m.theta = phi / 2.0;
   m.beta = kPi / 4.0 + phi / 2.0;
-  m.Kas = Square(std::tan(kPi / 4.0 - phi / 2.0));
-  m.Kos = 1.0 - std::sin(phi);
+  m.Kas = Square(Tan(kPi / 4.0 - phi / 2.0));
+  m.Kos = 1.0 - Sin(phi);
   m.zo = 2.0 * c / (g * std::sqrt(m.Kas)) - m.sigmaTop / g;
-  const double tb = std::tan(m.beta), cb = std::cos(m.beta), sb = std::sin(m.beta);
-  const double tt = std::tan(m.theta), ct = std::cos(m.theta), st = std::sin(m.theta);
-  const double tp = std::tan(phi);
+  const double tb = Tan(m.beta), cb = Cos(m.beta), sb = Sin(m.beta);
+  const double tt = Tan(m.theta), ct = Cos(m.theta), st = Sin(m.theta);
+  const double tp = Tan(phi);
   const double wedgeWidth = b + 2.0 * H * tb * tt;
   m.C1 = (H * tb / ct) * (sigmaAvg * m.Kos * tp + c);
   m.C2 = (((m.sigmaTop + g * H) * b + (2.0 * m.sigmaTop + g * H) * H * tb * tt) * tb +
@@ -137,7 +138,7 @@ MassiveRockCurve MassiveRockParameters(const MassiveRockInputs& in) {
   m.sigma1d = dp.sigma1;
   m.phid = dp.phi;
   m.cd = dp.c;
-  m.Kad = Square(std::tan(kPi / 4.0 - dp.phi / 2.0));
+  m.Kad = Square(Tan(kPi / 4.0 - dp.phi / 2.0));
   m.pActive = std::max(0.0, dp.sigma3 * m.Kad - 2.0 * dp.c * std::sqrt(m.Kad));
   const bool si = in.units == UnitSystem::Si;
   m.tauMax = (si ? kTauMaxSi : kTauMaxUs) * std::sqrt(in.qu);
@@ -145,8 +146,8 @@ MassiveRockCurve MassiveRockParameters(const MassiveRockInputs& in) {
   m.pu = std::min(m.pus, m.pud);
 
   const double bRef = si ? kReferenceWidthSi : kReferenceWidthUs;
-  m.Ki = m.Em * (b / bRef) * std::exp(-2.0 * in.nu) *
-         std::pow(in.ei / (m.Em * std::pow(b, 4.0)), kKiExponent);
+  m.Ki = m.Em * (b / bRef) * Exp(-2.0 * in.nu) *
+         Pow(in.ei / (m.Em * Pow(b, 4.0)), kKiExponent);
   return m;
 }
 

@@ -9,6 +9,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "base/portable_math.h"
 #include "pycurves/criteria.h"
 
 namespace quorv::criteria {
@@ -83,7 +84,7 @@ double PiedmontP(const PiedmontCurve& s, double y) {
   // Initial straight line.
   if (y < s.y1) return s.Esi * s.b * y;
   // Logarithmic softening.
-  if (y < s.y2) return s.Esi * s.b * y * (1.0 - kLogFactor * std::log(1000.0 * y / s.b));
+  if (y < s.y2) return s.Esi * s.b * y * (1.0 - kLogFactor * Log(1000.0 * y / s.b));
   // Ultimate resistance.
   return s.pu;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/portable_math.h"
 #include "pycurves/criteria.h"
 
 namespace quorv::criteria {
@@ -111,7 +112,7 @@ struct WedgeAngles {
   double alpha, beta, Ka;
 };
 WedgeAngles WedgeAnglesOf(double phi) {
-  return {phi / 2.0, kPi / 4.0 + phi / 2.0, std::pow(std::tan(kPi / 4.0 - phi / 2.0), 2)};
+  return {phi / 2.0, kPi / 4.0 + phi / 2.0, Pow(Tan(kPi / 4.0 - phi / 2.0), 2)};
 }
 
 struct Wedge {
@@ -129,7 +130,7 @@ Wedge SandWedge(const PyInputs& in, double phi, double flatBelow, bool apiSigns)
   w.alpha = angles.alpha;
   w.beta = angles.beta;
   w.Ka = angles.Ka;
-  w.Kp = std::pow(std::tan(w.beta), 2);
+  w.Kp = Pow(Tan(w.beta), 2);
   w.KaSlope = w.Ka;
   ReeseSandSlope slope;
   slope.theta = in.theta;
@@ -137,8 +138,8 @@ Wedge SandWedge(const PyInputs& in, double phi, double flatBelow, bool apiSigns)
   slope.vanishingDivisor = kVanishingWedgeDivisor;
   const double t = std::fabs(in.theta);
   if (t > flatBelow) {
-    const double ct = std::cos(t);
-    const double root2 = ct * ct - std::pow(std::cos(phi), 2);
+    const double ct = Cos(t);
+    const double root2 = ct * ct - Pow(Cos(phi), 2);
     if (root2 < kSlopeAtFriction) {
       w.runErrorCode = apiSigns ? kErrApiSandSlope : kErrSandSlope;  // slope steeper than phi
       return w;
@@ -164,13 +165,13 @@ struct ApiSandCoefficients {
 };
 ApiSandCoefficients ApiSandCoefficientsOf(double phi) {
   const auto [alpha, beta, Ka] = WedgeAnglesOf(phi);
-  const double tb = std::tan(beta);
-  const double ta = std::tan(alpha);
-  const double tp = std::tan(phi);
+  const double tb = Tan(beta);
+  const double ta = Tan(alpha);
+  const double tp = Tan(phi);
   ApiSandCoefficients c;
-  c.C1 = tb * (tb * tb * ta + kK0 * (tp * std::sin(beta) * (1.0 + 1.0 / std::cos(alpha)) - ta));
+  c.C1 = tb * (tb * tb * ta + kK0 * (tp * Sin(beta) * (1.0 + 1.0 / Cos(alpha)) - ta));
   c.C2 = tb * tb - Ka;
-  c.C3 = std::pow(tb, 4) * (tb * tb + kK0 * tp) - Ka;
+  c.C3 = Pow(tb, 4) * (tb * tb + kK0 * tp) - Ka;
   return c;
 }
 
@@ -187,14 +188,14 @@ double ReeseSandB(double r, bool cyclic) { return FromABTable(cyclic ? kBCyclic 
 ReeseSandResistance ReeseSandWedge(double phi, double b, double gamma, double z, double zEq,
                                    const ReeseSandSlope& slope) {
   const auto [alpha, beta, Ka] = WedgeAnglesOf(phi);
-  const double tb = std::tan(beta);
-  const double ta = std::tan(alpha);
-  const double tp = std::tan(phi);
-  const double sb = std::sin(beta);
-  const double ca = std::cos(alpha);
-  const double tbp = std::tan(beta - phi);
+  const double tb = Tan(beta);
+  const double ta = Tan(alpha);
+  const double tp = Tan(phi);
+  const double sb = Sin(beta);
+  const double ca = Cos(alpha);
+  const double tbp = Tan(beta - phi);
   ReeseSandResistance r;
-  r.Psd = (kK0 * tp * std::pow(tb, 4) + Ka * (std::pow(tb, 8) - 1.0)) * b * gamma * z;
+  r.Psd = (kK0 * tp * Pow(tb, 4) + Ka * (Pow(tb, 8) - 1.0)) * b * gamma * z;
   const double t = std::fabs(slope.theta);
   if (t <= slope.flatBelow) {
     r.Pst = gamma * z *
@@ -202,7 +203,7 @@ ReeseSandResistance ReeseSandWedge(double phi, double b, double gamma, double z,
              kK0 * zEq * tb * (tp * sb - ta) - Ka * b);
     return r;
   }
-  const double T1 = std::tan(t) * tb;
+  const double T1 = Tan(t) * tb;
   const double S = slope.sameSign ? 1.0 + T1 : 1.0 - T1;
   if (S <= slope.vanishingDivisor) {
     // The slope leaves no passive wedge in front of the pile: the soil flows around it.
@@ -269,9 +270,9 @@ void BuildSandReese(const PyInputs& in, PyCurve& curve) {
     // initial line k z y meeting the parabola at y_k.
     s.m = (s.pu - s.pm) / (s.yu - s.ym);
     s.n = s.pm / (s.m * s.ym);
-    s.C = s.pm / std::pow(s.ym, 1.0 / s.n);
-    s.yk = std::pow(s.C / s.kz, s.n / (s.n - 1.0));
-    s.pk = s.C * std::pow(s.yk, 1.0 / s.n);
+    s.C = s.pm / Pow(s.ym, 1.0 / s.n);
+    s.yk = Pow(s.C / s.kz, s.n / (s.n - 1.0));
+    s.pk = s.C * Pow(s.yk, 1.0 / s.n);
   }
   if (s.yk < s.ym && s.ym < s.yu) {
     s.shape = 1;
@@ -300,7 +301,7 @@ double SandUncapped(const SandCurve& s, double y) {
       return y > s.yu ? s.pu : s.pm + s.m * (y - s.ym);
     }
     // Parabola between y_k and y_m.
-    return s.n == 0.0 ? 0.0 : s.C * std::pow(y, 1.0 / s.n);
+    return s.n == 0.0 ? 0.0 : s.C * Pow(y, 1.0 / s.n);
   }
   // Initial straight line.
   return s.kz * y;
@@ -425,7 +426,7 @@ double ApiSandResistance(const PyCurve& curve, double y) {
   const ApiSandCurve& s = curve.Params<ApiSandCurve>();
   const double Apu = s.A * s.pu;
   if (curve.z < kAtGroundSurface || !(Apu > 0.0)) return 0.0;
-  return Apu * std::tanh(s.kz * y / Apu);
+  return Apu * Tanh(s.kz * y / Apu);
 }
 
 void ApiSandPrintedPoints(const PyCurve& curve, int, PrintedPyCurve& out) {

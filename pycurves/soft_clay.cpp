@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/portable_math.h"
 #include "pycurves/criteria.h"
 
 namespace quorv::criteria {
@@ -99,8 +100,8 @@ void BuildSoftClay(const PyInputs& in, PyCurve& curve, bool userJ) {
 
   // Sloping ground: the wedge grows against the slope and shrinks down it.
   const double t = std::fabs(in.theta);
-  const double A = 1.0 / (1.0 + std::tan(t));
-  const double B = kHalfRootTwoPublished * std::cos(t) / std::cos(kPi / 4.0 + t);
+  const double A = 1.0 / (1.0 + Tan(t));
+  const double B = kHalfRootTwoPublished * Cos(t) / Cos(kPi / 4.0 + t);
   sc.slopeFactorPositive = in.theta > kTiny ? A : B;
   sc.slopeFactorNegative = in.theta > kTiny ? B : A;
   if (std::fabs(in.theta) <= kTiny || std::fabs(in.deflection) <= kTiny) {
@@ -144,10 +145,10 @@ double SoftClayResistance(const PyCurve& curve, double y) {
   // Very small deflection: the limiting modulus.
   if (y < kSmallYRatio * y50) return y * sc.Elim;
   // Cube-root parabola, common to static and cyclic loading.
-  if (y <= 3.0 * y50) return 0.5 * sc.pu * std::cbrt(y / y50);
+  if (y <= 3.0 * y50) return 0.5 * sc.pu * Cbrt(y / y50);
   if (!sc.cyclic) {
     // Static: the parabola reaches pu at 8 y50 (0.5 * 8^(1/3) = 1), constant beyond.
-    return y <= 8.0 * y50 ? 0.5 * sc.pu * std::cbrt(y / y50) : sc.pu;
+    return y <= 8.0 * y50 ? 0.5 * sc.pu * Cbrt(y / y50) : sc.pu;
   }
   // Cyclic, at or below the transition depth: the plateau 0.72 pu.
   if (sc.xr - curve.zEq <= 0.0) return sc.pc;
@@ -164,11 +165,11 @@ void SoftClayPrintedPoints(const PyCurve& curve, int requestedCount, PrintedPyCu
   for (int k = 2; k <= 15; ++k) {
     const double u = static_cast<double>(k - 1);
     if (!sc.cyclic) {
-      y[k - 1] = y50 * std::pow(2.0 * u / 15.0, 3);
+      y[k - 1] = y50 * Pow(2.0 * u / 15.0, 3);
     } else if (sc.printedWithJ) {
       y[k - 1] = kApiCyclicPoints[k - 1] * y50;
     } else {
-      y[k - 1] = 3.0 * y50 * std::pow(u / 14.0, 3);
+      y[k - 1] = 3.0 * y50 * Pow(u / 14.0, 3);
     }
   }
   if (!sc.cyclic) {

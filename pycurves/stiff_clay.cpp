@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/portable_math.h"
 #include "pycurves/criteria.h"
 
 namespace quorv::criteria {
@@ -97,8 +98,8 @@ double SubgradeModulus(const PyInputs& in, int band, bool freeWater, bool* usedD
 double SlopeFactor(const PyInputs& in) {
   const double t = std::fabs(in.theta);
   if (t <= kTiny) return 1.0;
-  const double A = 1.0 / (1.0 + std::tan(t));
-  const double B = kHalfRootTwoPublished * std::cos(t) / std::cos(kPi / 4.0 + t);
+  const double A = 1.0 / (1.0 + Tan(t));
+  const double B = kHalfRootTwoPublished * Cos(t) / Cos(kPi / 4.0 + t);
   const bool samesign = (in.deflection > kTiny) == (in.theta > kTiny);
   return samesign ? A : B;
 }
@@ -120,7 +121,7 @@ double FreeWaterStatic(const StiffClayFreeWaterCurve& s, double y) {
   if (y <= Asy50) return 0.5 * s.pc * std::sqrt(y / s.y50);
   // Parabola less the softening term.
   if (y <= 6.0 * Asy50) {
-    return 0.5 * s.pc * std::sqrt(y / s.y50) - 0.055 * s.pc * std::pow((y - Asy50) / Asy50, 1.25);
+    return 0.5 * s.pc * std::sqrt(y / s.y50) - 0.055 * s.pc * Pow((y - Asy50) / Asy50, 1.25);
   }
   // Straight line of slope -0.0625 pc / y50.
   if (y <= 18.0 * Asy50) {
@@ -136,7 +137,7 @@ double FreeWaterCyclic(const StiffClayFreeWaterCurve& s, double y) {
   const double yp = s.yp;
   // Parabolic rise and fall around 0.45 y_p.
   if (y <= 0.6 * yp) {
-    return s.Ac * s.pc * (1.0 - std::pow(std::fabs((y - 0.45 * yp) / (0.45 * yp)), 2.5));
+    return s.Ac * s.pc * (1.0 - Pow(std::fabs((y - 0.45 * yp) / (0.45 * yp)), 2.5));
   }
   // Straight line of slope -0.085 pc / y50.
   if (y <= 1.8 * yp) return 0.936 * s.Ac * s.pc - 0.085 * s.pc * (y - 0.6 * yp) / s.y50;
@@ -184,7 +185,7 @@ void BuildNoWater(const PyInputs& in, PyCurve& curve, bool useK) {
   curve.zEq = s.pcd < s.pct ? in.z : in.zEq;
   // The cycle count is at least 1; static loading is one cycle.
   s.N = in.cyclic ? std::max(in.numberOfCycles, 1.0) : 1.0;
-  s.stretch = in.cyclic ? 1.0 + 0.6 * std::log10(s.N) : 1.0;
+  s.stretch = in.cyclic ? 1.0 + 0.6 * Log10(s.N) : 1.0;
 
   curve.pu = s.pu;
   curve.yPeak = 16.0 * s.stretch * s.y50;
@@ -195,7 +196,7 @@ void BuildNoWater(const PyInputs& in, PyCurve& curve, bool useK) {
     // Slope of the static quarter-power parabola at y_t = 2e-5 b, multipliers applied.
     const double yt = 2e-05 * b;
     curve.yTiny = yt;
-    curve.eTiny = (in.pMult / in.yMult) * 0.5 * s.pu * std::pow(yt / s.y50, 0.25) / yt;
+    curve.eTiny = (in.pMult / in.yMult) * 0.5 * s.pu * Pow(yt / s.y50, 0.25) / yt;
   }
   curve.SetParams(s);
 }
@@ -301,14 +302,14 @@ void BuildStiffClayNoWaterK(const PyInputs& in, PyCurve& curve) { BuildNoWater(i
 // the deflection axis is stretched by 1 + 0.6 log10 N.
 double StiffClayNoWaterResistance(const PyCurve& curve, double y) {
   const StiffClayNoWaterCurve& s = curve.Params<StiffClayNoWaterCurve>();
-  double p = std::min(s.pu, 0.5 * s.pu * std::pow(y / (s.y50 * s.stretch), 0.25));
+  double p = std::min(s.pu, 0.5 * s.pu * Pow(y / (s.y50 * s.stretch), 0.25));
   if (s.useK) p = std::min(p, s.kz * y);  // the initial straight line of slope k z
   return p;
 }
 
 void StiffClayNoWaterPrintedPoints(const PyCurve& curve, int, PrintedPyCurve& out) {
   const StiffClayNoWaterCurve& s = curve.Params<StiffClayNoWaterCurve>();
-  const double yEnd = (16.0 + 9.6 * std::log10(s.N)) * s.y50;
+  const double yEnd = (16.0 + 9.6 * Log10(s.N)) * s.y50;
   AddPrintedPoint(curve, 0.0, 0.0, out);
   for (int j = 2; j <= 16; ++j) {
     const double u = (j - 1) / 15.0;

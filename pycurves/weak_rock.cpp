@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/portable_math.h"
 #include "pycurves/criteria.h"
 
 namespace quorv {
@@ -89,13 +90,13 @@ WeakRockCurve WeakRockParameters(double qur, double Eir, double rqd, double krm,
   }
   w.yrm = krm * b;
   w.yu = 3.0 * b / 80.0;
-  w.yA = std::pow(w.pur / (2.0 * std::pow(w.yrm, 0.25) * w.Kir), kYaExponent);
+  w.yA = Pow(w.pur / (2.0 * Pow(w.yrm, 0.25) * w.Kir), kYaExponent);
   return w;
 }
 
 double WeakRockP(const WeakRockCurve& w, double y) {
   if (y < w.yA) return w.Kir * y;                                   // initial straight line
-  return std::min(w.pur, 0.5 * w.pur * std::pow(y / w.yrm, 0.25));  // quarter-power to p_ur
+  return std::min(w.pur, 0.5 * w.pur * Pow(y / w.yrm, 0.25));  // quarter-power to p_ur
 }
 
 VuggyLimestoneCurve VuggyLimestoneParameters(double qu, double b, double gammaAvg, double zg) {

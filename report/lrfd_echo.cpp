@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/portable_math.h"
 #include "report/writers.h"
 
 namespace quorv {
@@ -204,8 +205,8 @@ void WriteBatterTransformation(OutputChannel& r, const ProblemState& p) {
   r.Blank();
   r.Put(Line().A("Pile PileBatter = ").F(7, 3, beta * 180.0 / std::numbers::pi).A(" degrees"));
   r.Blank();
-  r.Put(Line().A("T(1,1) = ").F(8, 4, std::cos(beta)).A("   T(1,2) = ").F(8, 4, std::sin(beta)));
-  r.Put(Line().A("T(2,1) = ").F(8, 4, -std::sin(beta)).A("   T(2,2) = ").F(8, 4, std::cos(beta)));
+  r.Put(Line().A("T(1,1) = ").F(8, 4, Cos(beta)).A("   T(1,2) = ").F(8, 4, Sin(beta)));
+  r.Put(Line().A("T(2,1) = ").F(8, 4, -Sin(beta)).A("   T(2,2) = ").F(8, 4, Cos(beta)));
   r.Blank();
   r.Put("Shear Across Pile Axis = T(1,1) x Horizontal Force + T(1,2) x Vertical Force");
   r.Put("Axial Thrust Along Pile = T(2,1) x Horizontal Force + T(2,2) x Vertical Force");

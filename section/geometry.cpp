@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/portable_math.h"
 #include "section/section.h"
 
 namespace quorv {
@@ -99,8 +100,8 @@ bool PlaceOnCircle(double D, double cover, double dInput, int n, int k, double a
     g.barArea(i) = area;
   }
   auto put = [&g](int i, double radius, double angle) {
-    g.barX(i) = radius * std::cos(angle);
-    g.barY(i) = radius * std::sin(angle);
+    g.barX(i) = radius * Cos(angle);
+    g.barY(i) = radius * Sin(angle);
   };
   if (n == 1 && k == 1) {  // a single bar sits at the centre
     g.barX(1) = 0.0;
@@ -185,7 +186,7 @@ bool PlaceAlongFaces(const PileSection& in, double d, double area, PreparedSecti
     const int next = (i + 1) % m;
     const double ux1 = ox[i] - ox[prev], uy1 = oy[i] - oy[prev];
     const double ux2 = ox[next] - ox[i], uy2 = oy[next] - oy[i];
-    const double l1 = std::hypot(ux1, uy1), l2 = std::hypot(ux2, uy2);
+    const double l1 = Hypot(ux1, uy1), l2 = Hypot(ux2, uy2);
     const double ax = ox[prev] - offset * uy1 / l1, ay = oy[prev] + offset * ux1 / l1;
     const double bx = ox[i] - offset * uy2 / l2, by = oy[i] + offset * ux2 / l2;
     const double cross = ux1 * uy2 - uy1 * ux2;
@@ -198,12 +199,12 @@ bool PlaceAlongFaces(const PileSection& in, double d, double area, PreparedSecti
   double perimeter = 0.0;
   for (int i = 0; i < m; ++i) {
     const int j = (i + 1) % m;
-    perimeter += std::hypot(px[j] - px[i], py[j] - py[i]);
+    perimeter += Hypot(px[j] - px[i], py[j] - py[i]);
     const int b2 = (bottom + 1) % m;
     if (py[i] + py[j] < py[bottom] + py[b2] - 1e-12) bottom = i;
   }
   const int bottomEnd = (bottom + 1) % m;
-  const double bottomLength = std::hypot(px[bottomEnd] - px[bottom], py[bottomEnd] - py[bottom]);
+  const double bottomLength = Hypot(px[bottomEnd] - px[bottom], py[bottomEnd] - py[bottom]);
   const double start =
       in.strandPattern == kStrandPatternFaceCentre ? bottomLength / 2.0 : bottomLength;
   const double pitch = perimeter / n;
@@ -214,7 +215,7 @@ bool PlaceAlongFaces(const PileSection& in, double d, double area, PreparedSecti
     int e = bottom;
     for (int guard = 0; guard < m; ++guard) {
       const int f = (e + 1) % m;
-      const double len = std::hypot(px[f] - px[e], py[f] - py[e]);
+      const double len = Hypot(px[f] - px[e], py[f] - py[e]);
       if (along <= len || guard == m - 1) {
         const double r = len > 0.0 ? std::min(along / len, 1.0) : 0.0;
         g.barX(s) = px[e] + r * (px[f] - px[e]);
@@ -269,7 +270,7 @@ double PolygonArea(const SectionGeometry& g) {
 double Disc(double D) { return kPi * D * D / 4.0; }
 double Annulus(double D, double t) { return kPi * (D * D - (D - 2.0 * t) * (D - 2.0 * t)) / 4.0; }
 double AnnulusInertia(double D, double t) {
-  return kPi * (std::pow(D, 4) - std::pow(D - 2.0 * t, 4)) / 64.0;
+  return kPi * (Pow(D, 4) - Pow(D - 2.0 * t, 4)) / 64.0;
 }
 
 void SetShapeAndMaterials(const PileSection& in, double scale, SectionGeometry& g) {
@@ -367,7 +368,7 @@ void PlaceStrands(const PileSection& in, double scale, bool autoPositioned, Prep
 }
 
 double ClearDistance(const SectionGeometry& g, int i, int j) {
-  const double dist = std::hypot(g.barX(i) - g.barX(j), g.barY(i) - g.barY(j));
+  const double dist = Hypot(g.barX(i) - g.barX(j), g.barY(i) - g.barY(j));
   return dist - 0.5 * (g.barDiameter(i) + g.barDiameter(j));
 }
 
@@ -413,7 +414,7 @@ void ComputeProperties(const PileSection& in, bool barsPlaced, PreparedSection& 
 
   if (kind.pipe) {
     const double t = g.casingThickness;
-    p.pipePlasticModulus = std::pow(D, 3) / 6.0 - std::pow(D - 2.0 * t, 3) / 6.0;
+    p.pipePlasticModulus = Pow(D, 3) / 6.0 - Pow(D - 2.0 * t, 3) / 6.0;
     p.pipeBendingStiffness = g.casingModulus * p.casingInertia;
     p.pipePlasticMoment = g.casingYield * p.pipePlasticModulus;
   } else if (g.concreteStrength > 0.0) {
@@ -432,7 +433,7 @@ void ComputeProperties(const PileSection& in, bool barsPlaced, PreparedSection& 
     const int a = k == 1 ? 1 : 2;
     const int b = k == 1 ? 2 : (k == 2 ? 3 : 4);
     if (b <= g.barCount) {
-      const double dist = std::hypot(g.barX(a) - g.barX(b), g.barY(a) - g.barY(b));
+      const double dist = Hypot(g.barX(a) - g.barX(b), g.barY(a) - g.barY(b));
       p.edgeToEdgeSpacing = dist - g.barDiameter(1);
     }
   }

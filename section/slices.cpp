@@ -8,6 +8,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/portable_math.h"
+
 namespace quorv {
 
 namespace {
@@ -127,8 +129,8 @@ void SliceCore(const SectionGeometry& g, SliceTable& t) {
 double CircularSegmentArea(double D, double h) {
   if (D <= 0.0) return 0.0;
   const double x = std::clamp(1.0 - h / (D / 2.0), -1.0, 1.0);
-  const double theta = std::acos(x);
-  return D * D / 8.0 * (2.0 * theta - std::sin(2.0 * theta));
+  const double theta = Acos(x);
+  return D * D / 8.0 * (2.0 * theta - Sin(2.0 * theta));
 }
 
 double PolygonAreaBelow(const double* x, const double* y, int n, double y0) {

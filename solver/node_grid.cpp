@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <numbers>
 
+#include "base/portable_math.h"
 #include "section/section_kinds.h"
 #include "solver/solver.h"
 
@@ -65,7 +66,7 @@ void RecomputeElasticShape(const PileSectionGeometry& s, double x, NodeSectionPr
     case kElasticShapeCircular:
       if (sameWidth) return;
       p->b = width;
-      p->I = kPi * std::pow(width, 4) / 64.0;
+      p->I = kPi * Pow(width, 4) / 64.0;
       p->A = kPi * width * width / 4.0;
       break;
     case kElasticShapeCircularPipe: {
@@ -73,7 +74,7 @@ void RecomputeElasticShape(const PileSectionGeometry& s, double x, NodeSectionPr
       const double inner = width - 2.0 * depth;  // depth holds the wall thickness
       p->b = width;
       p->secondDimension = depth;
-      p->I = kPi * (std::pow(width, 4) - std::pow(inner, 4)) / 64.0;
+      p->I = kPi * (Pow(width, 4) - Pow(inner, 4)) / 64.0;
       p->A = kPi * (width * width - inner * inner) / 4.0;
       break;
     }
@@ -180,16 +181,16 @@ double PlasticMomentAtDepth(const PileSectionGeometry& s, double x, bool headNod
   switch (s.elasticShape) {
     case kElasticShapeRectangular:
       if (sameWidth && sameDepth) return Mpt;
-      return stressAtTop(s.depthTop / 2.0) * (width * std::pow(depth, 3) / 12.0) / (depth / 2.0);
+      return stressAtTop(s.depthTop / 2.0) * (width * Pow(depth, 3) / 12.0) / (depth / 2.0);
     case kElasticShapeCircular:
     case kElasticShapeEmbeddedPole:
       if (sameWidth) return Mpt;
-      return stressAtTop(s.widthTop / 2.0) * (kPi * std::pow(width, 4) / 64.0) / (width / 2.0);
+      return stressAtTop(s.widthTop / 2.0) * (kPi * Pow(width, 4) / 64.0) / (width / 2.0);
     case kElasticShapeCircularPipe: {
       if (sameWidth && sameDepth) return Mpt;
       const double inner = width - 2.0 * depth;  // depth holds the wall thickness
       return stressAtTop(s.widthTop / 2.0) *
-             (kPi * (std::pow(width, 4) - std::pow(inner, 4)) / 64.0) / (width / 2.0);
+             (kPi * (Pow(width, 4) - Pow(inner, 4)) / 64.0) / (width / 2.0);
     }
     default:  // H-piles: one cross-section
       return Mpt;
@@ -208,7 +209,7 @@ void BuildNodeGrid(double pileLength, int incrementCount, double pileBatterAngle
   n.incrementCount = incrementCount;
   n.nodeCount = incrementCount + 1;
   n.h = pileLength / incrementCount;
-  const double cosBatter = std::cos(pileBatterAngle);
+  const double cosBatter = Cos(pileBatterAngle);
   for (int i = 1; i <= n.nodeCount; ++i) {
     n.x(i) = (i - 1) * n.h;
     // The tip lies on the tip whatever the rounding of (i - 1) h.
@@ -303,7 +304,7 @@ void SnapNodesToLayerBoundaries(const LayerBounds& layers, double pileBatterAngl
   PileNodes& n = *nodes;
   if (n.nodeCount < 2) return;
   const double tolerance = kNodeSnapFraction * n.x(n.nodeCount);
-  const double cosBatter = std::cos(pileBatterAngle);
+  const double cosBatter = Cos(pileBatterAngle);
   for (int i = 1; i <= n.nodeCount; ++i) {
     for (int a = 1; a <= layers.layerCount; ++a) {
       for (double boundary : {layers.layerTop(a), layers.layerBottom(a)}) {

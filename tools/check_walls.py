@@ -4,6 +4,9 @@
 Follows every quoted #include transitively from each source of a folder and fails when a file of
 that folder reaches a folder it must not: the engine's subsystems sit below the run sequence and
 never see it, computing code never sees the report writers, and base/ is a leaf.
+Also fails on a direct call of the C library's transcendental functions (std::exp, std::pow,
+std::sin, ...) in the engine core: their last bits differ between C runtimes, so the core calls
+the portable ones of base/portable_math.h (Exp, Pow, Sin, ...), which give the same bits everywhere.
 Standard library only.
 
 Usage: tools/check_walls.py [REPO_ROOT]
@@ -34,6 +37,18 @@ for _folder in ("base", "input", "pycurves", "section", "solver", "analyses", "r
     FORBIDDEN[_folder] = FORBIDDEN[_folder] | OUTER
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
+
+CORE = ("base", "engine", "input", "solver", "pycurves", "section", "analyses", "report")
+# The C library's transcendental functions, called as std::name( or plainly as name(.
+TRANSCENDENTAL = re.compile(
+    r"(?<![\w.>])(?:std::|::)?(exp|exp2|expm1|log|log10|log2|log1p|pow|cbrt|hypot|sin|cos|tan|"
+    r"asin|acos|atan|atan2|sinh|cosh|tanh|asinh|acosh|atanh|erf|erfc|tgamma|lgamma)[fl]?\s*\(")
+PORTABLE = {"log10": "Log10", "pow": "Pow", "cbrt": "Cbrt", "hypot": "Hypot", "exp": "Exp",
+            "log": "Log", "sin": "Sin", "cos": "Cos", "tan": "Tan", "asin": "Asin", "acos": "Acos",
+            "tanh": "Tanh"}
+# (file, function) pairs still allowed: the number writer's power of ten beyond its exact table
+# moves to the portable Pow in that file's own change.
+ALLOWED_CALLS = {("base/format.cpp", "pow")}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
 
@@ -68,6 +83,44 @@ def reach(root, start, cache):
     return chains
 
 
+def strip_comments_and_strings(line):
+    line = re.sub(r'"(?:[^"\\]|\\.)*"', '""', line)
+    return line.split("//", 1)[0]
+
+
+def transcendental_calls(root):
+    """file:line and advice for each direct call of a C library transcendental in the core."""
+    found = []
+    for folder in CORE:
+        for dirpath, _, files in os.walk(os.path.join(root, folder)):
+            for name in sorted(files):
+                if not name.endswith(SOURCE_SUFFIXES):
+                    continue
+                path = os.path.relpath(os.path.join(dirpath, name), root)
+                with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+                    in_block_comment = False
+                    for number, line in enumerate(f, 1):
+                        if in_block_comment:
+                            if "*/" not in line:
+                                continue
+                            line = line.split("*/", 1)[1]
+                            in_block_comment = False
+                        code = strip_comments_and_strings(line)
+                        if "/*" in code:
+                            code, rest = code.split("/*", 1)
+                            in_block_comment = "*/" not in rest
+                        for m in TRANSCENDENTAL.finditer(code):
+                            fn = m.group(1)
+                            if (path.replace(os.sep, "/"), fn) in ALLOWED_CALLS:
+                                continue
+                            use = PORTABLE.get(fn)
+                            advice = (f"call {use}() of base/portable_math.h" if use else
+                                      "add a portable version to base/portable_math.h and call it")
+                            found.append(f"{path}:{number}: direct call of the C library's {fn}: "
+                                         f"{advice} (the same bits on every platform)")
+    return found
+
+
 def main():
     args = sys.argv[1:]
     root = os.path.abspath(args[0] if args else os.path.join(os.path.dirname(__file__), ".."))
@@ -85,12 +138,17 @@ def main():
                 for target, chain in sorted(reach(root, path, cache).items()):
                     if target.split(os.sep)[0] in FORBIDDEN[folder]:
                         faults.append(f"{path} reaches {target}: " + " -> ".join(chain))
-    for fault in faults:
+    calls = transcendental_calls(root)
+    for fault in faults + calls:
         print(fault)
     if faults:
         print(f"check_walls: {len(faults)} forbidden include path(s)", file=sys.stderr)
+    if calls:
+        print(f"check_walls: {len(calls)} direct call(s) of the C library's mathematics",
+              file=sys.stderr)
+    if faults or calls:
         return 1
-    print("check_walls: every include stays within its walls")
+    print("check_walls: every include stays within its walls; the core's mathematics is portable")
     return 0
 
 

@@ -10,20 +10,19 @@ the same bytes once these are set aside:
     the report, up to the next section banner, and the block "File Path and Names Used for
     Analysis:" of the runtime message file, up to its empty line.
 
-A file that differs is then looked at line by line. The Windows runtime's mathematical
-functions (exp, log, pow, the trigonometric ones) round some results to a neighbouring double
-of glibc's; the nonlinear iteration carries that into a few printed numbers (last digits,
-values at the level of round-off, a converged value within the convergence tolerance, the
-node chosen between two equal maxima). A file whose lines all have the same text apart from
-their numbers is reported as NUMBERS, with the count of such lines and the first of them;
-anything else (a file missing or added, a line end, a line more or less, other text) FAILS.
+A file that differs is then looked at line by line, to say how it differs: a file whose lines
+all have the same text apart from their numbers is reported as NUMBERS, with the count of such
+lines and the first of them; anything else (a file missing or added, a line end, a line more or
+less, other text) FAILS. Both fail the comparison: the engine computes its elementary functions
+itself (base/portable_math.h) from operations IEEE 754 rounds the same everywhere, so the
+Windows program prints the same numbers as the Linux one. With --allow-numbers, files that differ
+in numbers only are listed without failing (to look at a change in the C runtime or compiler).
 
 Standard library only.
 
-Usage: tools/compare_windows_outputs.py [--strict] LINUX_DIR WINDOWS_DIR
+Usage: tools/compare_windows_outputs.py [--allow-numbers] LINUX_DIR WINDOWS_DIR
 Prints one line per file compared and the first differing line of each file that differs; the
-exit status is 1 when any file FAILS (with --strict, when any file differs at all, as the
-comparison is meant to be once both systems compute with the same mathematical functions).
+exit status is 1 when any file differs (with --allow-numbers, when any file FAILS).
 """
 import os
 import re
@@ -113,8 +112,8 @@ def compare(linux_path, windows_path):
 
 
 def main(argv):
-    strict = "--strict" in argv[1:]
-    args = [a for a in argv[1:] if a != "--strict"]
+    allow_numbers = "--allow-numbers" in argv[1:]
+    args = [a for a in argv[1:] if a != "--allow-numbers"]
     if len(args) != 2:
         sys.stderr.write(__doc__)
         return 2
@@ -135,7 +134,7 @@ def main(argv):
         print("%-8s %s%s" % (verdict, name, ": " + text if text else ""))
     print("%d files: %d the same, %d differ in numbers only, %d fail" % (
         sum(counts.values()), counts["same"], counts["NUMBERS"], counts["FAILS"]))
-    if counts["FAILS"] or (strict and counts["NUMBERS"]):
+    if counts["FAILS"] or (counts["NUMBERS"] and not allow_numbers):
         return 1
     return 0
 

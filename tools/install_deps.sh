@@ -3,13 +3,15 @@
 # everything is there. Used by tools/example.sh, tools/test.sh and .ci/run.
 #   tools/install_deps.sh               the compiler, CMake and the JSON library (the program and
 #                                       the library)
-#   tools/install_deps.sh --tests       also GoogleTest, the locales the tests run under and Python
+#   tools/install_deps.sh --tests       also GoogleTest, the locales the tests run under, Python
+#                                       and MPFR (the reference of the mathematical functions)
 #   tools/install_deps.sh --benchmarks  also Google Benchmark
 #   tools/install_deps.sh --api         pybind11 and Debian's Python with numpy,
 #                                       pytest and jsonschema (the data interfaces and their tests)
 #   tools/install_deps.sh --sweeps      Dask distributed and pandas (parametric studies)
 #   tools/install_deps.sh --browser     Chromium, ChromeDriver and Selenium (the HTML report's test)
-#   tools/install_deps.sh --windows     the mingw-w64 cross compilers and wine (the Windows build)
+#   tools/install_deps.sh --windows     the mingw-w64 cross compilers and wine, 64- and 32-bit
+#                                       (the Windows build; adds the i386 architecture)
 #   tools/install_deps.sh --all         everything above (what the README's test command needs)
 # Packages come from the machine's apt sources, as root or through sudo.
 set -euo pipefail
@@ -20,6 +22,7 @@ api=0
 sweeps=0
 browser=0
 windows=0
+i386=0
 for arg in "$@"; do
   case "$arg" in
     --tests) tests=1 ;;
@@ -45,6 +48,8 @@ if [ "$tests" = 1 ]; then
   command -v python3 >/dev/null 2>&1 || need+=(python3)
   # A whole run under a decimal-comma locale must write the same bytes.
   [ -d /usr/lib/locale/de_DE.utf8 ] || need+=(locales-all)
+  # The portable mathematical functions are checked against MPFR's correctly rounded values.
+  [ -f /usr/include/mpfr.h ] || need+=(libmpfr-dev)
 fi
 if [ "$benchmarks" = 1 ]; then
   [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
@@ -75,6 +80,11 @@ if [ "$windows" = 1 ]; then
   command -v wine64 >/dev/null 2>&1 || [ -x /usr/lib/wine/wine64 ] || need+=(wine64)
   # GoogleTest's sources, built with mingw-w64 for the Windows tests.
   [ -d /usr/src/googletest/googletest ] || need+=(googletest)
+  # The 32-bit wine runs the 32-bit program; Debian builds it for the i386 architecture only.
+  if [ ! -x /usr/lib/wine/wine ]; then
+    need+=(wine32:i386)
+    i386=1
+  fi
 fi
 [ ${#need[@]} -eq 0 ] && exit 0
 
@@ -92,5 +102,8 @@ if [ "$(id -u)" != 0 ]; then
 fi
 echo "install_deps.sh: installing ${need[*]}" >&2
 export DEBIAN_FRONTEND=noninteractive
+if [ "$i386" = 1 ] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+  "${run_as_root[@]}" dpkg --add-architecture i386
+fi
 "${run_as_root[@]}" apt-get update -q
 "${run_as_root[@]}" apt-get install -y -q --no-install-recommends "${need[@]}"

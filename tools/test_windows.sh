@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # The Windows build, tested on Linux: builds quorv.dll and quorv.exe for 64-bit (build-mingw64/)
 # and 32-bit Windows (build-mingw32/) with mingw-w64, checks that QGO is the only export and that
-# only system DLLs are imported, runs the Windows tests and every example under wine, compares the
-# files with those of the Linux program byte for byte (apart from the date, time, run-time and
-# file-name lines and the line ends; differences in numbers alone are listed but do not fail, as
-# the Windows runtime's mathematical functions round differently from glibc's), and calls QGO from a small Windows program through
-# LoadLibrary and GetProcAddress on an example set up with NAMES.DAT.
+# only system DLLs are imported, runs the Windows tests and every example under wine (64-bit, and
+# 32-bit where Debian's wine32 is installed), compares the files with those of the Linux program
+# byte for byte (apart from the date, time, run-time and file-name lines and the line ends; a
+# single differing digit fails: the engine's elementary functions are its own, portable ones, so
+# both systems print the same numbers), and calls QGO from a small Windows program through
+# LoadLibrary and GetProcAddress on an example set up with NAMES.DAT, 64- and 32-bit.
 #   tools/test_windows.sh [LINUX_QUORV]
 # LINUX_QUORV is the Linux program to compare with (default: build/quorv, built when missing).
-# Exits 77 (skipped) when mingw-w64 or wine is missing: tools/install_deps.sh --windows installs
-# them. A 32-bit wine is not installed (Debian 12 needs the i386 architecture for it), so the
-# 32-bit DLL is checked by its exports and imports only.
+# Exits 77 (skipped) when mingw-w64 or wine64 is missing: tools/install_deps.sh --windows
+# installs them, with the 32-bit wine (which needs the i386 architecture).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -25,6 +25,10 @@ command -v i686-w64-mingw32-g++ >/dev/null 2>&1 || skip "no i686-w64-mingw32-g++
 wine=$(command -v wine64 || true)
 [ -n "$wine" ] || { [ -x /usr/lib/wine/wine64 ] && wine=/usr/lib/wine/wine64; }
 [ -n "$wine" ] || skip "no wine64 (install_deps.sh --windows)"
+# The 32-bit loader, from Debian's wine32 (i386); without it the 32-bit files are checked by
+# their exports and imports only.
+wine32=""
+[ -x /usr/lib/wine/wine ] && wine32=/usr/lib/wine/wine
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
 
@@ -119,19 +123,31 @@ done
 compare "$out/linux" "$out/windows"
 compare "$out/comma-linux" "$out/comma-windows"
 
+if [ -n "$wine32" ]; then
+  echo "== examples: the 32-bit quorv.exe under wine against the Linux program"
+  mkdir -p "$out/windows32"
+  for input in examples/*.inp; do
+    "$wine32" build-mingw32/quorv.exe run "$(winpath "$root/$input")" \
+      --out-dir "$(winpath "$out/windows32")" --quiet </dev/null || true
+  done
+  compare "$out/linux" "$out/windows32"
+fi
+
 echo "== QGO called through LoadLibrary and GetProcAddress"
 # The front end's way: NAMES.DAT, with CRLF line ends, names the input by a full path with its
 # drive and the output files by names relative to the working folder, some of them not ASCII.
 # The same run through QGO of the Linux library gives the files to compare with.
 front="$root/build-mingw64/front-end"
 rm -rf "$front"
-mkdir -p "$front/job" "$front/linux"
+dirs=(job linux)
+[ -n "$wine32" ] && dirs+=(job32)
 stem=$'Pf\xc3\xa4hle 7'
-for dir in job linux; do
+for dir in "${dirs[@]}"; do
+  mkdir -p "$front/$dir"
   cp examples/drilled_shaft_usc.inp "$front/$dir/$stem.inp"
   name="$front/$dir/$stem.inp"
   end=$'\n'
-  [ "$dir" = job ] && { name=$(winpath "$name"); end=$'\r\n'; }
+  [ "$dir" != linux ] && { name=$(winpath "$name"); end=$'\r\n'; }
   printf "%s$end" "$name" "$stem.rpt" pier.plt pier.msg Engineer Firm >"$front/$dir/NAMES.DAT"
   printf "pier-mc-1.txt$end" >"$front/$dir/M_vs_EI_report_names.txt"
 done
@@ -140,9 +156,15 @@ if ! "$wine" build-mingw64/quorv_qgo_caller.exe "$(winpath "$root/build-mingw64/
   echo "FAIL: QGO through LoadLibrary"
   failed=1
 fi
+if [ -n "$wine32" ] && ! "$wine32" build-mingw32/quorv_qgo_caller.exe \
+  "$(winpath "$root/build-mingw32/quorv.dll")" "$(winpath "$front/job32")" | tr -d '\r'; then
+  echo "FAIL: QGO of the 32-bit DLL through LoadLibrary"
+  failed=1
+fi
 "$linux_quorv" qgo "$front/linux" || true
 rm "$front"/*/NAMES.DAT "$front"/*/M_vs_EI_report_names.txt "$front"/*/"$stem.inp"
 compare "$front/linux" "$front/job"
+[ -n "$wine32" ] && compare "$front/linux" "$front/job32"
 # The report names the drive and directory of the input, in Windows form.
 # (grep reads on to the end: quitting at the match would fail the pipe through tr.)
 if ! tr -d '\r' <"$front/job/$stem.rpt" | grep -xF "$(winpath "$front/job/")" >/dev/null; then
@@ -151,11 +173,11 @@ if ! tr -d '\r' <"$front/job/$stem.rpt" | grep -xF "$(winpath "$front/job/")" >/
 fi
 
 echo "== the comparison finds faults"
-# A changed digit (found by the strict comparison), a changed word, and a line of a Windows
+# A changed digit, a changed word, and a line of a Windows
 # report without its carriage return.
 fault="$root/build-mingw64/fault"
-expect_fault() {  # expect_fault WHAT [--strict]
-  if "$python" tools/compare_windows_outputs.py ${2:-} "$out/linux" "$fault" >/dev/null; then
+expect_fault() {  # expect_fault WHAT
+  if "$python" tools/compare_windows_outputs.py "$out/linux" "$fault" >/dev/null; then
     echo "FAIL: $1 passed the comparison"
     failed=1
   fi
@@ -165,7 +187,7 @@ expect_fault() {  # expect_fault WHAT [--strict]
 rm -rf "$fault"
 cp -r "$out/windows" "$fault"
 sed -i '3s/1/2/' "$fault/elastic_pile_si.plt"
-expect_fault "a changed digit" --strict
+expect_fault "a changed digit"
 sed -i '3s/Line/Lime/' "$fault/elastic_pile_si.plt"
 expect_fault "a changed word"
 sed -i '5s/\r$//' "$fault/elastic_pile_si.rpt"

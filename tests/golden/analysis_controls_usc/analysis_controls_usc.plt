@@ -161,7 +161,7 @@
   0.6300000E+00  0.1923381E+04                                                                          Line 8(16): y(in), p(lb/in), for sand
   0.7350000E+00  0.1923381E+04                                                                          Line 8(17): y(in), p(lb/in), for sand
     2  101    1                                                                                         Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI
-  0.0000000E+00  0.1598720E+01  0.3002666E-05  0.1000000E+05 -0.3900342E+02  0.1431826E+11              Line 10(  1) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  0.0000000E+00  0.1598720E+01 -0.8831370E-07  0.1000000E+05 -0.3900342E+02  0.1431826E+11              Line 10(  1) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.6000000E+01  0.1529100E+01  0.6486750E+05  0.9754916E+04 -0.4269122E+02  0.1431826E+11              Line 10(  2) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.1200000E+02  0.1459644E+01  0.1281851E+06  0.9487968E+04 -0.4629133E+02  0.1431615E+11              Line 10(  3) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.1800000E+02  0.1390510E+01  0.1898104E+06  0.9199717E+04 -0.4979247E+02  0.1431360E+11              Line 10(  4) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
@@ -263,7 +263,7 @@
   0.5940000E+03  0.2411664E-05 -0.2818801E+01  0.7222697E+00 -0.7582807E-01  0.1431826E+11              Line 10(100) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.6000000E+03  0.4285564E-05  0.0000000E+00  0.8571121E-01 -0.1363581E+00  0.1431826E+11              Line 10(101) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
     0                                                                                                   Line 11: Num. points on Ytop vs. Length curve for load case 1
-  0.0000000E+00  0.4032393E+01 -0.2296156E-05  0.1500000E+05 -0.5756549E+02  0.1431826E+11              Line 10(  1) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  0.0000000E+00  0.4032393E+01  0.6181959E-05  0.1500000E+05 -0.5756549E+02  0.1431826E+11              Line 10(  1) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.6000000E+01  0.3861753E+01  0.1026150E+06  0.1463790E+05 -0.6313298E+02  0.1431826E+11              Line 10(  2) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.1200000E+02  0.3691371E+01  0.2029366E+06  0.1424269E+05 -0.6860446E+02  0.1431293E+11              Line 10(  3) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.1800000E+02  0.3521500E+01  0.3007476E+06  0.1381498E+05 -0.7396516E+02  0.1430652E+11              Line 10(  4) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
@@ -369,7 +369,7 @@
   0.5700000E+03  0.4055281E+01  0.1463960E+07 -0.1845168E+05                                            Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
   0.5400000E+03  0.4007762E+01  0.1469578E+07 -0.1862959E+05                                            Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
   0.5100000E+03  0.4008432E+01  0.1469650E+07 -0.1864048E+05                                            Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
-  0.4800000E+03  0.4048699E+01  0.1464564E+07 -0.1851744E+05                                            Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.4800000E+03  0.4048700E+01  0.1464564E+07 -0.1851744E+05                                            Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
   0.4500000E+03  0.4021061E+01  0.1467959E+07 -0.1860634E+05                                            Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
   0.4200000E+03  0.4025665E+01  0.1467116E+07 -0.1858978E+05                                            Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
   0.3900000E+03  0.4010569E+01  0.1469013E+07 -0.1865099E+05                                            Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)

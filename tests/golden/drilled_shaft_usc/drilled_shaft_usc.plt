@@ -184,7 +184,7 @@
   0.1620000E+01  0.1134250E+05                                                                          Line 8(16): y(in), p(lb/in), for sand
   0.1890000E+01  0.1134250E+05                                                                          Line 8(17): y(in), p(lb/in), for sand
     3  101    1                                                                                         Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI
-  0.0000000E+00  0.1125922E+00  0.8025045E-06  0.2000000E+05 -0.1125370E+03  0.3747160E+12              Line 10(  1) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  0.0000000E+00  0.1125922E+00  0.0000000E+00  0.2000000E+05 -0.1125370E+03  0.3747160E+12              Line 10(  1) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.7200000E+01  0.1069775E+00  0.1419253E+06  0.1917221E+05 -0.1174054E+03  0.3747160E+12              Line 10(  2) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.1440000E+02  0.1013823E+00  0.2777613E+06  0.1831019E+05 -0.1220451E+03  0.3747146E+12              Line 10(  3) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.2160000E+02  0.9582564E-01  0.4072647E+06  0.1741563E+05 -0.1264426E+03  0.3747123E+12              Line 10(  4) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
@@ -492,6 +492,6 @@
     0                                                                                                   Line 11: Num. points on Ytop vs. Length curve for load case 3
   0.2000000E+05  0.1125922E+00  0.1476935E+07  0.2000000E+05 -0.7798283E-03                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
   0.5000000E+05  0.1468426E+01  0.5213611E+07  0.5000000E+05 -0.9637057E-02                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
-  0.4000000E+05  0.1256134E+00 -0.3400411E+07  0.4000000E+05 -0.3854941E-17                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
+  0.4000000E+05  0.1256134E+00 -0.3400411E+07  0.4000000E+05 -0.5782412E-17                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
     0    0    0                                                                                         Line 16: Number pushover steps computed, pushover BC type
     0  0.0000000E+00  0.0000000E+00                                                                     Line 18: Number of buckling points computed, Vtop, Mtop

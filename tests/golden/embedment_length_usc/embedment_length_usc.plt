@@ -96,7 +96,7 @@
   0.1364269E+05  0.2069723E+08  0.6591555E-03                                                           Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=92
     0                                                                                                   Line 6 : number of output p-y curves
     2  101    1                                                                                         Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI
-  0.0000000E+00  0.3145760E+00 -0.1367992E-05  0.1500000E+05 -0.8063670E+02  0.7393063E+11              Line 10(  1) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  0.0000000E+00  0.3145760E+00  0.9119944E-06  0.1500000E+05 -0.8063670E+02  0.7393063E+11              Line 10(  1) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.6000000E+01  0.2999178E+00  0.9001436E+05  0.1450098E+05 -0.8570240E+02  0.7393063E+11              Line 10(  2) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.1200000E+02  0.2853034E+00  0.1769391E+06  0.1397199E+05 -0.9062901E+02  0.7393063E+11              Line 10(  3) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.1800000E+02  0.2707751E+00  0.2605925E+06  0.1341389E+05 -0.9540269E+02  0.7393063E+11              Line 10(  4) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
@@ -333,8 +333,8 @@
   0.1500000E+03  0.1156413E+00 -0.1246923E+07  0.1500000E+05                                            Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
   0.1200000E+03  0.2014922E+00 -0.1037924E+07  0.1500000E+05                                            Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
   0.9000000E+02  0.6334432E+00 -0.7676883E+06  0.1500000E+05                                            Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
-  0.6000000E+02  0.3284071E+01 -0.4959650E+06  0.1500000E+05                                            Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.6000000E+02  0.3284074E+01 -0.4961991E+06  0.1500000E+05                                            Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
   0.1500000E+05  0.3145760E+00  0.1044426E+07  0.1500000E+05 -0.2443041E-02                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
-  0.1500000E+05  0.8179103E-01 -0.1042726E+07  0.1500000E+05  0.0000000E+00                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
+  0.1500000E+05  0.8179103E-01 -0.1042726E+07  0.1500000E+05  0.1156482E-17                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
     0    0    0                                                                                         Line 16: Number pushover steps computed, pushover BC type
     0  0.0000000E+00  0.0000000E+00                                                                     Line 18: Number of buckling points computed, Vtop, Mtop

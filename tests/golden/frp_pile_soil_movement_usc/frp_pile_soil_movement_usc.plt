@@ -717,7 +717,7 @@
   0.5340000E+03  0.2487275E-02 -0.6638708E+03  0.2147799E+03 -0.3376476E+02  0.5272727E+11              Line 10( 90) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.5400000E+03  0.2771321E-02  0.0000000E+00  0.0000000E+00 -0.3782853E+02  0.5272727E+11              Line 10( 91) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
     0                                                                                                   Line 11: Num. points on Ytop vs. Length curve for load case 1
-  0.0000000E+00  0.2539561E+01  0.1648064E-05  0.8000000E+04 -0.2405150E+02  0.6680000E+11              Line 10(  1) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  0.0000000E+00  0.2539561E+01  0.4120161E-05  0.8000000E+04 -0.2405150E+02  0.6680000E+11              Line 10(  1) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.6000000E+01  0.2465522E+01  0.5200946E+05  0.7865158E+04 -0.2089591E+02  0.6680000E+11              Line 10(  2) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.1200000E+02  0.2391510E+01  0.1032650E+06  0.7774125E+04 -0.9448393E+01  0.6680000E+11              Line 10(  3) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.1800000E+02  0.2317554E+01  0.1541770E+06  0.7814254E+04  0.2282485E+02  0.6680000E+11              Line 10(  4) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
@@ -809,7 +809,7 @@
   0.5340000E+03  0.3774144E-02 -0.9888720E+03  0.3218293E+03 -0.5123401E+02  0.5272727E+11              Line 10( 90) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.5400000E+03  0.4105672E-02  0.0000000E+00  0.0000000E+00 -0.5604242E+02  0.5272727E+11              Line 10( 91) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
     0                                                                                                   Line 11: Num. points on Ytop vs. Length curve for load case 2
-  0.8000000E+04  0.7873376E+00 -0.2340647E+07  0.2793540E+05 -0.1850372E-16                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
+  0.8000000E+04  0.7873376E+00 -0.2340647E+07  0.2793540E+05 -0.4625929E-16                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
   0.8000000E+04  0.2539561E+01  0.3474084E+07 -0.3374125E+05 -0.1233997E-01                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
     0    0    0                                                                                         Line 16: Number pushover steps computed, pushover BC type
     0  0.0000000E+00  0.0000000E+00                                                                     Line 18: Number of buckling points computed, Vtop, Mtop

@@ -366,7 +366,7 @@
   0.6336268E+04  0.1040865E+08  0.6087500E-03                                                           Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=3, CurvPnt#=120
     0                                                                                                   Line 6 : number of output p-y curves
     3  101    1                                                                                         Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI
-  0.0000000E+00  0.2090122E-01 -0.6671595E-06  0.4250000E+04  0.0000000E+00  0.1785313E+12              Line 10(  1) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  0.0000000E+00  0.2090122E-01 -0.9831825E-06  0.4250000E+04  0.0000000E+00  0.1785313E+12              Line 10(  1) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.4200000E+01  0.2006087E-01  0.1794244E+05  0.4234124E+04 -0.7560012E+01  0.1785313E+12              Line 10(  2) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.8400000E+01  0.1922228E-01  0.3575133E+05  0.4187806E+04 -0.1449593E+02  0.1785313E+12              Line 10(  3) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.1260000E+02  0.1838723E-01  0.5330411E+05  0.4113668E+04 -0.2080801E+02  0.1785313E+12              Line 10(  4) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)

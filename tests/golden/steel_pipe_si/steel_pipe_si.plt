@@ -97,7 +97,7 @@
   0.1591851E+04  0.5731692E+05  0.2777279E-01                                                           Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=1, AxLd#=1, CurvPnt#=93
     0                                                                                                   Line 6 : number of output p-y curves
     2   91    2                                                                                         Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI
-  0.0000000E+00  0.5921905E-02  0.0000000E+00  0.1500000E+03  0.0000000E+00  0.2126494E+06              Line 10(  1) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  0.0000000E+00  0.5921905E-02  0.5072210E-10  0.1500000E+03  0.0000000E+00  0.2126494E+06              Line 10(  1) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
   0.2000000E+00  0.5388153E-02  0.3025283E+02  0.1478379E+03 -0.2545419E+02  0.2126494E+06              Line 10(  2) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
   0.4000000E+00  0.4860093E-02  0.5955989E+02  0.1413117E+03 -0.4340813E+02  0.2126494E+06              Line 10(  3) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
   0.6000000E+00  0.4343236E-02  0.8719547E+02  0.1309007E+03 -0.6403553E+02  0.2126494E+06              Line 10(  4) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)

@@ -190,7 +190,7 @@
   0.1406250E+00  0.9126736E+02                                                                          Line 8(16): y(m),  p(kN/m),  for soft clay
   0.1500000E+00  0.9126736E+02                                                                          Line 8(17): y(m),  p(kN/m),  for soft clay
     2  151    2                                                                                         Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI
-  0.0000000E+00  0.9184653E-01  0.2370975E-09  0.1500000E+02  0.0000000E+00  0.1067792E+05              Line 10(  1) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  0.0000000E+00  0.9184653E-01  0.7409295E-09  0.1500000E+02  0.0000000E+00  0.1067792E+05              Line 10(  1) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
   0.1000000E+00  0.8953787E-01  0.1546173E+01  0.1500000E+02  0.0000000E+00  0.1067792E+05              Line 10(  2) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
   0.2000000E+00  0.8723066E-01  0.3092317E+01  0.1500000E+02  0.0000000E+00  0.1067792E+05              Line 10(  3) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
   0.3000000E+00  0.8492635E-01  0.4638404E+01  0.1500000E+02  0.0000000E+00  0.1067792E+05              Line 10(  4) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
