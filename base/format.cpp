@@ -297,11 +297,25 @@ void PutEightDigits(std::uint64_t v, char* out) {
   PutPair(t >> kFractionBits, out + 6);
 }
 
+// The four decimal digits of v < 10^4 at out[0, 4), by the same method with v / 100 held with
+// 32 fraction bits: the rounding up, below 10^4 / 2^32 < 3E-6, stays below 3E-4 of a unit after
+// the one multiplication by 100.
+void PutFourDigits(std::uint64_t v, char* out) {
+  constexpr int kFractionBits = 32;
+  constexpr std::uint64_t kFraction = (std::uint64_t{1} << kFractionBits) - 1;
+  constexpr std::uint64_t kScale = (std::uint64_t{1} << kFractionBits) / 100 + 1;
+  std::uint64_t t = v * kScale;
+  PutPair(t >> kFractionBits, out);
+  t = (t & kFraction) * 100;
+  PutPair(t >> kFractionBits, out + 2);
+}
+
 // The n <= 16 lowest decimal digits of v < 10^n, leading zeros included, ending just before
 // `end`. Up to seven more zeros may land to their left, over room the caller has and writes
 // over afterwards.
 void PutDigitsBefore(std::uint64_t v, int n, char* end) {
   constexpr std::uint64_t kEightDigits = 100000000;
+  if (n <= 4) return PutFourDigits(v, end - 4);
   if (n <= 8) return PutEightDigits(v, end - 8);
   const std::uint64_t high = v / kEightDigits;
   PutEightDigits(v - high * kEightDigits, end - 8);
@@ -328,6 +342,28 @@ struct Scratch {
   char* end() { return bytes + kScratchSize; }
 };
 
+// Copies n bytes, size <= n <= 2 size, as two moves of `size` bytes that overlap.
+template <std::size_t size>
+void CopyOverlapping(char* out, const char* from, std::size_t n) {
+  char head[size];
+  char tail[size];
+  std::memcpy(head, from, size);
+  std::memcpy(tail, from + n - size, size);
+  std::memcpy(out, head, size);
+  std::memcpy(out + n - size, tail, size);
+}
+
+// Copies a short field with moves of fixed size, which stay in registers: a copy of variable
+// size is a library call that costs about as much as writing the digits.
+void CopyShort(char* out, const char* from, std::size_t n) {
+  if (n > 64) return static_cast<void>(std::memcpy(out, from, n));
+  if (n >= 32) return CopyOverlapping<32>(out, from, n);
+  if (n >= 16) return CopyOverlapping<16>(out, from, n);
+  if (n >= 8) return CopyOverlapping<8>(out, from, n);
+  if (n >= 4) return CopyOverlapping<4>(out, from, n);
+  std::copy_n(from, n, out);
+}
+
 // The text [begin, end) of a magnitude in scratch, its sign still to come, as the w columns of
 // a field at out: the optional leading zero of "0.5" goes when the field is too narrow for it,
 // a field still too narrow is all asterisks, and blanks fill the left.
@@ -344,7 +380,7 @@ void PlaceField(char* begin, char* end, bool negative, bool optionalZero, int w,
     // One fixed-size store of blanks (a few register stores, no call) over the digit writer's
     // spare zeros, then the field in one copy.
     std::memset(begin - kBlankRun, ' ', kBlankRun);
-    std::memcpy(out, end - w, static_cast<std::size_t>(w));
+    CopyShort(out, end - w, static_cast<std::size_t>(w));
     return;
   }
   std::fill_n(out, w - n, ' ');
@@ -625,17 +661,17 @@ Line& Line::Raw(std::string_view text) {
 void OutputChannel::Open(std::unique_ptr<TextSink> sink, char decimalSeparator) {
   sink_ = std::move(sink);
   separator_ = decimalSeparator;
-  pending_.clear();
+  pendingSize_ = 0;
 }
 
 bool OutputChannel::Close() {
   bool written = true;
   if (sink_) {
-    if (!pending_.empty()) EndLine();
+    if (pendingSize_ > 0) EndLine();
     written = sink_->Close();
   }
   sink_.reset();
-  pending_.clear();
+  pendingSize_ = 0;
   return written;
 }
 
@@ -643,20 +679,25 @@ void OutputChannel::Flush() {
   if (sink_) sink_->Flush();
 }
 
+char* OutputChannel::Room(std::size_t n) {
+  const std::size_t end = pendingSize_ + n;
+  if (end > pending_.size()) pending_.resize(std::max(end, 2 * pending_.size()));
+  char* room = pending_.data() + pendingSize_;
+  pendingSize_ = end;
+  return room;
+}
+
 void OutputChannel::Append(std::string_view text) {
-  // The pending line keeps its room from line to line: appending allocates only when a line is
-  // longer than every one before it.
-  const std::size_t start = pending_.size();
-  pending_.append(text);
-  char* mark = pending_.data() + start;
-  char* const end = pending_.data() + pending_.size();
+  char* mark = Room(text.size());
+  std::memcpy(mark, text.data(), text.size());
+  char* const end = mark + text.size();
   while ((mark = static_cast<char*>(std::memchr(mark, kDecimalMark, end - mark))) != nullptr) {
     *mark++ = separator_;
   }
 }
 
 void OutputChannel::AppendBlanks(int n) {
-  if (n > 0) pending_.append(static_cast<std::size_t>(n), ' ');
+  if (n > 0) std::memset(Room(static_cast<std::size_t>(n)), ' ', static_cast<std::size_t>(n));
 }
 
 void OutputChannel::Put(std::string_view text) {
@@ -665,13 +706,13 @@ void OutputChannel::Put(std::string_view text) {
 }
 
 void OutputChannel::EndLine() {
-  pending_.push_back('\n');
-  if (sink_) sink_->Write(pending_);
-  pending_.clear();
+  *Room(1) = '\n';
+  if (sink_) sink_->Write(std::string_view(pending_.data(), pendingSize_));
+  pendingSize_ = 0;
 }
 
 void OutputChannel::Rewind() {
-  pending_.clear();
+  pendingSize_ = 0;
   if (sink_) sink_->Rewind();
 }
 

@@ -111,15 +111,24 @@ class OutputChannel {
   void Append(std::string_view text);
   // Continues the pending line with n blanks (none when n <= 0).
   void AppendBlanks(int n);
+  // Continues the pending line with n characters for a field writer to write over, with the
+  // channel's own decimalSeparator() (no kDecimalMark is replaced in them).
+  char* AppendField(std::size_t n) { return Room(n); }
   // Ends the pending line (writes it even when it is empty).
   void EndLine();
   void Blank() { Put(std::string_view()); }
   void Rewind();
 
  private:
+  // The next n characters of the pending line.
+  char* Room(std::size_t n);
+
   std::unique_ptr<TextSink> sink_;
   char separator_ = '.';
+  // The pending line is the first pendingSize_ characters; the rest is room kept from line to
+  // line, so appending allocates only when a line is longer than every one before it.
   std::string pending_;
+  std::size_t pendingSize_ = 0;
 };
 
 // The three run files as the writers see them.

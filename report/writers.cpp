@@ -36,86 +36,90 @@ void WriteCentredLabel(OutputChannel& out, std::string_view label, int width) {
 
 namespace {
 
-// The widest field written through a buffer on the stack; wider ones go through a string.
-constexpr int kStackField = 64;
+// Text in exactly w columns at out, as Line::A(text, w) places it.
+void PutText(char* out, std::string_view text, int w) {
+  const std::size_t width = static_cast<std::size_t>(std::max(w, 0));
+  if (text.size() >= width) {
+    std::memcpy(out, text.data(), width);
+    return;
+  }
+  std::memset(out, ' ', width - text.size());
+  std::memcpy(out + (width - text.size()), text.data(), text.size());
+}
 
-// The text of RealField at out (room for max(width, 1) characters); its length.
-int PutRealField(char* out, double value, int width) {
+// The number of characters RealField writes.
+std::size_t RealFieldLength(double value, int width) {
+  return static_cast<std::size_t>(std::isnan(value) ? std::max(width, 0) : std::max(width, 1));
+}
+
+// The text of RealField at out, with the decimal separator sep.
+void PutRealField(char* out, double value, int width, char sep) {
   const int w = width;
   if (std::isnan(value)) {
     // The full text needs 14 columns; narrower fields keep their width so columns stay aligned.
-    const Line text = w >= 14 ? Line().A("  Not-a-Number", w) : Line().A("Not-a-Number", w);
-    std::memcpy(out, text.view().data(), text.view().size());
-    return static_cast<int>(text.view().size());
+    return PutText(out, w >= 14 ? "  Not-a-Number" : "Not-a-Number", w);
   }
   const double a = std::fabs(value);
   out[0] = ' ';
   char* field = out + 1;
   if (a < 1.0e-12) {
-    PutF(field, 0.0, w - 1, w - 8, kDecimalMark);
+    PutF(field, 0.0, w - 1, w - 8, sep);
   } else if (a > PowerOfTen(w - 3) - 1.0) {
-    PutE(field, value, w - 1, w - 8, kDecimalMark);
+    PutE(field, value, w - 1, w - 8, sep);
   } else if (a > 1000.0) {
-    PutF(field, value, w - 1, 0, kDecimalMark);
+    PutF(field, value, w - 1, 0, sep);
   } else if (a > PowerOfTen(9 - w)) {
-    PutF(field, value, w - 1, w - 6, kDecimalMark);
+    PutF(field, value, w - 1, w - 6, sep);
   } else if (a >= PowerOfTen(7 - w)) {
-    PutF(field, value, w - 1, w - 5, kDecimalMark);
+    PutF(field, value, w - 1, w - 5, sep);
   } else {
-    PutE(field, value, w - 1, w - 8, kDecimalMark);
+    PutE(field, value, w - 1, w - 8, sep);
   }
-  return std::max(w, 1);
 }
 
-// The text of NumberField (12 characters) at out.
-void PutNumberField(char* out, double value) {
-  if (std::isnan(value)) {
-    std::memcpy(out, "Not-a-Number", kNumberFieldWidth);
-    return;
-  }
+// The text of NumberField (12 characters) at out, with the decimal separator sep.
+void PutNumberField(char* out, double value, char sep) {
+  if (std::isnan(value)) return PutText(out, "Not-a-Number", kNumberFieldWidth);
   double v = value;
   if (std::fabs(v) < 1.0e-12) v = 0.0;
   const double a = std::fabs(v);
   out[0] = ' ';
   if (v == 0.0 || a < 1.0e-25) {
-    PutF(out + 1, 0.0, 11, 5, kDecimalMark);
+    PutF(out + 1, 0.0, 11, 5, sep);
   } else if (a > 99999999.99) {
-    PutE(out, v, 12, 5, kDecimalMark);
+    PutE(out, v, 12, 5, sep);
   } else if (a > 99999.99999) {
-    PutF(out + 1, v, 11, 0, kDecimalMark);
+    PutF(out + 1, v, 11, 0, sep);
   } else if (a > 0.001) {
-    PutF(out + 1, v, 11, 5, kDecimalMark);
+    PutF(out + 1, v, 11, 5, sep);
   } else if (a >= 1.0e-5) {
-    PutF(out + 1, v, 11, 8, kDecimalMark);
+    PutF(out + 1, v, 11, 8, sep);
   } else {
-    PutE(out, v, 12, 5, kDecimalMark);
+    PutE(out, v, 12, 5, sep);
   }
 }
 
 }  // namespace
 
 std::string RealField(double value, int width) {
-  std::string text(static_cast<std::size_t>(std::max(width, 1)), ' ');
-  text.resize(static_cast<std::size_t>(PutRealField(text.data(), value, width)));
+  std::string text(RealFieldLength(value, width), ' ');
+  PutRealField(text.data(), value, width, kDecimalMark);
   return text;
 }
 
 void WriteRealField(OutputChannel& out, double value, int width) {
-  if (width > kStackField) return out.Append(RealField(value, width));
-  char text[kStackField];
-  out.Append(std::string_view(text, static_cast<std::size_t>(PutRealField(text, value, width))));
+  PutRealField(out.AppendField(RealFieldLength(value, width)), value, width,
+               out.decimalSeparator());
 }
 
 std::string NumberField(double value) {
   std::string text(kNumberFieldWidth, ' ');
-  PutNumberField(text.data(), value);
+  PutNumberField(text.data(), value, kDecimalMark);
   return text;
 }
 
 void WriteNumber(OutputChannel& out, double value) {
-  char text[kNumberFieldWidth];
-  PutNumberField(text, value);
-  out.Append(std::string_view(text, kNumberFieldWidth));
+  PutNumberField(out.AppendField(kNumberFieldWidth), value, out.decimalSeparator());
 }
 
 void WriteNumberPair(OutputChannel& out, double first, double second) {
