@@ -3,8 +3,8 @@
 #include "base/format.h"
 
 #include <algorithm>
-#include <cassert>
 #include <bit>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -527,7 +527,9 @@ void IntegerField(long long value, int w, int m, char* out) {
 }
 
 // A string of the field's width, written over by one of the field writers.
-std::string FieldString(int w) { return std::string(static_cast<std::size_t>(std::max(w, 0)), ' '); }
+std::string FieldString(int w) {
+  return std::string(static_cast<std::size_t>(std::max(w, 0)), ' ');
+}
 
 }  // namespace
 

@@ -295,7 +295,7 @@ std::string ExactField(bool negative, const std::string& unsigned_text, int w) {
 
 std::string ExactNonFinite(double v, int w) {
   const bool negative = std::signbit(v);
-  const std::string text = std::isnan(v)                          ? "NaN"
+  const std::string text = std::isnan(v)                 ? "NaN"
                            : w >= 8 + (negative ? 1 : 0) ? (negative ? "-Infinity" : "Infinity")
                                                          : (negative ? "-Inf" : "Inf");
   if (w <= 0) return "";
@@ -444,6 +444,20 @@ TEST(FormatCrossCheck, EveryFormAgreesWithTheExactExpansion) {
       ASSERT_EQ((std::signbit(v) ? "-" : "") + ExactFixed(std::fabs(v), c.d), FormatF0(v, c.d))
           << v << " F0." << c.d;
     }
+  }
+}
+
+// Digits are written four or eight at a time from one fixed-point product; every digit of every
+// such run, leading zeros included, against the text of the integer.
+TEST(FormatI, DigitRunsOfFourAndEightAreExact) {
+  const auto padded = [](long long v, int n) {
+    const std::string digits = std::to_string(v);
+    return std::string(static_cast<std::size_t>(n) - digits.size(), '0') + digits;
+  };
+  for (long long v = 0; v < 10000; ++v) ASSERT_EQ(padded(v, 4), FormatI(v, 4, 4)) << v;
+  for (long long v = 0; v < 100000000; v += 997) ASSERT_EQ(padded(v, 8), FormatI(v, 8, 8)) << v;
+  for (const long long v : {99999999LL, 10000000LL, 9999999999999999LL, 1234567890123456LL}) {
+    EXPECT_EQ(padded(v, 16), FormatI(v, 16, 16)) << v;
   }
 }
 
