@@ -239,7 +239,7 @@ namespace {
 // x 10^r rounded half away from zero (x >= 0 finite) into *q; false when r or x 10^r is out of
 // the range handled here, or when x 10^r lies too near a half-integer to tell its side from the
 // rounded product (the caller then takes the general path).
-bool ScaleAndRound(double x, int r, std::uint64_t* q) {
+inline bool ScaleAndRound(double x, int r, std::uint64_t* q) {
   if (r > 0) {
     if (r > kHighestExactPower) return false;
     // y is x 10^r correctly rounded (10^r is exact), so it is within y 2^-53 of the exact
@@ -313,7 +313,7 @@ void PutFourDigits(std::uint64_t v, char* out) {
 // The n <= 16 lowest decimal digits of v < 10^n, leading zeros included, ending just before
 // `end`. Up to seven more zeros may land to their left, over room the caller has and writes
 // over afterwards.
-void PutDigitsBefore(std::uint64_t v, int n, char* end) {
+inline void PutDigitsBefore(std::uint64_t v, int n, char* end) {
   constexpr std::uint64_t kEightDigits = 100000000;
   if (n <= 4) return PutFourDigits(v, end - 4);
   if (n <= 8) return PutEightDigits(v, end - 8);
@@ -367,7 +367,7 @@ void CopyShort(char* out, const char* from, std::size_t n) {
 // The text [begin, end) of a magnitude in scratch, its sign still to come, as the w columns of
 // a field at out: the optional leading zero of "0.5" goes when the field is too narrow for it,
 // a field still too narrow is all asterisks, and blanks fill the left.
-void PlaceField(char* begin, char* end, bool negative, bool optionalZero, int w, char* out) {
+inline void PlaceField(char* begin, char* end, bool negative, bool optionalZero, int w, char* out) {
   const int sign = negative ? 1 : 0;
   if (optionalZero && (end - begin) + sign > w) ++begin;
   if (negative) *--begin = '-';
