@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <limits>
 
 namespace quorv {
 namespace {
@@ -153,17 +155,24 @@ void ScientificDigits(double magnitude, int d, std::string* digits, int* exponen
   *exponent = power + 1;
 }
 
-// ---- The ordinary field, exactly and without a detour through text -------------------------
-// A report number is almost always a double of moderate size printed with a few digits. Its
-// field follows from one integer: x 10^r rounded half away from zero, which for x = m 2^e is a
-// quotient of integers that fit in 128 bits whenever |r| <= 19. The remainder of that division
-// decides the rounding exactly, ties included. Values outside that range take the path above.
+// Places the sign and drops the optional leading zero when the field is too narrow for it.
+std::string FitNumber(bool negative, std::string digits, int w) {
+  std::string text = (negative ? "-" : "") + digits;
+  if (static_cast<int>(text.size()) > w && digits.size() > 1 && digits[0] == '0' &&
+      digits[1] == '.') {
+    text = (negative ? "-" : "") + digits.substr(1);
+  }
+  return RightJustify(text, w);
+}
 
-// Targets without a 128-bit integer (32-bit ones) always take the path above: the same digits.
-#if defined(__SIZEOF_INT128__) && !defined(QUORV_NO_INT128)
-#define QUORV_FAST_ROUNDING 1
-__extension__ typedef unsigned __int128 Unsigned128;
-#endif
+std::string WithSeparator(std::string text, char sep) {
+  for (char& c : text) {
+    if (c == '.') c = sep;
+  }
+  return text;
+}
+
+// ---- Powers of ten ---------------------------------------------------------------------------
 
 constexpr std::uint64_t kPow10[] = {1ULL,
                                     10ULL,
@@ -185,131 +194,234 @@ constexpr std::uint64_t kPow10[] = {1ULL,
                                     100000000000000000ULL,
                                     1000000000000000000ULL,
                                     10000000000000000000ULL};
-constexpr int kMaxScale = 19;
 
-// x 10^r rounded half away from zero (x >= 0 finite), into *q; false when |r| > 19 or the
-// result needs more than 64 bits.
-#if !defined(QUORV_FAST_ROUNDING)
-bool RoundScaled(double, int, std::uint64_t*) { return false; }
-#else
-bool RoundScaled(double x, int r, std::uint64_t* q) {
-  if (r > kMaxScale || r < -kMaxScale) return false;
-  constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << 52;
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
-  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
-  std::uint64_t m = bits & (kHiddenBit - 1);
-  int e = -1074;
-  if (biased != 0) {
-    m |= kHiddenBit;
-    e = biased - 1075;
+// 10^n for |n| <= 22 is exact in a double (5^22 < 2^53).
+constexpr int kLowestPowerOfTen = -22;
+constexpr double kPowersOfTen[] = {1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14,
+                                   1e-13, 1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,
+                                   1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,
+                                   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,
+                                   1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22};
+constexpr int kHighestExactPower = 22;
+
+// 10^n outside the table, as the nearest double: read back from its decimal text, which
+// std::from_chars rounds correctly on every platform (std::pow is left to each platform's
+// mathematics library, whose last bit differs between them for some n).
+double ParsedPowerOfTen(int n) {
+  char text[16] = {'1', 'e'};
+  const std::to_chars_result end = std::to_chars(text + 2, text + sizeof text, n);
+  double value = 0.0;
+  const std::from_chars_result r = std::from_chars(text, end.ptr, value);
+  if (r.ec == std::errc::result_out_of_range) {
+    return n > 0 ? std::numeric_limits<double>::infinity() : 0.0;
   }
-  if (r >= 0) {
-    const Unsigned128 n = static_cast<Unsigned128>(m) * kPow10[r];  // below 2^117
-    if (e >= 0) {
-      if (e >= 64 || (n >> (64 - e)) != 0) return false;
-      *q = static_cast<std::uint64_t>(n << e);
-      return true;
-    }
-    const int s = -e;
-    if (s >= 118) {  // n / 2^s is below one half
-      *q = 0;
-      return true;
-    }
-    const Unsigned128 whole = (n >> s) + ((n >> (s - 1)) & 1);  // the first dropped bit rounds
-    if ((whole >> 64) != 0) return false;
-    *q = static_cast<std::uint64_t>(whole);
+  return value;
+}
+
+}  // namespace
+
+double PowerOfTen(int n) {
+  const int k = n - kLowestPowerOfTen;
+  if (k < 0 || k >= static_cast<int>(std::size(kPowersOfTen))) return ParsedPowerOfTen(n);
+  return kPowersOfTen[k];
+}
+
+namespace {
+
+// ---- The ordinary field, exactly and without a detour through text -------------------------
+// A report number is almost always a double of moderate size printed with a few digits. Its
+// field follows from one integer, q = x 10^r rounded half away from zero: the digits of F(w, d)
+// for r = d, the d significant digits of E(w, d) for r = d - (decimal exponent). The paths
+// below find q exactly with one multiplication or one integer division and write its digits
+// two at a time; values they cannot settle take the general path above, which gives the same
+// text.
+
+// x 10^r rounded half away from zero (x >= 0 finite) into *q; false when r or x 10^r is out of
+// the range handled here, or when x 10^r lies too near a half-integer to tell its side from the
+// rounded product (the caller then takes the general path).
+inline bool ScaleAndRound(double x, int r, std::uint64_t* q) {
+  if (r > 0) {
+    if (r > kHighestExactPower) return false;
+    // y is x 10^r correctly rounded (10^r is exact), so it is within y 2^-53 of the exact
+    // product. With y < 2^52 the fraction f = y - trunc(y) and f - 1/2 are exact; when
+    // |f - 1/2| exceeds y 2^-52 the exact product lies on the same side of the half-integer
+    // as y, and rounding y rounds the exact value. Nearer than that (exact ties among them:
+    // 0.125 to two decimals) the general path decides.
+    const double y = x * kPowersOfTen[r - kLowestPowerOfTen];
+    if (!(y < 0x1p52)) return false;
+    const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(y));
+    const double aboveHalf = (y - static_cast<double>(whole)) - 0.5;
+    if (std::fabs(aboveHalf) <= y * 0x1p-52) return false;
+    *q = whole + (aboveHalf > 0.0 ? 1 : 0);
+    return true;
+  }
+  // x / 10^k, k = -r >= 0, for x < 2^63: only the integer part I of x matters for k >= 1. The
+  // remainder of I / 10^k is an integer and 10^k / 2 is one, so the fraction of x (below one)
+  // cannot carry the remainder across the half; at the half exactly (fraction zero) it rounds
+  // away from zero, as it should. For k = 0 the fraction of x itself decides, exactly.
+  if (r < -19 || !(x < 0x1p63)) return false;
+  const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(x));
+  if (r == 0) {
+    *q = whole + (x - static_cast<double>(whole) >= 0.5 ? 1 : 0);
     return true;
   }
   const std::uint64_t p = kPow10[-r];
-  if (e >= 0 && e <= 10) {
-    // m 2^e below 2^64: one 64-bit division.
-    const std::uint64_t n = m << e;
-    std::uint64_t whole = n / p;
-    const std::uint64_t rest = n - whole * p;
-    if (rest >= p - rest) ++whole;
-    *q = whole;
-    return true;
-  }
-  if (e >= 0) {
-    if (e > 74) return false;
-    const Unsigned128 n = static_cast<Unsigned128>(m) << e;
-    Unsigned128 whole = n / p;
-    const Unsigned128 rest = n - whole * p;
-    if (rest >= p - rest) ++whole;
-    if ((whole >> 64) != 0) return false;
-    *q = static_cast<std::uint64_t>(whole);
-    return true;
-  }
-  // m / (p 2^s), m below 2^53: a divisor of 2^64 or more leaves less than one half.
-  const int s = -e;
-  if (s >= 64 || (p >> (64 - s)) != 0) {
-    *q = 0;
-    return true;
-  }
-  const std::uint64_t divisor = p << s;
-  std::uint64_t whole = m / divisor;
-  const std::uint64_t rest = m - whole * divisor;
-  if (rest >= divisor - rest) ++whole;
-  *q = whole;
+  const std::uint64_t quotient = whole / p;
+  *q = quotient + (whole - quotient * p >= p / 2 ? 1 : 0);
   return true;
 }
-#endif
 
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Writes the n lowest decimal digits of v (leading zeros included) ending just before `end`.
-void PutDigits(std::uint64_t v, int n, char* end) {
-  while (n >= 2) {
-    const std::size_t pair = static_cast<std::size_t>(v % 100) * 2;
-    v /= 100;
-    *--end = kDigitPairs[pair + 1];
-    *--end = kDigitPairs[pair];
-    n -= 2;
-  }
-  if (n == 1) *--end = static_cast<char>('0' + v % 10);
+void PutPair(std::uint64_t pair, char* out) { std::memcpy(out, &kDigitPairs[2 * pair], 2); }
+
+// The eight decimal digits of v < 10^8, leading zeros included, at out[0, 8). v / 10^6 is held
+// as a fixed-point number with 57 fraction bits, rounded up; each digit pair is the integer part
+// as the fraction is multiplied by 100 (J. Anhalt's method). The rounding up, below
+// 10^8 / 2^57 < 7E-10, grows to less than 7E-4 of a unit after the three multiplications, so
+// every pair is exact; v 2^57 / 10^6 and 100 times a fraction both stay below 2^64.
+void PutEightDigits(std::uint64_t v, char* out) {
+  constexpr int kFractionBits = 57;
+  constexpr std::uint64_t kFraction = (std::uint64_t{1} << kFractionBits) - 1;
+  constexpr std::uint64_t kScale = (std::uint64_t{1} << kFractionBits) / 1000000 + 1;
+  std::uint64_t t = v * kScale;
+  PutPair(t >> kFractionBits, out);
+  t = (t & kFraction) * 100;
+  PutPair(t >> kFractionBits, out + 2);
+  t = (t & kFraction) * 100;
+  PutPair(t >> kFractionBits, out + 4);
+  t = (t & kFraction) * 100;
+  PutPair(t >> kFractionBits, out + 6);
+}
+
+// The four decimal digits of v < 10^4 at out[0, 4), by the same method with v / 100 held with
+// 32 fraction bits: the rounding up, below 10^4 / 2^32 < 3E-6, stays below 3E-4 of a unit after
+// the one multiplication by 100.
+void PutFourDigits(std::uint64_t v, char* out) {
+  constexpr int kFractionBits = 32;
+  constexpr std::uint64_t kFraction = (std::uint64_t{1} << kFractionBits) - 1;
+  constexpr std::uint64_t kScale = (std::uint64_t{1} << kFractionBits) / 100 + 1;
+  std::uint64_t t = v * kScale;
+  PutPair(t >> kFractionBits, out);
+  t = (t & kFraction) * 100;
+  PutPair(t >> kFractionBits, out + 2);
+}
+
+// The n <= 16 lowest decimal digits of v < 10^n, leading zeros included, ending just before
+// `end`. Up to seven more zeros may land to their left, over room the caller has and writes
+// over afterwards.
+inline void PutDigitsBefore(std::uint64_t v, int n, char* end) {
+  constexpr std::uint64_t kEightDigits = 100000000;
+  if (n <= 4) return PutFourDigits(v, end - 4);
+  if (n <= 8) return PutEightDigits(v, end - 8);
+  const std::uint64_t high = v / kEightDigits;
+  PutEightDigits(v - high * kEightDigits, end - 8);
+  PutEightDigits(high, end - 16);
 }
 
 int DigitCount(std::uint64_t v) {
   // floor(log10) from the bit length (1233 / 4096 is log10 2 to four digits, never over), then
-  // one up where v reaches the next power of ten.
-  // Zero has one digit, as 1 to 9 have.
+  // one up where v reaches the next power of ten. Zero has one digit, as 1 to 9 have.
   const int estimate = (static_cast<int>(std::bit_width(v | 1)) * 1233) >> 12;
   return estimate + ((v | 1) >= kPow10[estimate] ? 1 : 0);
 }
 
-// The digits of |value| with d decimals and the separator sep, as FixedDigits writes them with a
-// point, into out (room for 41 characters); its length, or 0 when the value is out of the exact
-// integer range.
-int FastFixedDigits(double magnitude, int d, char sep, char* out) {
-  std::uint64_t q = 0;
-  if (d > kMaxScale || !RoundScaled(magnitude, d, &q)) return 0;
-  const std::uint64_t whole = q / kPow10[d];
-  const int n = DigitCount(whole);
-  PutDigits(whole, n, out + n);
-  out[n] = sep;
-  PutDigits(q - whole * kPow10[d], d, out + n + 1 + d);
-  return n + 1 + d;
+// Most digits the paths below write: two runs of eight.
+constexpr int kMaxFastDigits = 16;
+
+// A field is built right to left in a scratch buffer: its text ends at the end of the buffer,
+// and to its left there is room for the zeros the digit writer may add, the sign and a run of
+// leading blanks stored at once.
+constexpr int kBlankRun = 32;
+constexpr int kScratchSize = 2 * kMaxFastDigits + 8 + kBlankRun + 16;
+struct Scratch {
+  char bytes[kScratchSize];
+  char* end() { return bytes + kScratchSize; }
+};
+
+// Copies n bytes, size <= n <= 2 size, as two moves of `size` bytes that overlap.
+template <std::size_t size>
+void CopyOverlapping(char* out, const char* from, std::size_t n) {
+  char head[size];
+  char tail[size];
+  std::memcpy(head, from, size);
+  std::memcpy(tail, from + n - size, size);
+  std::memcpy(out, head, size);
+  std::memcpy(out + n - size, tail, size);
 }
 
-// The d significant digits and the exponent of the form 0.ddddE+ee, as ScientificDigits finds
-// them; false when the value is out of the exact integer range. The decimal exponent is first
-// estimated from the binary one (at most one off), then corrected by what the rounding shows:
-// d + 1 digits mean the estimate was low or the rounding carried into a new leading digit
-// (99.996 to 0.1000E+03), and both are settled by rounding again one place further left.
-bool FastScientificDigits(double magnitude, int d, std::uint64_t* digits, int* exponent) {
+// Copies a short field with moves of fixed size, which stay in registers: a copy of variable
+// size is a library call that costs about as much as writing the digits.
+void CopyShort(char* out, const char* from, std::size_t n) {
+  if (n > 64) return static_cast<void>(std::memcpy(out, from, n));
+  if (n >= 32) return CopyOverlapping<32>(out, from, n);
+  if (n >= 16) return CopyOverlapping<16>(out, from, n);
+  if (n >= 8) return CopyOverlapping<8>(out, from, n);
+  if (n >= 4) return CopyOverlapping<4>(out, from, n);
+  std::copy_n(from, n, out);
+}
+
+// The text [begin, end) of a magnitude in scratch, its sign still to come, as the w columns of
+// a field at out: the optional leading zero of "0.5" goes when the field is too narrow for it,
+// a field still too narrow is all asterisks, and blanks fill the left.
+inline void PlaceField(char* begin, char* end, bool negative, bool optionalZero, int w, char* out) {
+  const int sign = negative ? 1 : 0;
+  if (optionalZero && (end - begin) + sign > w) ++begin;
+  if (negative) *--begin = '-';
+  const int n = static_cast<int>(end - begin);
+  if (n > w) {
+    std::fill_n(out, std::max(w, 0), '*');
+    return;
+  }
+  if (w - n <= kBlankRun) {
+    // One fixed-size store of blanks (a few register stores, no call) over the digit writer's
+    // spare zeros, then the field in one copy.
+    std::memset(begin - kBlankRun, ' ', kBlankRun);
+    CopyShort(out, end - w, static_cast<std::size_t>(w));
+    return;
+  }
+  std::fill_n(out, w - n, ' ');
+  std::memcpy(out + (w - n), begin, static_cast<std::size_t>(n));
+}
+
+// The digits of a magnitude with d decimals around sep ("523.250", "0.500", "12346." for d = 0)
+// ending at s.end(); the start of the text, or nullptr to leave the value to the general path.
+char* FixedText(double magnitude, int d, char sep, Scratch& s) {
+  std::uint64_t q = 0;
+  if (d > kMaxFastDigits || !ScaleAndRound(magnitude, d, &q) || q >= kPow10[kMaxFastDigits]) {
+    return nullptr;
+  }
+  const std::uint64_t whole = q / kPow10[d];
+  char* begin = s.end() - d;
+  if (d > 0) PutDigitsBefore(q - whole * kPow10[d], d, s.end());
+  *--begin = sep;
+  const int n = DigitCount(whole);
+  PutDigitsBefore(whole, n, begin);
+  return begin - n;
+}
+
+// The d significant digits and the decimal exponent of the form 0.ddddE+ee; false to leave the
+// value to the general path. The exponent is first estimated from the binary one (at most one
+// off), then corrected by what the rounding shows: d + 1 digits mean the estimate was low or the
+// rounding carried into a new leading digit (99.996 to 0.1000E+03), and both are settled by
+// rounding again one place further left.
+bool SignificantDigits(double magnitude, int d, std::uint64_t* digits, int* exponent) {
   const int biased = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7ff);
-  if (d > kMaxScale || biased == 0) return false;
+  if (biased == 0) return false;
   // floor(b log10 2) + 1 for the binary exponent b (78913 / 2^18 is log10 2 to 7 digits), one
   // up when the value reaches the next power of ten as a double (which may be off by one very
   // near it, where the loop below corrects it).
   int power = (((biased - 1023) * 78913) >> 18) + 1;
-  if (power >= -21 && power <= 22 && magnitude >= PowerOfTen(power)) ++power;
+  if (power >= -kHighestExactPower + 1 && power <= kHighestExactPower &&
+      magnitude >= PowerOfTen(power)) {
+    ++power;
+  }
   for (int attempt = 0; attempt < 3; ++attempt) {
     std::uint64_t q = 0;
-    if (!RoundScaled(magnitude, d - power, &q)) return false;
+    if (!ScaleAndRound(magnitude, d - power, &q)) return false;
     if (q >= kPow10[d]) {
       ++power;
     } else if (q < kPow10[d - 1]) {
@@ -323,277 +435,208 @@ bool FastScientificDigits(double magnitude, int d, std::uint64_t* digits, int* e
   return false;
 }
 
-// Places the sign and drops the optional leading zero when the field is too narrow for it.
-std::string FitNumber(bool negative, std::string digits, int w) {
-  std::string text = (negative ? "-" : "") + digits;
-  if (static_cast<int>(text.size()) > w && digits.size() > 1 && digits[0] == '0' &&
-      digits[1] == '.') {
-    text = (negative ? "-" : "") + digits.substr(1);
-  }
-  return RightJustify(text, w);
+// "0.dddd" and the exponent E+nn of a magnitude ending at s.end(); the start of the text, or
+// nullptr to leave the value to the general path. The scaling handled here (10^22 down to
+// 10^-19) keeps the exponent within two digits.
+char* ScientificText(double magnitude, int d, char sep, Scratch& s) {
+  if (d > kMaxFastDigits) return nullptr;
+  std::uint64_t q = 0;
+  int exponent = 0;
+  if (magnitude != 0.0 && !SignificantDigits(magnitude, d, &q, &exponent)) return nullptr;
+  assert(std::abs(exponent) <= 99 && "two exponent digits");
+  char* end = s.end();
+  end[-4] = 'E';
+  end[-3] = exponent < 0 ? '-' : '+';
+  PutPair(static_cast<std::uint64_t>(std::abs(exponent)), end - 2);
+  char* begin = end - 4 - d;
+  PutDigitsBefore(q, d, end - 4);
+  *--begin = sep;
+  *--begin = '0';
+  return begin;
 }
 
-std::string WithSeparator(std::string text, char sep) {
-  for (char& c : text) {
-    if (c == '.') c = sep;
-  }
+// A text of the general path, exactly the field's width w, at out.
+void CopyField(const std::string& text, [[maybe_unused]] int w, char* out) {
+  assert(static_cast<int>(text.size()) == std::max(w, 0) && "field width");
+  std::memcpy(out, text.data(), text.size());
+}
+
+// Exponent E+nn of the general path; from 100 on the E gives way to a third digit (+nnn), as in
+// Fortran. Empty past 999.
+std::string ExponentText(int exponent) {
+  const int absExp = std::abs(exponent);
+  if (absExp > 999) return std::string();
+  std::string text = absExp <= 99 ? "E" : "";
+  text.push_back(exponent < 0 ? '-' : '+');
+  if (absExp > 99) text.push_back(static_cast<char>('0' + absExp / 100));
+  text.push_back(static_cast<char>('0' + absExp / 10 % 10));
+  text.push_back(static_cast<char>('0' + absExp % 10));
   return text;
 }
 
-}  // namespace
-
-// 10^n for the cut-offs of the real fields: a table over the range where the nearest double of
-// 10^n is what std::pow gives (|n| <= 22), std::pow beyond.
-namespace {
-constexpr int kLowestPowerOfTen = -22;
-constexpr double kPowersOfTen[] = {1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14,
-                                   1e-13, 1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,
-                                   1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,
-                                   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,
-                                   1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22};
-}  // namespace
-
-double PowerOfTen(int n) {
-  const int k = n - kLowestPowerOfTen;
-  if (k < 0 || k >= static_cast<int>(std::size(kPowersOfTen))) return std::pow(10.0, n);
-  return kPowersOfTen[k];
+std::string GeneralFixedField(double value, int w, int d, char sep) {
+  if (!std::isfinite(value)) return NonFinite(value, w);
+  return WithSeparator(FitNumber(std::signbit(value), FixedDigits(std::fabs(value), d), w), sep);
 }
 
-namespace {
-
-// A field's text: on the stack for the ordinary field, in a string for the rare long one.
-class FieldText {
- public:
-  static constexpr int kCapacity = 128;
-  char* buffer() { return small_; }
-  void SetSize(int n) { size_ = static_cast<std::size_t>(n); }
-  void Assign(std::string text) {
-    big_ = std::move(text);
-    inBig_ = true;
-  }
-  std::string_view view() const {
-    return inBig_ ? std::string_view(big_) : std::string_view(small_, size_);
-  }
-  std::string str() const { return std::string(view()); }
-
- private:
-  char small_[kCapacity];
-  std::size_t size_ = 0;
-  std::string big_;
-  bool inBig_ = false;
-};
-
-// The sign and the n characters of `text` (its separator sep) right-justified in w <= kCapacity
-// columns; the optional leading zero goes when the field is too narrow for it, and a field still
-// too narrow is all asterisks (the rules of FitNumber and RightJustify).
-void FitInto(bool negative, const char* text, int n, int w, char sep, FieldText* f) {
-  const int sign = negative ? 1 : 0;
-  if (n + sign > w && n > 1 && text[0] == '0' && text[1] == sep) {
-    ++text;
-    --n;
-  }
-  char* out = f->buffer();
-  if (n + sign > w) {
-    const int stars = w > 0 ? w : 0;
-    std::fill_n(out, stars, '*');
-    f->SetSize(stars);
-    return;
-  }
-  const int blanks = w - n - sign;
-  // Ordinary fields are filled with one fixed-size store of blanks and their digits placed
-  // over it; fixed sizes let the compiler store in registers instead of calling memset.
-  constexpr int kQuick = 32;
-  if (w <= kQuick) {
-    std::memset(out, ' ', kQuick);
-  } else {
-    std::fill_n(out, blanks, ' ');
-  }
-  out += blanks;
-  if (negative) *out++ = '-';
-  std::copy_n(text, n, out);
-  f->SetSize(w);
-}
-
-void FixedField(double value, int w, int d, char sep, FieldText* f) {
-  if (!std::isfinite(value)) return f->Assign(NonFinite(value, w));
-  if (d < 0) d = 0;
+std::string GeneralScientificField(double value, int w, int d, char sep) {
+  if (!std::isfinite(value)) return NonFinite(value, w);
   const double magnitude = std::fabs(value);
-  char digits[48];
-  const int n = w <= FieldText::kCapacity ? FastFixedDigits(magnitude, d, sep, digits) : 0;
-  if (n > 0) return FitInto(std::signbit(value), digits, n, w, sep, f);
-  f->Assign(WithSeparator(FitNumber(std::signbit(value), FixedDigits(magnitude, d), w), sep));
-}
-
-void FixedFieldNoWidth(double value, int d, char sep, FieldText* f) {
-  if (!std::isfinite(value)) return f->Assign(NonFinite(value, std::isnan(value) ? 3 : 9));
-  if (d < 0) d = 0;
-  const double magnitude = std::fabs(value);
-  char digits[48];
-  const int n = FastFixedDigits(magnitude, d, sep, digits);
-  if (n > 0)
-    return FitInto(std::signbit(value), digits, n, n + (std::signbit(value) ? 1 : 0), sep, f);
-  std::string text = (std::signbit(value) ? "-" : "") + FixedDigits(magnitude, d);
-  f->Assign(WithSeparator(text, sep));
-}
-
-// Exponent E+nn; from 100 on the E gives way to a third digit (+nnn), as in Fortran. Writes at
-// most 4 characters at out and returns their count; -1 past 999.
-int PutExponent(int exponent, char* out) {
-  const int absExp = std::abs(exponent);
-  if (absExp > 999) return -1;
-  char* p = out;
-  if (absExp <= 99) *p++ = 'E';
-  *p++ = exponent < 0 ? '-' : '+';
-  if (absExp > 99) *p++ = static_cast<char>('0' + absExp / 100);
-  *p++ = static_cast<char>('0' + absExp / 10 % 10);
-  *p++ = static_cast<char>('0' + absExp % 10);
-  return static_cast<int>(p - out);
-}
-
-void ScientificField(double value, int w, int d, char sep, FieldText* f) {
-  if (!std::isfinite(value)) return f->Assign(NonFinite(value, w));
-  if (d < 1) d = 1;
-  const double magnitude = std::fabs(value);
-  std::uint64_t q = 0;
-  int exponent = 0;
-  if (d <= kMaxScale && w <= FieldText::kCapacity &&
-      (magnitude == 0.0 || FastScientificDigits(magnitude, d, &q, &exponent))) {
-    char text[32] = {'0', sep};
-    PutDigits(q, d, text + 2 + d);
-    const int e = PutExponent(exponent, text + 2 + d);
-    if (e < 0) return f->Assign(Stars(w));
-    return FitInto(std::signbit(value), text, 2 + d + e, w, sep, f);
-  }
   std::string digits(static_cast<std::size_t>(d), '0');
+  int exponent = 0;
   if (magnitude > 0.0) ScientificDigits(magnitude, d, &digits, &exponent);
-  char expText[4];
-  const int e = PutExponent(exponent, expText);
-  if (e < 0) return f->Assign(Stars(w));
-  f->Assign(WithSeparator(
-      FitNumber(std::signbit(value), "0." + digits + std::string(expText, expText + e), w), sep));
+  const std::string exponentText = ExponentText(exponent);
+  if (exponentText.empty()) return Stars(w);
+  return WithSeparator(FitNumber(std::signbit(value), "0." + digits + exponentText, w), sep);
 }
 
-void IntegerField(long long value, int w, int m, FieldText* f) {
+// F(w, d) over out[0, w).
+void FixedField(double value, int w, int d, char sep, char* out) {
+  if (d < 0) d = 0;
+  Scratch s;
+  char* begin = FixedText(std::fabs(value), d, sep, s);  // nullptr for NaN and infinities
+  if (begin == nullptr) return CopyField(GeneralFixedField(value, w, d, sep), w, out);
+  PlaceField(begin, s.end(), std::signbit(value), begin[0] == '0', w, out);
+}
+
+// E(w, d) over out[0, w).
+void ScientificField(double value, int w, int d, char sep, char* out) {
+  if (d < 1) d = 1;
+  Scratch s;
+  char* begin = std::isfinite(value) ? ScientificText(std::fabs(value), d, sep, s) : nullptr;
+  if (begin == nullptr) return CopyField(GeneralScientificField(value, w, d, sep), w, out);
+  PlaceField(begin, s.end(), std::signbit(value), true, w, out);
+}
+
+// I(w, m) over out[0, w): at least m digits, zeros in front.
+void IntegerField(long long value, int w, int m, char* out) {
   const bool negative = value < 0;
   const std::uint64_t magnitude =
       negative ? -static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
   const int n = std::max(DigitCount(magnitude), m);
-  if (w > FieldText::kCapacity || n > FieldText::kCapacity) {
-    std::string digits = std::to_string(magnitude);
-    if (static_cast<int>(digits.size()) < m) {
-      digits.insert(0, static_cast<std::size_t>(m) - digits.size(), '0');
-    }
-    return f->Assign(RightJustify((negative ? "-" : "") + digits, w));
+  if (n <= kMaxFastDigits) {
+    Scratch s;
+    PutDigitsBefore(magnitude, n, s.end());
+    return PlaceField(s.end() - n, s.end(), negative, false, w, out);
   }
-  char* out = f->buffer();
-  const int len = n + (negative ? 1 : 0);
-  if (len > w) {
-    const int stars = w > 0 ? w : 0;
-    std::fill_n(out, stars, '*');
-    return f->SetSize(stars);
+  std::string digits = std::to_string(magnitude);
+  if (static_cast<int>(digits.size()) < m) {
+    digits.insert(0, static_cast<std::size_t>(m) - digits.size(), '0');
   }
-  std::fill_n(out, w - len, ' ');
-  if (negative) out[w - len] = '-';
-  // Digits beyond the 20 of a 64-bit value are the leading zeros of a large minimum.
-  const int significant = std::min(n, 20);
-  std::fill_n(out + w - n, n - significant, '0');
-  PutDigits(magnitude, significant, out + w);
-  f->SetSize(w);
+  CopyField(RightJustify((negative ? "-" : "") + digits, w), w, out);
+}
+
+// A string of the field's width, written over by one of the field writers.
+std::string FieldString(int w) {
+  return std::string(static_cast<std::size_t>(std::max(w, 0)), ' ');
 }
 
 }  // namespace
 
 std::string FormatF(double value, int w, int d, char sep) {
-  FieldText f;
-  FixedField(value, w, d, sep, &f);
-  return f.str();
+  std::string text = FieldString(w);
+  FixedField(value, w, d, sep, text.data());
+  return text;
 }
 
 std::string FormatF0(double value, int d, char sep) {
-  FieldText f;
-  FixedFieldNoWidth(value, d, sep, &f);
-  return f.str();
+  if (d < 0) d = 0;
+  if (!std::isfinite(value)) return NonFinite(value, std::isnan(value) ? 3 : 9);
+  Scratch s;
+  char* begin = FixedText(std::fabs(value), d, sep, s);
+  if (begin == nullptr) {
+    return WithSeparator((std::signbit(value) ? "-" : "") + FixedDigits(std::fabs(value), d), sep);
+  }
+  if (std::signbit(value)) *--begin = '-';
+  return std::string(begin, s.end());
 }
 
 std::string FormatE(double value, int w, int d, char sep) {
-  FieldText f;
-  ScientificField(value, w, d, sep, &f);
-  return f.str();
+  std::string text = FieldString(w);
+  ScientificField(value, w, d, sep, text.data());
+  return text;
 }
 
 std::string FormatI(long long value, int w, int m) {
-  FieldText f;
-  IntegerField(value, w, m, &f);
-  return f.str();
+  std::string text = FieldString(w);
+  IntegerField(value, w, m, text.data());
+  return text;
 }
 
 std::string FormatI0(long long value) { return std::to_string(value); }
 
-void AppendF(std::string& out, double value, int w, int d, char sep) {
-  FieldText f;
-  FixedField(value, w, d, sep, &f);
-  out.append(f.view());
-}
+void PutF(char* out, double value, int w, int d, char sep) { FixedField(value, w, d, sep, out); }
 
-void AppendE(std::string& out, double value, int w, int d, char sep) {
-  FieldText f;
-  ScientificField(value, w, d, sep, &f);
-  out.append(f.view());
+void PutE(char* out, double value, int w, int d, char sep) {
+  ScientificField(value, w, d, sep, out);
 }
 
 // ---- Line ------------------------------------------------------------------------------------
 
-void Line::Put(std::string_view text) {
-  // A report line is built left to right: make room for a whole line once.
-  constexpr std::size_t kLineRoom = 160;
-  if (text_.capacity() < kLineRoom && pos_ + text.size() > text_.capacity()) {
-    text_.reserve(kLineRoom);
-  }
-  if (pos_ == text_.size()) {
-    text_.append(text);
-    pos_ += text.size();
-    return;
-  }
-  if (pos_ > text_.size()) text_.append(pos_ - text_.size(), ' ');
-  const std::size_t overlap = std::min(text.size(), text_.size() - pos_);
-  text_.replace(pos_, overlap, text);
-  pos_ += text.size();
+Line::Line(const Line& other) : long_(other.long_), size_(other.size_), pos_(other.pos_) {
+  if (long_.empty()) std::memcpy(short_, other.short_, size_);
 }
 
-Line& Line::A(std::string_view text) {
-  Put(text);
+Line& Line::operator=(const Line& other) {
+  if (this == &other) return *this;
+  long_ = other.long_;
+  size_ = other.size_;
+  pos_ = other.pos_;
+  if (long_.empty()) std::memcpy(short_, other.short_, size_);
   return *this;
 }
+
+char* Line::Room(std::size_t n) {
+  if (long_.empty()) {
+    if (n <= kShortCapacity) return short_;
+    long_.assign(short_, size_);
+  }
+  if (long_.size() < n) long_.resize(std::max(n, 2 * long_.size()));
+  return long_.data();
+}
+
+char* Line::Field(std::size_t n) {
+  char* field = Room(pos_ + n) + pos_;
+  pos_ += n;
+  size_ = std::max(size_, pos_);
+  return field;
+}
+
+void Line::PadToPosition() {
+  if (pos_ <= size_) return;
+  std::memset(Room(pos_) + size_, ' ', pos_ - size_);
+  size_ = pos_;
+}
+
+Line& Line::A(std::string_view text) { return Raw(text); }
 
 Line& Line::A(std::string_view text, int w) {
   // Fortran Aw on output: a longer text keeps its first w characters; a shorter one is
   // right-justified.
   const std::size_t width = static_cast<std::size_t>(w > 0 ? w : 0);
-  if (text.size() >= width) {
-    Put(text.substr(0, width));
-  } else {
-    Put(std::string(width - text.size(), ' ') + std::string(text));
-  }
+  if (text.size() >= width) return Raw(text.substr(0, width));
+  char* field = Field(width);
+  std::memset(field, ' ', width - text.size());
+  std::memcpy(field + (width - text.size()), text.data(), text.size());
   return *this;
 }
 
 Line& Line::X(int n) {
   pos_ += static_cast<std::size_t>(n > 0 ? n : 0);
-  if (pos_ > text_.size()) text_.append(pos_ - text_.size(), ' ');
+  PadToPosition();
   return *this;
 }
 
 Line& Line::T(int column) {
   pos_ = static_cast<std::size_t>(column > 1 ? column - 1 : 0);
-  if (pos_ > text_.size()) text_.append(pos_ - text_.size(), ' ');
+  PadToPosition();
   return *this;
 }
 
 Line& Line::I(int w, long long value) { return I(w, 0, value); }
 Line& Line::I(int w, int m, long long value) {
-  FieldText f;
-  IntegerField(value, w, m, &f);
-  return Raw(f.view());
+  IntegerField(value, w, m, Field(static_cast<std::size_t>(std::max(w, 0))));
+  return *this;
 }
 Line& Line::I0(long long value) {
   char text[24];
@@ -601,23 +644,17 @@ Line& Line::I0(long long value) {
   return Raw(std::string_view(text, static_cast<std::size_t>(r.ptr - text)));
 }
 Line& Line::F(int w, int d, double value) {
-  FieldText f;
-  FixedField(value, w, d, kDecimalMark, &f);
-  return Raw(f.view());
+  FixedField(value, w, d, kDecimalMark, Field(static_cast<std::size_t>(std::max(w, 0))));
+  return *this;
 }
-Line& Line::F0(int d, double value) {
-  FieldText f;
-  FixedFieldNoWidth(value, d, kDecimalMark, &f);
-  return Raw(f.view());
-}
+Line& Line::F0(int d, double value) { return Raw(FormatF0(value, d, kDecimalMark)); }
 Line& Line::E(int w, int d, double value) {
-  FieldText f;
-  ScientificField(value, w, d, kDecimalMark, &f);
-  return Raw(f.view());
+  ScientificField(value, w, d, kDecimalMark, Field(static_cast<std::size_t>(std::max(w, 0))));
+  return *this;
 }
 
 Line& Line::Raw(std::string_view text) {
-  Put(text);
+  std::memcpy(Field(text.size()), text.data(), text.size());
   return *this;
 }
 
@@ -626,17 +663,17 @@ Line& Line::Raw(std::string_view text) {
 void OutputChannel::Open(std::unique_ptr<TextSink> sink, char decimalSeparator) {
   sink_ = std::move(sink);
   separator_ = decimalSeparator;
-  pending_.clear();
+  pendingSize_ = 0;
 }
 
 bool OutputChannel::Close() {
   bool written = true;
   if (sink_) {
-    if (!pending_.empty()) EndLine();
+    if (pendingSize_ > 0) EndLine();
     written = sink_->Close();
   }
   sink_.reset();
-  pending_.clear();
+  pendingSize_ = 0;
   return written;
 }
 
@@ -644,14 +681,25 @@ void OutputChannel::Flush() {
   if (sink_) sink_->Flush();
 }
 
+char* OutputChannel::Room(std::size_t n) {
+  const std::size_t end = pendingSize_ + n;
+  if (end > pending_.size()) pending_.resize(std::max(end, 2 * pending_.size()));
+  char* room = pending_.data() + pendingSize_;
+  pendingSize_ = end;
+  return room;
+}
+
 void OutputChannel::Append(std::string_view text) {
-  // The pending line keeps its room from line to line: appending allocates only when a line is
-  // longer than every one before it.
-  const std::size_t start = pending_.size();
-  pending_.append(text);
-  for (std::size_t i = start; i < pending_.size(); ++i) {
-    if (pending_[i] == kDecimalMark) pending_[i] = separator_;
+  char* mark = Room(text.size());
+  std::memcpy(mark, text.data(), text.size());
+  char* const end = mark + text.size();
+  while ((mark = static_cast<char*>(std::memchr(mark, kDecimalMark, end - mark))) != nullptr) {
+    *mark++ = separator_;
   }
+}
+
+void OutputChannel::AppendBlanks(int n) {
+  if (n > 0) std::memset(Room(static_cast<std::size_t>(n)), ' ', static_cast<std::size_t>(n));
 }
 
 void OutputChannel::Put(std::string_view text) {
@@ -660,13 +708,13 @@ void OutputChannel::Put(std::string_view text) {
 }
 
 void OutputChannel::EndLine() {
-  pending_.push_back('\n');
-  if (sink_) sink_->Write(pending_);
-  pending_.clear();
+  *Room(1) = '\n';
+  if (sink_) sink_->Write(std::string_view(pending_.data(), pendingSize_));
+  pendingSize_ = 0;
 }
 
 void OutputChannel::Rewind() {
-  pending_.clear();
+  pendingSize_ = 0;
   if (sink_) sink_->Rewind();
 }
 

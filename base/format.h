@@ -21,16 +21,23 @@ std::string FormatF0(double value, int d, char sep = '.');
 std::string FormatE(double value, int w, int d, char sep = '.');
 std::string FormatI(long long value, int w, int m = 0);
 std::string FormatI0(long long value);
-// FormatF and FormatE appended to `out`, for a writer that composes a field of its own.
-void AppendF(std::string& out, double value, int w, int d, char sep);
-void AppendE(std::string& out, double value, int w, int d, char sep);
+// FormatF and FormatE written over out[0, w) (nothing when w <= 0), for a writer that places
+// its fields itself.
+void PutF(char* out, double value, int w, int d, char sep);
+void PutE(char* out, double value, int w, int d, char sep);
 
-// 10^n as the nearest double (exact table over |n| <= 22): cut-offs between field forms.
+// 10^n as the nearest double, the same on every platform: cut-offs between field forms.
 double PowerOfTen(int n);
 
 // Builds one output line field by field, each field starting where the previous one ended.
+// The line lives on the stack up to a length that holds any report or plot line, and fields are
+// written straight into it.
 class Line {
  public:
+  Line() = default;
+  Line(const Line& other);
+  Line& operator=(const Line& other);
+
   Line& A(std::string_view text);         // text at its full length
   Line& A(std::string_view text, int w);  // text in exactly w columns (cut or padded right)
   Line& X(int n);                         // n blanks
@@ -44,11 +51,23 @@ class Line {
   // Raw text that may hold kDecimalMark (for the composite writers of the report).
   Line& Raw(std::string_view text);
 
-  const std::string& text() const { return text_; }
+  std::string_view view() const { return std::string_view(data(), size_); }
+  std::string text() const { return std::string(view()); }
 
  private:
-  void Put(std::string_view text);
-  std::string text_;
+  // The next n columns, to be written over: the line grows to hold them and the position moves
+  // past them.
+  char* Field(std::size_t n);
+  // Blanks up to the position, where it lies beyond the end of the line.
+  void PadToPosition();
+  // Storage for n characters; the line's text is kept.
+  char* Room(std::size_t n);
+  const char* data() const { return long_.empty() ? short_ : long_.data(); }
+
+  static constexpr std::size_t kShortCapacity = 256;
+  char short_[kShortCapacity];
+  std::string long_;  // the line once it outgrows short_ (its size is the room, not the length)
+  std::size_t size_ = 0;
   std::size_t pos_ = 0;
 };
 
@@ -85,20 +104,31 @@ class OutputChannel {
   char decimalSeparator() const { return separator_; }
 
   // Ends the pending line with this line (format notation: a whole record).
-  void Put(const Line& line) { Put(line.text()); }
+  void Put(const Line& line) { Put(line.view()); }
   void Put(std::string_view text);
   // Continues the pending line without ending it (the `$` of the notation).
-  void Append(const Line& line) { Append(line.text()); }
+  void Append(const Line& line) { Append(line.view()); }
   void Append(std::string_view text);
+  // Continues the pending line with n blanks (none when n <= 0).
+  void AppendBlanks(int n);
+  // Continues the pending line with n characters for a field writer to write over, with the
+  // channel's own decimalSeparator() (no kDecimalMark is replaced in them).
+  char* AppendField(std::size_t n) { return Room(n); }
   // Ends the pending line (writes it even when it is empty).
   void EndLine();
   void Blank() { Put(std::string_view()); }
   void Rewind();
 
  private:
+  // The next n characters of the pending line.
+  char* Room(std::size_t n);
+
   std::unique_ptr<TextSink> sink_;
   char separator_ = '.';
+  // The pending line is the first pendingSize_ characters; the rest is room kept from line to
+  // line, so appending allocates only when a line is longer than every one before it.
   std::string pending_;
+  std::size_t pendingSize_ = 0;
 };
 
 // The three run files as the writers see them.

@@ -215,10 +215,12 @@ void WriteTableRow(const CaseView& view, const ReportedCaseValues& reported,
 
 void WritePlotLine10(const CaseView& view, int i) {
   const PileRunState& s = *view.pile;
-  const std::string label =
-      "Line 10(" + FormatI(i, 3) +
-      (IsUs(view) ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
-                  : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)");
+  const Line label =
+      Line()
+          .A("Line 10(")
+          .I(3, i)
+          .A(IsUs(view) ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
+                        : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)");
   WritePlotLine(view.plot,
                 Line()
                     .E(15, 7, s.nodes.x(i))
@@ -227,7 +229,7 @@ void WritePlotLine10(const CaseView& view, int i) {
                     .E(15, 7, Printed(s.response.V(i)))
                     .E(15, 7, Printed(s.response.p(i)))
                     .E(15, 7, s.nodes.EI(i)),
-                label);
+                label.view());
 }
 
 void WriteStressFootnote(const CaseView& view) {

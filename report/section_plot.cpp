@@ -9,7 +9,7 @@ namespace quorv {
 
 namespace {
 
-std::string Line4Label(SectionTableFamily f, bool si, int s, int k) {
+Line Line4Label(SectionTableFamily f, bool si, int s, int k) {
   Line l;
   switch (f) {
     case SectionTableFamily::Nonlinear:
@@ -41,10 +41,10 @@ std::string Line4Label(SectionTableFamily f, bool si, int s, int k) {
                "(in-kip) at top of section");
       break;
   }
-  return l.text();
+  return l;
 }
 
-std::string Line5Label(SectionTableFamily f, bool si, int s, int k, int p) {
+Line Line5Label(SectionTableFamily f, bool si, int s, int k, int p) {
   Line l;
   switch (f) {
     case SectionTableFamily::Nonlinear:
@@ -69,7 +69,7 @@ std::string Line5Label(SectionTableFamily f, bool si, int s, int k, int p) {
       .I0(k)
       .A(f == SectionTableFamily::ElasticPlastic ? ", Pnt#=" : ", CurvPnt#=")
       .I0(p);
-  return l.text();
+  return l;
 }
 
 std::string_view ThrustCountLabel(ThrustCountLine kind) {
@@ -101,14 +101,14 @@ void WriteSectionTablePlotLines(OutputChannel& plot, const SectionStiffnessTable
                                 double nominalMoment) {
   const int n = t.tablePointCount(k, s);
   WritePlotLine(plot, Line().I(5, n).X(10).E(15, 7, thrust).E(15, 7, nominalMoment),
-                Line4Label(family, si, s, k));
+                Line4Label(family, si, s, k).view());
   for (int p = 1; p <= n; ++p) {
     WritePlotLine(plot,
                   Line()
                       .E(15, 7, t.tableMoment(p, k, s))
                       .E(15, 7, t.tableBendingStiffness(p, k, s))
                       .E(15, 7, t.tableCurvature(p, k, s)),
-                  Line5Label(family, si, s, k, p));
+                  Line5Label(family, si, s, k, p).view());
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace quorv {
@@ -33,73 +34,111 @@ void WriteCentredLabel(OutputChannel& out, std::string_view label, int width) {
   out.Append(CentredLabel(label, width));
 }
 
-std::string RealField(double value, int width) {
+namespace {
+
+// Text in exactly w columns at out, as Line::A(text, w) places it.
+void PutText(char* out, std::string_view text, int w) {
+  const std::size_t width = static_cast<std::size_t>(std::max(w, 0));
+  if (text.size() >= width) {
+    std::memcpy(out, text.data(), width);
+    return;
+  }
+  std::memset(out, ' ', width - text.size());
+  std::memcpy(out + (width - text.size()), text.data(), text.size());
+}
+
+// The number of characters RealField writes.
+std::size_t RealFieldLength(double value, int width) {
+  return static_cast<std::size_t>(std::isnan(value) ? std::max(width, 0) : std::max(width, 1));
+}
+
+// The text of RealField at out, with the decimal separator sep.
+void PutRealField(char* out, double value, int width, char sep) {
   const int w = width;
-  const double a = std::fabs(value);
   if (std::isnan(value)) {
     // The full text needs 14 columns; narrower fields keep their width so columns stay aligned.
-    return w >= 14 ? Line().A("  Not-a-Number", w).text() : Line().A("Not-a-Number", w).text();
+    return PutText(out, w >= 14 ? "  Not-a-Number" : "Not-a-Number", w);
   }
-  std::string text(1, ' ');
+  const double a = std::fabs(value);
+  out[0] = ' ';
+  char* field = out + 1;
   if (a < 1.0e-12) {
-    AppendF(text, 0.0, w - 1, w - 8, kDecimalMark);
+    PutF(field, 0.0, w - 1, w - 8, sep);
   } else if (a > PowerOfTen(w - 3) - 1.0) {
-    AppendE(text, value, w - 1, w - 8, kDecimalMark);
+    PutE(field, value, w - 1, w - 8, sep);
   } else if (a > 1000.0) {
-    AppendF(text, value, w - 1, 0, kDecimalMark);
+    PutF(field, value, w - 1, 0, sep);
   } else if (a > PowerOfTen(9 - w)) {
-    AppendF(text, value, w - 1, w - 6, kDecimalMark);
+    PutF(field, value, w - 1, w - 6, sep);
   } else if (a >= PowerOfTen(7 - w)) {
-    AppendF(text, value, w - 1, w - 5, kDecimalMark);
+    PutF(field, value, w - 1, w - 5, sep);
   } else {
-    AppendE(text, value, w - 1, w - 8, kDecimalMark);
+    PutE(field, value, w - 1, w - 8, sep);
   }
+}
+
+// The text of NumberField (12 characters) at out, with the decimal separator sep.
+void PutNumberField(char* out, double value, char sep) {
+  if (std::isnan(value)) return PutText(out, "Not-a-Number", kNumberFieldWidth);
+  double v = value;
+  if (std::fabs(v) < 1.0e-12) v = 0.0;
+  const double a = std::fabs(v);
+  out[0] = ' ';
+  if (v == 0.0 || a < 1.0e-25) {
+    PutF(out + 1, 0.0, 11, 5, sep);
+  } else if (a > 99999999.99) {
+    PutE(out, v, 12, 5, sep);
+  } else if (a > 99999.99999) {
+    PutF(out + 1, v, 11, 0, sep);
+  } else if (a > 0.001) {
+    PutF(out + 1, v, 11, 5, sep);
+  } else if (a >= 1.0e-5) {
+    PutF(out + 1, v, 11, 8, sep);
+  } else {
+    PutE(out, v, 12, 5, sep);
+  }
+}
+
+}  // namespace
+
+std::string RealField(double value, int width) {
+  std::string text(RealFieldLength(value, width), ' ');
+  PutRealField(text.data(), value, width, kDecimalMark);
   return text;
 }
 
 void WriteRealField(OutputChannel& out, double value, int width) {
-  out.Append(RealField(value, width));
+  PutRealField(out.AppendField(RealFieldLength(value, width)), value, width,
+               out.decimalSeparator());
 }
 
 std::string NumberField(double value) {
-  if (std::isnan(value)) return "Not-a-Number";
-  double v = value;
-  if (std::fabs(v) < 1.0e-12) v = 0.0;
-  const double a = std::fabs(v);
-  std::string text;
-  if (v == 0.0 || a < 1.0e-25) {
-    AppendF(text.append(1, ' '), 0.0, 11, 5, kDecimalMark);
-  } else if (a > 99999999.99) {
-    AppendE(text, v, 12, 5, kDecimalMark);
-  } else if (a > 99999.99999) {
-    AppendF(text.append(1, ' '), v, 11, 0, kDecimalMark);
-  } else if (a > 0.001) {
-    AppendF(text.append(1, ' '), v, 11, 5, kDecimalMark);
-  } else if (a >= 1.0e-5) {
-    AppendF(text.append(1, ' '), v, 11, 8, kDecimalMark);
-  } else {
-    AppendE(text, v, 12, 5, kDecimalMark);
-  }
+  std::string text(kNumberFieldWidth, ' ');
+  PutNumberField(text.data(), value, kDecimalMark);
   return text;
 }
 
-void WriteNumber(OutputChannel& out, double value) { out.Append(NumberField(value)); }
+void WriteNumber(OutputChannel& out, double value) {
+  PutNumberField(out.AppendField(kNumberFieldWidth), value, out.decimalSeparator());
+}
 
 void WriteNumberPair(OutputChannel& out, double first, double second) {
-  out.Put("  " + NumberField(first) + "      " + NumberField(second));
+  out.AppendBlanks(2);
+  WriteNumber(out, first);
+  out.AppendBlanks(6);
+  WriteNumber(out, second);
+  out.EndLine();
 }
 
 void WriteIntegerField(OutputChannel& out, long long value, int width) {
   out.Append(FormatI(value, (width < 1 || width > 16) ? 10 : width));
 }
 
-void WriteSpaces(OutputChannel& out, int n) {
-  out.Append(std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' '));
-}
+void WriteSpaces(OutputChannel& out, int n) { out.AppendBlanks(n); }
 
 void WriteRule(OutputChannel& out, int nDashes, int nSpaces) {
-  out.Append(std::string(static_cast<std::size_t>(nDashes > 0 ? nDashes : 0), '-') +
-             std::string(static_cast<std::size_t>(nSpaces > 0 ? nSpaces : 0), ' '));
+  out.Append(std::string(static_cast<std::size_t>(nDashes > 0 ? nDashes : 0), '-'));
+  out.AppendBlanks(nSpaces);
 }
 
 void WriteWrappedText(OutputChannel& out, std::string_view text) {

@@ -22,6 +22,7 @@ std::string CentredLabel(std::string_view label, int width);
 void WriteRealField(OutputChannel& out, double value, int width);
 std::string RealField(double value, int width);
 // One real in 12 columns with fixed cut-offs; the line is not ended.
+constexpr int kNumberFieldWidth = 12;
 void WriteNumber(OutputChannel& out, double value);
 std::string NumberField(double value);
 // Two blanks, first, six blanks, second; ends the line.

@@ -46,9 +46,6 @@ TRANSCENDENTAL = re.compile(
 PORTABLE = {"log10": "Log10", "pow": "Pow", "cbrt": "Cbrt", "hypot": "Hypot", "exp": "Exp",
             "log": "Log", "sin": "Sin", "cos": "Cos", "tan": "Tan", "asin": "Asin", "acos": "Acos",
             "tanh": "Tanh"}
-# (file, function) pairs still allowed: the number writer's power of ten beyond its exact table
-# moves to the portable Pow in that file's own change.
-ALLOWED_CALLS = {("base/format.cpp", "pow")}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
 
@@ -111,8 +108,6 @@ def transcendental_calls(root):
                             in_block_comment = "*/" not in rest
                         for m in TRANSCENDENTAL.finditer(code):
                             fn = m.group(1)
-                            if (path.replace(os.sep, "/"), fn) in ALLOWED_CALLS:
-                                continue
                             use = PORTABLE.get(fn)
                             advice = (f"call {use}() of base/portable_math.h" if use else
                                       "add a portable version to base/portable_math.h and call it")

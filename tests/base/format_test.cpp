@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +21,9 @@ namespace quorv {
 namespace {
 
 using testing::StringSink;
+
+constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // The writers leave the decimal separator to the channel; tests read it as a point.
 std::string Plain(std::string text) {
@@ -206,6 +211,253 @@ TEST(FormatRounding, ExactOnBothSidesOfTheIntegerRange) {
             << signed_v << " E40." << s;
       }
     }
+  }
+}
+
+// ---- Cross-check of every field form against the exact decimal expansion --------------------
+// Each value is expanded once, exactly, and every field form is then rounded from that expansion
+// by hand: half away from zero, the optional leading zero, asterisks, the exponent forms.
+
+// The exact decimal expansion of |x| > 0 finite: |x| = 0.digits 10^point, no trailing zeros.
+// printf writes every digit of the exact binary value when asked for enough: m 2^e with m odd
+// has at most 17 - e significant digits for e < 0 and at most 309 for e >= 0.
+struct Expansion {
+  std::string digits;
+  int point = 0;
+  char Digit(int i) const {
+    return i >= 0 && i < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(i)]
+                                                         : '0';
+  }
+};
+
+Expansion ExactExpansion(double x) {
+  int e2 = 0;
+  const double fraction = std::frexp(std::fabs(x), &e2);
+  const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  e2 += std::countr_zero(m) - 53;
+  const int precision = e2 >= 0 ? 330 : 17 - e2;
+  std::vector<char> buffer(static_cast<std::size_t>(precision) + 32);
+  std::snprintf(buffer.data(), buffer.size(), "%.*e", precision, std::fabs(x));
+  const std::string text(buffer.data());
+  const std::size_t e = text.find('e');
+  Expansion out;
+  out.digits = text.substr(0, 1) + text.substr(2, e - 2);
+  out.point = std::atoi(text.c_str() + e + 1) + 1;
+  out.digits.erase(out.digits.find_last_not_of('0') + 1);
+  return out;
+}
+
+// Digits and point of |x| with d decimals ("523.250", "0.500", "12346."), rounded by hand.
+std::string ExactFixed(double x, int d) {
+  if (x == 0.0) return "0." + std::string(static_cast<std::size_t>(d), '0');
+  const Expansion ex = ExactExpansion(x);
+  std::string text;
+  for (int i = 0; i < ex.point; ++i) text.push_back(ex.Digit(i));
+  if (text.empty()) text = "0";
+  text.push_back('.');
+  for (int i = ex.point; i < ex.point + d; ++i) text.push_back(ex.Digit(i));
+  return RoundedReference(text, ex.Digit(ex.point + d));
+}
+
+// "0.dddd" and the exponent of |x| with s significant digits, rounded by hand; the exponent
+// as the field writes it: E+nn, +nnn from 100, nothing (the field is asterisks) past 999.
+std::string ExactScientific(double x, int s) {
+  std::string digits(static_cast<std::size_t>(s), '0');
+  int exponent = 0;
+  if (x != 0.0) {
+    const Expansion ex = ExactExpansion(x);
+    for (int i = 0; i < s; ++i) digits[static_cast<std::size_t>(i)] = ex.Digit(i);
+    digits = RoundedReference(digits, ex.Digit(s));
+    exponent = ex.point;
+    if (static_cast<int>(digits.size()) > s) {
+      digits.pop_back();
+      ++exponent;
+    }
+  }
+  const int a = std::abs(exponent);
+  if (a > 999) return "";
+  char text[8];
+  std::snprintf(text, sizeof text, a <= 99 ? "E%c%02d" : "%c%03d", exponent < 0 ? '-' : '+', a);
+  return "0." + digits + text;
+}
+
+// Right-justified in w columns: the optional leading zero goes when the text does not fit,
+// asterisks when it still does not.
+std::string ExactField(bool negative, const std::string& unsigned_text, int w) {
+  if (w <= 0) return "";
+  std::string text = (negative ? "-" : "") + unsigned_text;
+  if (static_cast<int>(text.size()) > w && unsigned_text.rfind("0.", 0) == 0) {
+    text = (negative ? "-" : "") + unsigned_text.substr(1);
+  }
+  if (static_cast<int>(text.size()) > w) return std::string(static_cast<std::size_t>(w), '*');
+  return std::string(static_cast<std::size_t>(w) - text.size(), ' ') + text;
+}
+
+std::string ExactNonFinite(double v, int w) {
+  const bool negative = std::signbit(v);
+  const std::string text = std::isnan(v)                 ? "NaN"
+                           : w >= 8 + (negative ? 1 : 0) ? (negative ? "-Infinity" : "Infinity")
+                                                         : (negative ? "-Inf" : "Inf");
+  if (w <= 0) return "";
+  if (static_cast<int>(text.size()) > w) return std::string(static_cast<std::size_t>(w), '*');
+  return std::string(static_cast<std::size_t>(w) - text.size(), ' ') + text;
+}
+
+std::string ExactF(double v, int w, int d) {
+  if (!std::isfinite(v)) return ExactNonFinite(v, w);
+  return ExactField(std::signbit(v), ExactFixed(std::fabs(v), d), w);
+}
+
+std::string ExactE(double v, int w, int s) {
+  if (!std::isfinite(v)) return ExactNonFinite(v, w);
+  const std::string text = ExactScientific(std::fabs(v), s);
+  if (text.empty()) return std::string(static_cast<std::size_t>(std::max(w, 0)), '*');
+  return ExactField(std::signbit(v), text, w);
+}
+
+// A value to check and the decimals / significant digits that make it a tie or a near one,
+// where it is built to be one.
+struct CrossCheckValue {
+  double value;
+  int d;  // decimals of the F form
+  int s;  // significant digits of the E form
+};
+
+// Values of every kind the writer must get right: ordinary ones of every size, exact ties of the
+// fixed and of the significant-digit rounding and their neighbours, values whose rounding
+// carries into a new digit (9.9995 to 10.000), the neighbours of powers of ten, integers about
+// 2^52, 2^53, 2^63 and 2^64, any bit pattern at all, and the special values.
+CrossCheckValue NextCrossCheckValue(std::mt19937_64& random) {
+  std::uniform_int_distribution<int> kindOf(0, 15);
+  std::uniform_int_distribution<int> decimals(0, 9);
+  std::uniform_int_distribution<int> significant(1, 16);
+  std::uniform_int_distribution<int> power(-24, 24);
+  std::uniform_real_distribution<double> unit(1.0, 10.0);
+  std::uniform_int_distribution<std::uint64_t> bits;
+  const double sign = (bits(random) & 1) != 0 ? -1.0 : 1.0;
+  int d = decimals(random);
+  int s = significant(random);
+  const int kind = kindOf(random);
+  double v = 0.0;
+  switch (kind) {
+    case 0:
+    case 1:
+    case 2:  // ordinary values of every size
+      v = unit(random) * std::pow(10.0, power(random));
+      break;
+    case 3: {  // a tie at d decimals: an odd number over 2^(d + 1)
+      const int scale = std::uniform_int_distribution<int>(0, 40 - d)(random);
+      v = std::ldexp(static_cast<double>(2 * (bits(random) >> (24 + scale)) + 1), -(d + 1));
+      break;
+    }
+    case 4:
+    case 5: {  // a tie at s significant digits: A.5 or A5 followed by zeros, A of s digits
+      s = std::min(s, 14);
+      const auto lowest = static_cast<std::int64_t>(kPowers[s - 1]);
+      const std::int64_t a = lowest + static_cast<std::int64_t>(bits(random) % (9 * lowest));
+      const int zeros = static_cast<int>(bits(random) % static_cast<std::uint64_t>(16 - s));
+      v = kind == 4 ? static_cast<double>(a) + 0.5
+                    : static_cast<double>(10 * a + 5) * kPowers[zeros];
+      if (kind == 4) d = 0;
+      break;
+    }
+    case 6: {  // the neighbours of a tie
+      const double tie = std::ldexp(static_cast<double>(2 * (bits(random) >> 30) + 1), -(d + 1));
+      v = std::nextafter(tie, (bits(random) & 1) != 0 ? 0.0 : 1.0e300);
+      break;
+    }
+    case 7: {  // rounding that carries into a new digit at d decimals: 10^k - 0.5 10^-d
+      const double p = kPowers[bits(random) % 9];
+      v = p - 0.5 * std::pow(10.0, -d);
+      if ((bits(random) & 1) != 0) v = std::nextafter(v, (bits(random) & 1) != 0 ? 0.0 : 1.0e300);
+      break;
+    }
+    case 8: {  // the same at s significant digits: 10^k (1 - 5 10^-(s + 1))
+      const double p = std::pow(10.0, power(random));
+      v = p * (1.0 - 5.0 * std::pow(10.0, -(s + 1)));
+      if ((bits(random) & 1) != 0) v = std::nextafter(v, (bits(random) & 1) != 0 ? 0.0 : 1.0e300);
+      break;
+    }
+    case 9: {  // powers of ten and their neighbours
+      const double p = std::pow(10.0, power(random));
+      const int step = static_cast<int>(bits(random) % 3);
+      v = step == 0 ? p : std::nextafter(p, step == 1 ? 0.0 : 1.0e300);
+      break;
+    }
+    case 10: {  // integers and halves about 2^52, 2^53, 2^63, 2^64
+      const int e = std::array<int, 4>{52, 53, 63, 64}[bits(random) % 4];
+      const double offset = static_cast<double>(static_cast<int>(bits(random) % 9) - 4);
+      v = std::ldexp(1.0, e) + offset * std::ldexp(1.0, e - 53);
+      if (e == 52 && (bits(random) & 1) != 0) v -= 0.5;
+      break;
+    }
+    case 11:
+    case 12: {  // any finite bit pattern: huge, tiny, subnormal
+      do {
+        v = std::bit_cast<double>(bits(random));
+      } while (!std::isfinite(v));
+      return {v, d, s};
+    }
+    case 13: {  // the special values
+      constexpr double kSpecial[] = {0.0,
+                                     -0.0,
+                                     std::numeric_limits<double>::infinity(),
+                                     -std::numeric_limits<double>::infinity(),
+                                     std::numeric_limits<double>::quiet_NaN(),
+                                     std::numeric_limits<double>::max(),
+                                     std::numeric_limits<double>::min(),
+                                     std::numeric_limits<double>::denorm_min(),
+                                     -0.0004,
+                                     0.5};
+      return {kSpecial[bits(random) % std::size(kSpecial)], d, s};
+    }
+    default:  // small values that round to zero or to one unit in the last place
+      v = unit(random) * std::pow(10.0, -(d + static_cast<int>(bits(random) % 3)));
+      break;
+  }
+  return {sign * v, d, s};
+}
+
+// How many values the cross-check takes: QUORV_FORMAT_CHECK_VALUES when set (millions for a
+// change to the writer), a quick share of them otherwise.
+int CrossCheckCount() {
+  const char* text = std::getenv("QUORV_FORMAT_CHECK_VALUES");
+  return text != nullptr ? std::atoi(text) : 60000;
+}
+
+TEST(FormatCrossCheck, EveryFormAgreesWithTheExactExpansion) {
+  std::mt19937_64 random(20261214);
+  std::uniform_int_distribution<int> extraWidth(-2, 6);
+  const int count = CrossCheckCount();
+  for (int k = 0; k < count; ++k) {
+    const CrossCheckValue c = NextCrossCheckValue(random);
+    const double v = c.value;
+    // F and E in fields from too narrow (asterisks, the optional zero dropped) to roomy.
+    const int wf = static_cast<int>(ExactFixed(std::fabs(std::isfinite(v) ? v : 0.0), c.d).size()) +
+                   extraWidth(random);
+    ASSERT_EQ(ExactF(v, wf, c.d), FormatF(v, wf, c.d)) << v << " F" << wf << "." << c.d;
+    ASSERT_EQ(ExactF(v, 12, 3), FormatF(v, 12, 3)) << v << " F12.3";
+    const int we = c.s + 6 + extraWidth(random);
+    ASSERT_EQ(ExactE(v, we, c.s), FormatE(v, we, c.s)) << v << " E" << we << "." << c.s;
+    ASSERT_EQ(ExactE(v, 12, 4), FormatE(v, 12, 4)) << v << " E12.4";
+    if (std::isfinite(v)) {
+      ASSERT_EQ((std::signbit(v) ? "-" : "") + ExactFixed(std::fabs(v), c.d), FormatF0(v, c.d))
+          << v << " F0." << c.d;
+    }
+  }
+}
+
+// Digits are written four or eight at a time from one fixed-point product; every digit of every
+// such run, leading zeros included, against the text of the integer.
+TEST(FormatI, DigitRunsOfFourAndEightAreExact) {
+  const auto padded = [](long long v, int n) {
+    const std::string digits = std::to_string(v);
+    return std::string(static_cast<std::size_t>(n) - digits.size(), '0') + digits;
+  };
+  for (long long v = 0; v < 10000; ++v) ASSERT_EQ(padded(v, 4), FormatI(v, 4, 4)) << v;
+  for (long long v = 0; v < 100000000; v += 997) ASSERT_EQ(padded(v, 8), FormatI(v, 8, 8)) << v;
+  for (const long long v : {99999999LL, 10000000LL, 9999999999999999LL, 1234567890123456LL}) {
+    EXPECT_EQ(padded(v, 16), FormatI(v, 16, 16)) << v;
   }
 }
 
