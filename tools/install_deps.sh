@@ -10,8 +10,7 @@
 #                                       pytest and jsonschema (the data interfaces and their tests)
 #   tools/install_deps.sh --sweeps      Dask distributed and pandas (parametric studies)
 #   tools/install_deps.sh --browser     Chromium, ChromeDriver and Selenium (the HTML report's test)
-#   tools/install_deps.sh --windows     the mingw-w64 cross compilers and wine, 64- and 32-bit
-#                                       (the Windows build; adds the i386 architecture)
+#   tools/install_deps.sh --windows     the mingw-w64 cross compilers and wine (the Windows build)
 #   tools/install_deps.sh --all         everything above (what the README's test command needs)
 # Packages come from the machine's apt sources, as root or through sudo.
 set -euo pipefail
@@ -22,7 +21,6 @@ api=0
 sweeps=0
 browser=0
 windows=0
-i386=0
 for arg in "$@"; do
   case "$arg" in
     --tests) tests=1 ;;
@@ -80,11 +78,6 @@ if [ "$windows" = 1 ]; then
   command -v wine64 >/dev/null 2>&1 || [ -x /usr/lib/wine/wine64 ] || need+=(wine64)
   # GoogleTest's sources, built with mingw-w64 for the Windows tests.
   [ -d /usr/src/googletest/googletest ] || need+=(googletest)
-  # The 32-bit wine runs the 32-bit program; Debian builds it for the i386 architecture only.
-  if [ ! -x /usr/lib/wine/wine ]; then
-    need+=(wine32:i386)
-    i386=1
-  fi
 fi
 [ ${#need[@]} -eq 0 ] && exit 0
 
@@ -102,8 +95,5 @@ if [ "$(id -u)" != 0 ]; then
 fi
 echo "install_deps.sh: installing ${need[*]}" >&2
 export DEBIAN_FRONTEND=noninteractive
-if [ "$i386" = 1 ] && ! dpkg --print-foreign-architectures | grep -qx i386; then
-  "${run_as_root[@]}" dpkg --add-architecture i386
-fi
 "${run_as_root[@]}" apt-get update -q
 "${run_as_root[@]}" apt-get install -y -q --no-install-recommends "${need[@]}"

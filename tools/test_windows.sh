@@ -10,7 +10,8 @@
 #   tools/test_windows.sh [LINUX_QUORV]
 # LINUX_QUORV is the Linux program to compare with (default: build/quorv, built when missing).
 # Exits 77 (skipped) when mingw-w64 or wine64 is missing: tools/install_deps.sh --windows
-# installs them, with the 32-bit wine (which needs the i386 architecture).
+# installs them. The 32-bit wine is not installed by it: the machines of our CI refuse 32-bit
+# programs (the i386 loader itself ends with 'Exec format error').
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -25,10 +26,13 @@ command -v i686-w64-mingw32-g++ >/dev/null 2>&1 || skip "no i686-w64-mingw32-g++
 wine=$(command -v wine64 || true)
 [ -n "$wine" ] || { [ -x /usr/lib/wine/wine64 ] && wine=/usr/lib/wine/wine64; }
 [ -n "$wine" ] || skip "no wine64 (install_deps.sh --windows)"
-# The 32-bit loader, from Debian's wine32 (i386); without it the 32-bit files are checked by
-# their exports and imports only.
+# The 32-bit loader, from Debian's wine32 (dpkg --add-architecture i386; apt-get install
+# wine32:i386), where the machine runs 32-bit programs; without it the 32-bit files are checked
+# by their exports and imports only.
 wine32=""
-[ -x /usr/lib/wine/wine ] && wine32=/usr/lib/wine/wine
+if [ -x /usr/lib/wine/wine ] && timeout 20 /usr/lib/wine/wine --version >/dev/null 2>&1; then
+  wine32=/usr/lib/wine/wine
+fi
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
 
@@ -123,7 +127,9 @@ done
 compare "$out/linux" "$out/windows"
 compare "$out/comma-linux" "$out/comma-windows"
 
-if [ -n "$wine32" ]; then
+if [ -z "$wine32" ]; then
+  echo "== no 32-bit wine that runs here: the 32-bit files are checked by exports and imports"
+else
   echo "== examples: the 32-bit quorv.exe under wine against the Linux program"
   mkdir -p "$out/windows32"
   for input in examples/*.inp; do
