@@ -617,7 +617,7 @@ Line& Line::A(std::string_view text, int w) {
   if (text.size() >= width) return Raw(text.substr(0, width));
   char* field = Field(width);
   std::memset(field, ' ', width - text.size());
-  std::memcpy(field + (width - text.size()), text.data(), text.size());
+  if (!text.empty()) std::memcpy(field + (width - text.size()), text.data(), text.size());
   return *this;
 }
 
@@ -654,6 +654,7 @@ Line& Line::E(int w, int d, double value) {
 }
 
 Line& Line::Raw(std::string_view text) {
+  if (text.empty()) return *this;  // an empty view may hold no address at all
   std::memcpy(Field(text.size()), text.data(), text.size());
   return *this;
 }
@@ -690,6 +691,7 @@ char* OutputChannel::Room(std::size_t n) {
 }
 
 void OutputChannel::Append(std::string_view text) {
+  if (text.empty()) return;  // an empty view may hold no address at all
   char* mark = Room(text.size());
   std::memcpy(mark, text.data(), text.size());
   char* const end = mark + text.size();

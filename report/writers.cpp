@@ -39,6 +39,10 @@ namespace {
 // Text in exactly w columns at out, as Line::A(text, w) places it.
 void PutText(char* out, std::string_view text, int w) {
   const std::size_t width = static_cast<std::size_t>(std::max(w, 0));
+  if (text.empty()) {  // an empty view may hold no address at all
+    std::memset(out, ' ', width);
+    return;
+  }
   if (text.size() >= width) {
     std::memcpy(out, text.data(), width);
     return;

@@ -346,7 +346,8 @@ CrossCheckValue NextCrossCheckValue(std::mt19937_64& random) {
       v = unit(random) * std::pow(10.0, power(random));
       break;
     case 3: {  // a tie at d decimals: an odd number over 2^(d + 1)
-      const int scale = std::uniform_int_distribution<int>(0, 40 - d)(random);
+      // At most 40 significant bits, shifted by less than 64.
+      const int scale = std::uniform_int_distribution<int>(0, 39 - d)(random);
       v = std::ldexp(static_cast<double>(2 * (bits(random) >> (24 + scale)) + 1), -(d + 1));
       break;
     }
