@@ -92,7 +92,7 @@ bool IsRunFileError(int32_t result) {
   constexpr int32_t kFileErrors[] = {
       217, 200 + quorv::kErrRunFileNotOpened, 200 + quorv::kErrTooManyReportNames,
       200 + quorv::kErrOutputFileShared, 200 + quorv::kErrRunFileNotWritten,
-      200 + quorv::kErrRunFilesBusy,     200 + quorv::kErrRunFilesNotReplaced};
+      200 + quorv::kErrRunFilesBusy, 200 + quorv::kErrRunFilesNotReplaced};
   if (result >= 202 && result <= 208) return true;
   for (int32_t code : kFileErrors) {
     if (result == code) return true;
@@ -239,7 +239,9 @@ bool IsCurveFileOf(const std::string& stem, const std::string& name) {
 void RemoveStaleCurveFiles(const fs::path& dir, const std::string& stem,
                            const std::vector<std::string>& written) {
   std::vector<std::string> writtenNames;
-  for (const std::string& file : written) writtenNames.push_back(fs::path(file).filename().string());
+  for (const std::string& file : written) {
+    writtenNames.push_back(fs::path(file).filename().string());
+  }
   std::error_code error;
   const fs::path folder = dir.empty() ? fs::path(".") : dir;
   std::vector<fs::path> stale;

@@ -366,7 +366,8 @@ TEST(RunFiles, ARunThatEndsInOrderReplacesTheWholeSet) {
   const EarlierSetRun normal(input, [](MemoryPlatform&) {});
   EXPECT_EQ(0, normal.result);
   EXPECT_TRUE(normal.results.filesReplaced);
-  EXPECT_NE(std::string::npos, normal.platform.files.at("case.rpt").find("The analysis ended normally"));
+  EXPECT_NE(std::string::npos,
+            normal.platform.files.at("case.rpt").find("The analysis ended normally"));
   EXPECT_NE(kEarlierFiles.at("case.mc-1-1.txt"), normal.platform.files.at("case.mc-1-1.txt"));
   EXPECT_EQ("result 0\n", normal.platform.files.at("case.json"));
   EXPECT_TRUE(normal.NoStagedFileLeft());
@@ -404,15 +405,17 @@ TEST(RunFiles, AReadOnlyRunFileIsRefusedBeforeAnythingIsWritten) {
 TEST(RunFiles, ASecondRunOnTheSameNamesIsRefused) {
   const EarlierSetRun run(ExampleText("drilled_shaft_usc.inp"), [](MemoryPlatform& p) {
     p.files["case.msg"] = "the other run's log";
-    p.locksHeldElsewhere.insert(LockFileName({"case.inp", "case.rpt", "case.plt", "case.msg", "", ""}));
+    p.locksHeldElsewhere.insert(
+        LockFileName({"case.inp", "case.rpt", "case.plt", "case.msg", "", ""}));
   });
   EXPECT_EQ(250, run.result);
   EXPECT_TRUE(run.EarlierSetKept());
   EXPECT_EQ("the other run's log", run.platform.files.at("case.msg"));
   EXPECT_TRUE(run.NoStagedFileLeft());
   const std::string& err = run.platform.standardError;
-  EXPECT_NE(std::string::npos, err.find("**** Runtime Error No. 50 ****\n\nProblem:  Another run is "
-                                        "writing the output files case.rpt and\n"))
+  EXPECT_NE(std::string::npos,
+            err.find("**** Runtime Error No. 50 ****\n\nProblem:  Another run is writing the "
+                     "output files case.rpt and\n"))
       << err;
   EXPECT_EQ(1u, Count(err, "The analysis ended due to runtime error No. 50.")) << err;
 }

@@ -224,8 +224,8 @@ TEST_F(RunReplace, ASecondRunOnTheSameNamesIsRefusedWhileTheFirstRuns) {
 TEST_F(RunReplace, CurveFilesOfAnEarlierRunDoNotLinger) {
   CopyExample("drilled_shaft_usc.inp", "s.inp");
   const char* stale[] = {"s.mc-1-2.txt", "s.mc-12-30.txt", "s.mc-2-1.txt.partial"};
-  const char* kept[] = {"s.mc-1-x.txt", "s.mc-1-2.txt.bak", "other.mc-1-2.txt", "s.mc-1-2.dat",
-                        "sx.mc-1-2.txt", "s.mc--2.txt",     "s.mc-1-.txt"};
+  const char* kept[] = {"s.mc-1-x.txt",  "s.mc-1-2.txt.bak", "other.mc-1-2.txt", "s.mc-1-2.dat",
+                        "sx.mc-1-2.txt", "s.mc--2.txt",      "s.mc-1-.txt"};
   for (const char* name : stale) Write(name, "old");
   for (const char* name : kept) Write(name, "keep");
   ASSERT_EQ(0, Quorv("run s.inp --quiet").exitCode);
