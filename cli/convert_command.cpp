@@ -45,6 +45,14 @@ class JsonInput : public Platform {
   std::unique_ptr<TextSink> CreateTextFile(const std::string& path) override {
     return base_->CreateTextFile(path);
   }
+  bool CanWriteFile(const std::string& path) override { return base_->CanWriteFile(path); }
+  bool ReplaceFile(const std::string& from, const std::string& to) override {
+    return base_->ReplaceFile(from, to);
+  }
+  bool RemoveFile(const std::string& path) override { return base_->RemoveFile(path); }
+  LockState LockFile(const std::string& path, std::unique_ptr<FileLock>* lock) override {
+    return base_->LockFile(path, lock);
+  }
   std::string AbsolutePath(const std::string& path) override { return base_->AbsolutePath(path); }
   bool SameFile(const std::string& a, const std::string& b) override {
     return base_->SameFile(a, b);

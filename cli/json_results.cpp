@@ -1,7 +1,6 @@
 // `quorv run INPUT --json`: the results gathered from the run's state and written as JSON.
 #include "cli/json_results.h"
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -18,11 +17,8 @@ JsonResultsFile::JsonResultsFile(std::string path)
     : path_(std::move(path)), record_(std::make_unique<Record>()) {}
 JsonResultsFile::~JsonResultsFile() = default;
 
-void JsonResultsFile::Attach(RunRequest* request) {
-  Record* record = record_.get();
-  request->onRunEnd = [record](const RunContext& run, int32_t result) {
-    api::GatherResults(run, result, &record->results);
-  };
+void JsonResultsFile::Gather(const RunContext& run, int32_t result) {
+  api::GatherResults(run, result, &record_->results);
 }
 
 namespace {
@@ -42,18 +38,6 @@ std::string JsonResultsFile::Text(const std::string& messagesPath, const std::st
     api::FillErrorText(ReadIfThere(messagesPath), ReadIfThere(reportPath), &record_->results);
   }
   return api::ToJson(record_->results);
-}
-
-bool JsonResultsFile::Write(const std::string& messagesPath, const std::string& reportPath) {
-  api::FillErrorText(ReadIfThere(messagesPath), ReadIfThere(reportPath), &record_->results);
-  std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-  out << api::ToJson(record_->results) << '\n';
-  out.close();
-  if (!out) {
-    std::fprintf(stderr, "quorv: cannot write %s\n", path_.c_str());
-    return false;
-  }
-  return true;
 }
 
 }  // namespace quorv::cli

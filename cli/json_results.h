@@ -16,12 +16,9 @@ class JsonResultsFile {
   JsonResultsFile(const JsonResultsFile&) = delete;
   JsonResultsFile& operator=(const JsonResultsFile&) = delete;
 
-  // The run gathers its results into this file's record when it ends.
-  void Attach(RunRequest* request);
-  // Writes the file once the run is over; the error's text comes from the run's message file
-  // (or its report). False, with a message on standard error, when it cannot be written.
-  bool Write(const std::string& messagesPath, const std::string& reportPath);
-  // The results as JSON text, the error's text filled in as for Write.
+  // Keeps the results of the run, at its end (before its files are put in place).
+  void Gather(const RunContext& run, int32_t result);
+  // The results as JSON text; the error's text comes from the run's message file (or its report).
   std::string Text(const std::string& messagesPath, const std::string& reportPath);
   const std::string& path() const { return path_; }
 

@@ -2,6 +2,7 @@
 // exported entry point exactly as the front end does.
 #include <algorithm>
 #include <charconv>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -59,7 +60,10 @@ constexpr const char* kRunHelp =
     "  STEM.msg        the runtime message file\n"
     "  STEM.mc-S-K.txt the moment-curvature curve of section S at axial thrust level K\n"
     "where STEM is the file name of INPUT without its extension. An output file that would be\n"
-    "the input file itself is refused before anything is written.\n"
+    "the input file itself is refused before anything is written. The files are written under\n"
+    "staged names (STEM.rpt.partial, ...) and replace those of an earlier run together when\n"
+    "the run ends; STEM.msg is written as the run goes. A second run on the same names while\n"
+    "one runs is refused.\n"
     "\n"
     "  --out-dir DIR    write the files in the folder DIR, which must exist\n"
     "  --decimal-comma  decimal commas in the report and the runtime message file\n"
@@ -87,7 +91,8 @@ std::string Describe(int32_t result) {
 bool IsRunFileError(int32_t result) {
   constexpr int32_t kFileErrors[] = {
       217, 200 + quorv::kErrRunFileNotOpened, 200 + quorv::kErrTooManyReportNames,
-      200 + quorv::kErrOutputFileShared, 200 + quorv::kErrRunFileNotWritten};
+      200 + quorv::kErrOutputFileShared, 200 + quorv::kErrRunFileNotWritten,
+      200 + quorv::kErrRunFilesBusy, 200 + quorv::kErrRunFilesNotReplaced};
   if (result >= 202 && result <= 208) return true;
   for (int32_t code : kFileErrors) {
     if (result == code) return true;
@@ -210,6 +215,45 @@ std::string ParseRunArguments(const std::vector<std::string>& args, RunOptions* 
   return options->help || !options->input.empty() ? "" : "run needs an input file";
 }
 
+// STEM.mc-S-K.txt (S and K in digits), the command line's rule for moment-curvature files, and
+// the staged name of such a file that a killed run left behind.
+bool IsCurveFileOf(const std::string& stem, const std::string& name) {
+  const std::string head = stem + ".mc-";
+  if (name.compare(0, head.size(), head) != 0) return false;
+  std::string_view rest = std::string_view(name).substr(head.size());
+  auto digits = [&rest]() {
+    std::size_t n = 0;
+    while (n < rest.size() && rest[n] >= '0' && rest[n] <= '9') ++n;
+    rest.remove_prefix(n);
+    return n > 0;
+  };
+  if (!digits() || rest.empty() || rest.front() != '-') return false;
+  rest.remove_prefix(1);
+  if (!digits()) return false;
+  return rest == ".txt" || rest == ".txt" + std::string(quorv::kStagedFileEnding);
+}
+
+// After a run that put its files in place, the curve files of the rule that it did not write are
+// an earlier run's (of more sections or thrust levels): they go, so that none passes for this
+// run's. Other files of the folder are not touched.
+void RemoveStaleCurveFiles(const fs::path& dir, const std::string& stem,
+                           const std::vector<std::string>& written) {
+  std::vector<std::string> writtenNames;
+  for (const std::string& file : written) {
+    writtenNames.push_back(fs::path(file).filename().string());
+  }
+  std::error_code error;
+  const fs::path folder = dir.empty() ? fs::path(".") : dir;
+  std::vector<fs::path> stale;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (!IsCurveFileOf(stem, name)) continue;
+    if (std::find(writtenNames.begin(), writtenNames.end(), name) != writtenNames.end()) continue;
+    if (it->is_regular_file(error)) stale.push_back(it->path());
+  }
+  for (const fs::path& file : stale) fs::remove(file, error);
+}
+
 int Run(const std::vector<std::string>& args) {
   RunOptions options;
   const std::string problem = ParseRunArguments(args, &options);
@@ -262,8 +306,25 @@ int Run(const std::vector<std::string>& args) {
     const std::string jsonName =
         outputName(inputPath.extension() == ".json" ? ".results.json" : ".json");
     json = std::make_unique<quorv::cli::JsonResultsFile>(jsonName);
-    json->Attach(&request);
   }
+  // The results and the page are made from the run's complete files and join them, so that they
+  // replace the earlier ones together: never results or a page of another run beside the report.
+  const std::string htmlName = outputName(".html");
+  bool pageDrawn = false;
+  request.beforeReplace = [&](const quorv::RunContext& run, int32_t result,
+                              quorv::RunFileSet& set) {
+    if (!json) return;
+    json->Gather(run, result);
+    const std::string resultsJson =
+        json->Text(request.files.runtimeMessages, set.ReadableName(request.files.report));
+    if (options.json) set.Add(json->path(), resultsJson + "\n");
+    if (!options.html) return;
+    std::string page;
+    pageDrawn = quorv::cli::DrawHtmlReport(set.ReadableName(request.files.plot),
+                                           fs::path(request.files.plot).stem().string(), input,
+                                           &resultsJson, &page);
+    if (pageDrawn) set.Add(htmlName, page);
+  };
   std::unique_ptr<quorv::Platform> platform = quorv::MakeOsPlatform();
   if (quorv::cli::IsJsonProblemPath(input)) {
     // A JSON problem runs as the input data file it converts to.
@@ -276,28 +337,31 @@ int Run(const std::vector<std::string>& args) {
   }
   quorv::RunResults results;
   const int32_t result = quorv::RunAnalysis(*platform, request, &results);
-  if (options.json && !json->Write(request.files.runtimeMessages, request.files.report)) {
-    return kExitUsage;
-  }
+  if (results.filesReplaced) RemoveStaleCurveFiles(dir, stem, results.filesWritten);
+  // A page that could not be drawn leaves no page of an earlier run beside the new files.
+  if (options.html && results.filesReplaced && !pageDrawn) fs::remove(htmlName, error);
 
   if (!options.quiet) {
     std::printf("Quorv analysis of %s\n", input.c_str());
-    // Names only of files the run created: a run stopped before them created none.
-    if (results.runFilesOpened) {
+    // Names only of files the run put in place: a run stopped before them left the earlier ones.
+    if (results.filesReplaced) {
       std::printf("  report:           %s\n", request.files.report.c_str());
       std::printf("  plot file:        %s\n", request.files.plot.c_str());
+    }
+    if (results.runFilesOpened) {
       std::printf("  runtime messages: %s\n", request.files.runtimeMessages.c_str());
     }
-    if (options.json) std::printf("  results (JSON):   %s\n", json->path().c_str());
+    if (options.json && results.filesReplaced) {
+      std::printf("  results (JSON):   %s\n", json->path().c_str());
+    }
+    if (pageDrawn && results.filesReplaced) {
+      std::printf("  HTML report:      %s\n", htmlName.c_str());
+    }
     PrintSummary(results);
     std::printf("Result %d: %s\n", result, Describe(result).c_str());
   }
-  // The page is drawn from the plot file the run has just written.
-  if (options.html && results.runFilesOpened) {
-    const std::string resultsJson = json->Text(request.files.runtimeMessages, request.files.report);
-    const bool written = quorv::cli::WriteHtmlReport(request.files.plot, outputName(".html"), input,
-                                                     options.quiet, &resultsJson);
-    if (!written && ExitCodeFor(result) == kExitNormal) return kExitUsage;
+  if (options.html && results.filesReplaced && !pageDrawn && ExitCodeFor(result) == kExitNormal) {
+    return kExitUsage;
   }
   return ExitCodeFor(result);
 }
@@ -358,6 +422,12 @@ int Qgo(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+  // A file-size limit makes a write fail (Runtime Error No. 49, the earlier files kept) instead of
+  // killing the program half-way. The library leaves its host's signals alone: this is the
+  // program's own choice.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   std::vector<std::string> args = quorv::cli::CommandArguments(argc, argv);
   if (args.empty()) return Usage("no command given");
   const std::string command = args.front();

@@ -43,9 +43,10 @@ constexpr const char* kPlotHelp =
     "Exit status: 0 page written, 1 the plot file is damaged (the message names its line),\n"
     "3 usage or file problem.\n";
 
-// Reads the plot file and writes the page; returns the exit status of `quorv plot`.
-int MakePage(const std::string& plotPath, const std::string& htmlPath, bool quiet,
-             const std::string& inputPath, const std::string* resultsJson) {
+// Reads the plot file and draws the page, titled `title`; returns the exit status of
+// `quorv plot`.
+int DrawPage(const std::string& plotPath, const std::string& title, const std::string& inputPath,
+             const std::string* resultsJson, std::string* page) {
 #ifdef QUORV_HTML
   std::ifstream in(plotPath, std::ios::binary);
   if (!in) {
@@ -72,13 +73,33 @@ int MakePage(const std::string& plotPath, const std::string& htmlPath, bool quie
                    inputPath.c_str());
     }
   }
-  std::string page;
   try {
-    page = html::WritePage(read.data, fs::path(plotPath).stem().string(), &problem, resultsJson);
+    *page = html::WritePage(read.data, title, &problem, resultsJson);
   } catch (const std::runtime_error& e) {
     std::fprintf(stderr, "quorv: %s\n", e.what());
     return kExitUsage;
   }
+  return kExitNormal;
+#else
+  (void)plotPath;
+  (void)title;
+  (void)inputPath;
+  (void)resultsJson;
+  (void)page;
+  std::fprintf(stderr,
+               "quorv: this program was built without the HTML report (npm or the JSON library "
+               "was missing when the build was configured)\n");
+  return kExitUsage;
+#endif
+}
+
+// Reads the plot file and writes the page; returns the exit status of `quorv plot`.
+int MakePage(const std::string& plotPath, const std::string& htmlPath, bool quiet,
+             const std::string& inputPath, const std::string* resultsJson) {
+  std::string page;
+  const int drawn =
+      DrawPage(plotPath, fs::path(plotPath).stem().string(), inputPath, resultsJson, &page);
+  if (drawn != kExitNormal) return drawn;
   std::ofstream out(htmlPath, std::ios::binary | std::ios::trunc);
   out << page;
   out.close();
@@ -88,24 +109,14 @@ int MakePage(const std::string& plotPath, const std::string& htmlPath, bool quie
   }
   if (!quiet) std::printf("  HTML report:      %s\n", htmlPath.c_str());
   return kExitNormal;
-#else
-  (void)plotPath;
-  (void)htmlPath;
-  (void)quiet;
-  (void)inputPath;
-  (void)resultsJson;
-  std::fprintf(stderr,
-               "quorv: this program was built without the HTML report (npm or the JSON library "
-               "was missing when the build was configured)\n");
-  return kExitUsage;
-#endif
 }
 
 }  // namespace
 
-bool WriteHtmlReport(const std::string& plotPath, const std::string& htmlPath,
-                     const std::string& inputPath, bool quiet, const std::string* resultsJson) {
-  return MakePage(plotPath, htmlPath, quiet, inputPath, resultsJson) == kExitNormal;
+bool DrawHtmlReport(const std::string& plotPath, const std::string& title,
+                    const std::string& inputPath, const std::string* resultsJson,
+                    std::string* page) {
+  return DrawPage(plotPath, title, inputPath, resultsJson, page) == kExitNormal;
 }
 
 int PlotCommand(const std::vector<std::string>& args) {

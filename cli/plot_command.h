@@ -10,12 +10,12 @@ namespace quorv::cli {
 // exit status.
 int PlotCommand(const std::vector<std::string>& args);
 
-// Reads the plot file at `plotPath` and writes the page to `htmlPath`, with the soil layers and
-// sections of the input file `inputPath` (none when empty). Returns true when the page is
-// written; otherwise says why on standard error. `resultsJson`, when given, is the run's results
-// as JSON text: the page then shows convergence, warnings and the LRFD verdicts too.
-bool WriteHtmlReport(const std::string& plotPath, const std::string& htmlPath,
-                     const std::string& inputPath, bool quiet,
-                     const std::string* resultsJson = nullptr);
+// Reads the plot file at `plotPath` and draws the page titled `title` into `page`, with the
+// soil layers and sections of the input file `inputPath` (none when empty). Returns true when the
+// page is drawn; otherwise says why on standard error. `resultsJson`, when given, is the run's
+// results as JSON text: the page then shows convergence, warnings and the LRFD verdicts too.
+bool DrawHtmlReport(const std::string& plotPath, const std::string& title,
+                    const std::string& inputPath, const std::string* resultsJson,
+                    std::string* page);
 
 }  // namespace quorv::cli

@@ -29,11 +29,40 @@ constexpr int kErrOutputFileShared = 21;
 // A run file could not be written completely (a full disk, a file-size limit). Numbered past the
 // runtime errors of the analysis itself (up to 48): 34 is the soft-clay modulus error.
 constexpr int kErrRunFileNotWritten = 49;
+// Another run holds the lock of these output names (it is writing them now): refused before any
+// file is created, so that the two runs' files do not mix.
+constexpr int kErrRunFilesBusy = 50;
+// The complete files of the run could not be put in the place of the earlier ones (a file open
+// in another program that forbids it, a name that became read-only during the run).
+constexpr int kErrRunFilesNotReplaced = 51;
 // Input data error for an input file that does not start with the signature.
 constexpr int kErrWrongSignature = 93;
 
 // The release text printed in the report header: year-month.build.
 const char* EngineVersionText();
+
+// The report, plot and moment-curvature files of a run are written under a name of their own in
+// the folder of the file they replace (the file's name with this ending), and put in its place
+// together when the run ends in order. A run that was killed leaves them behind; the next run on
+// the same names writes over them. The runtime message file is written in place, as a live log.
+constexpr std::string_view kStagedFileEnding = ".partial";
+std::string StagedFileName(const std::string& target);
+// The lock file of a run: beside its report, held while the run writes its files.
+constexpr std::string_view kLockFileEnding = ".lock";
+std::string LockFileName(const RunFileNames& files);
+
+// The files of a run that has written them completely, before they are put in place: for a
+// caller that adds files of its own made from them (the command line's results and page), so
+// that they replace the earlier ones together with the run's.
+class RunFileSet {
+ public:
+  virtual ~RunFileSet() = default;
+  // The name under which the run's file `target` can be read now.
+  virtual std::string ReadableName(const std::string& target) const = 0;
+  // Writes `text` as the file `target`, to be put in place with the run's files. When it cannot
+  // be written completely, no file of the run is put in place (Runtime Error No. 49).
+  virtual void Add(const std::string& target, const std::string& text) = 0;
+};
 
 // What a run needs to find its files.
 struct RunRequest {
@@ -49,6 +78,9 @@ struct RunRequest {
   // Called once the run files are closed, with the whole state of the run, for a caller that
   // takes the results as data (the API); the files are written as without it.
   std::function<void(const RunContext& run, int32_t result)> onRunEnd;
+  // Called when the run's files are complete and about to replace the earlier ones (not when
+  // they are not put in place), with the run's result so far.
+  std::function<void(const RunContext& run, int32_t result, RunFileSet& files)> beforeReplace;
 };
 
 // Reads the exchange file NAMES.DAT of `directory` into a request, as the front end's call does.
@@ -73,6 +105,10 @@ struct CaseHeadResult {
 struct RunResults {
   int32_t result = 0;
   bool runFilesOpened = false;  // the report, plot and runtime message files were created
+  // The run's files replaced the earlier ones (a run that ended in order); filesWritten names
+  // them (report, plot, moment-curvature and the caller's files, not the message file).
+  bool filesReplaced = false;
+  std::vector<std::string> filesWritten;
   std::string lengthUnit, forceUnit, momentUnit;  // trimmed labels ("in", "lbs", "in-lb")
   std::vector<CaseHeadResult> cases;              // load cases 1 .. n of a pile analysis
   int warningCount = 0;                           // warnings in the report's warning summary

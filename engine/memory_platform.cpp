@@ -44,9 +44,30 @@ long long MemoryPlatform::FileSize(const std::string& path) {
 }
 
 std::unique_ptr<TextSink> MemoryPlatform::CreateTextFile(const std::string& path) {
+  if (readOnly.count(path) != 0) return nullptr;
   const auto limit = sizeLimits.find(path);
   return std::make_unique<MemorySink>(
       &files[path], limit == sizeLimits.end() ? std::string::npos : limit->second);
+}
+
+bool MemoryPlatform::ReplaceFile(const std::string& from, const std::string& to) {
+  auto it = files.find(from);
+  if (it == files.end()) return false;
+  std::string text = std::move(it->second);
+  files.erase(it);
+  files[to] = std::move(text);
+  return true;
+}
+
+bool MemoryPlatform::RemoveFile(const std::string& path) {
+  files.erase(path);
+  return true;
+}
+
+LockState MemoryPlatform::LockFile(const std::string& path, std::unique_ptr<FileLock>* lock) {
+  if (locksHeldElsewhere.count(path) != 0) return LockState::Busy;
+  *lock = std::make_unique<FileLock>();
+  return LockState::Taken;
 }
 
 std::string MemoryPlatform::AbsolutePath(const std::string& path) {

@@ -10,6 +10,19 @@
 
 namespace quorv {
 
+// The lock a run holds on its output names while it writes them; released when destroyed, and
+// by the operating system when the process ends in any way.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+};
+
+enum class LockState {
+  Taken,        // this process holds the lock now
+  Busy,         // another process (or another run of this one) holds it
+  NotAvailable  // no lock can be taken there (the folder cannot be written)
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -19,6 +32,16 @@ class Platform {
   virtual long long FileSize(const std::string& path) = 0;
   // Creates or overwrites a text file; nullptr when it cannot be created.
   virtual std::unique_ptr<TextSink> CreateTextFile(const std::string& path) = 0;
+  // False when an existing file may not be written (read-only, or a folder): a file that does
+  // not exist yet can be.
+  virtual bool CanWriteFile(const std::string& path) = 0;
+  // Puts the file `from` in the place of `to` in one step, replacing what is there; both are in
+  // one folder. False when it could not, and then `to` is as it was.
+  virtual bool ReplaceFile(const std::string& from, const std::string& to) = 0;
+  // Removes a file; true when no file is left under that name.
+  virtual bool RemoveFile(const std::string& path) = 0;
+  // Takes the lock named `path` (a file beside the files it guards) without waiting.
+  virtual LockState LockFile(const std::string& path, std::unique_ptr<FileLock>* lock) = 0;
   // The full path of a file name (relative names are taken from the working directory).
   virtual std::string AbsolutePath(const std::string& path) = 0;
   // True when the two names lead to one file: the same file where both exist (a hard or

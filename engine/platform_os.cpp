@@ -2,8 +2,12 @@
 // standard error. Windows has its own in platform_windows.cpp.
 #ifndef _WIN32
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <chrono>
 #include <cstdio>
@@ -76,6 +80,24 @@ std::filesystem::path ResolvedPath(const std::string& name) {
   return error ? path.lexically_normal() : resolved;
 }
 
+// A lock file held with flock(2): the kernel releases the lock when the descriptor is closed,
+// which it does itself when the process dies, however it dies. The file is removed while the lock
+// is still held, so that the next run finds either no file or one nobody holds.
+class FlockFileLock : public FileLock {
+ public:
+  FlockFileLock(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  ~FlockFileLock() override {
+    unlink(path_.c_str());
+    close(fd_);
+  }
+  FlockFileLock(const FlockFileLock&) = delete;
+  FlockFileLock& operator=(const FlockFileLock&) = delete;
+
+ private:
+  int fd_;
+  std::string path_;
+};
+
 class OsPlatform : public Platform {
  public:
   bool ReadTextFile(const std::string& path, std::string* text) override {
@@ -99,6 +121,46 @@ class OsPlatform : public Platform {
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (!file) return nullptr;
     return std::make_unique<FileSink>(file);
+  }
+
+  // A file with no write permission at all counts as read-only even for a user whom the system
+  // would let write it (the administrator): the user who set it so meant it to be kept.
+  bool CanWriteFile(const std::string& path) override {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return errno == ENOENT;
+    if (S_ISDIR(info.st_mode)) return false;
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+    return access(path.c_str(), W_OK) == 0;
+  }
+
+  bool ReplaceFile(const std::string& from, const std::string& to) override {
+    return std::rename(from.c_str(), to.c_str()) == 0;
+  }
+
+  bool RemoveFile(const std::string& path) override {
+    return unlink(path.c_str()) == 0 || errno == ENOENT;
+  }
+
+  LockState LockFile(const std::string& path, std::unique_ptr<FileLock>* lock) override {
+    // A run that held the file removes it as it lets go: the file opened may be one no longer
+    // at its name, and then locking it guards nothing. A few tries settle such a race.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+      const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+      if (fd < 0) return LockState::NotAvailable;
+      if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool busy = errno == EWOULDBLOCK;
+        close(fd);
+        return busy ? LockState::Busy : LockState::NotAvailable;
+      }
+      struct stat held {}, named {};
+      if (fstat(fd, &held) == 0 && stat(path.c_str(), &named) == 0 &&
+          held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+        *lock = std::make_unique<FlockFileLock>(fd, path);
+        return LockState::Taken;
+      }
+      close(fd);
+    }
+    return LockState::Busy;
   }
 
   std::string AbsolutePath(const std::string& path) override {

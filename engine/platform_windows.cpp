@@ -97,6 +97,20 @@ bool FileIdentity(const std::string& name, BY_HANDLE_FILE_INFORMATION* info) {
   return known;
 }
 
+// A lock file opened with no sharing at all and deleted when its handle closes: no other process
+// can open it while the run holds it, and the system closes the handle (and removes the file)
+// when the process ends in any way.
+class ExclusiveFileLock : public FileLock {
+ public:
+  explicit ExclusiveFileLock(HANDLE handle) : handle_(handle) {}
+  ~ExclusiveFileLock() override { CloseHandle(handle_); }
+  ExclusiveFileLock(const ExclusiveFileLock&) = delete;
+  ExclusiveFileLock& operator=(const ExclusiveFileLock&) = delete;
+
+ private:
+  HANDLE handle_;
+};
+
 class WindowsPlatform : public Platform {
  public:
   bool ReadTextFile(const std::string& path, std::string* text) override {
@@ -126,6 +140,35 @@ class WindowsPlatform : public Platform {
     std::FILE* file = _wfopen(WideName(path).c_str(), L"wb");
     if (!file) return nullptr;
     return std::make_unique<CrlfFileSink>(file);
+  }
+
+  bool CanWriteFile(const std::string& path) override {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!Attributes(path, &data)) return true;
+    return (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) == 0;
+  }
+
+  // Written through, so that the new name is on the disk when the call returns.
+  bool ReplaceFile(const std::string& from, const std::string& to) override {
+    return MoveFileExW(WideName(from).c_str(), WideName(to).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  }
+
+  bool RemoveFile(const std::string& path) override {
+    if (DeleteFileW(WideName(path).c_str()) != 0) return true;
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+  }
+
+  LockState LockFile(const std::string& path, std::unique_ptr<FileLock>* lock) override {
+    const HANDLE handle =
+        CreateFileW(WideName(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+      return GetLastError() == ERROR_SHARING_VIOLATION ? LockState::Busy : LockState::NotAvailable;
+    }
+    *lock = std::make_unique<ExclusiveFileLock>(handle);
+    return LockState::Taken;
   }
 
   std::string AbsolutePath(const std::string& path) override {

@@ -51,10 +51,19 @@ struct NamedFile {
   std::string_view role;
 };
 
+// A file of the run written under a name of its own until the run puts it in place.
+struct StagedFile {
+  std::string target;
+  std::string staged;
+};
+
 // The run's view of the platform: it watches every file the run writes. The first write, flush,
 // truncation or close that fails is kept with the file's name, and a file the run is about to
 // create that is its input data file or one of its run files (a moment-curvature file named like
 // one of them) is not created at all. The run sequence reports either between its steps.
+// Every file but the runtime message file is created under its staged name; the guard puts them
+// all in place when the run ends in order, or removes them, leaving the earlier files as they
+// were.
 class RunFileGuard : public Platform {
  public:
   explicit RunFileGuard(Platform& platform) : platform_(platform) {}
@@ -64,6 +73,14 @@ class RunFileGuard : public Platform {
   }
   long long FileSize(const std::string& path) override { return platform_.FileSize(path); }
   std::unique_ptr<TextSink> CreateTextFile(const std::string& path) override;
+  bool CanWriteFile(const std::string& path) override { return platform_.CanWriteFile(path); }
+  bool ReplaceFile(const std::string& from, const std::string& to) override {
+    return platform_.ReplaceFile(from, to);
+  }
+  bool RemoveFile(const std::string& path) override { return platform_.RemoveFile(path); }
+  LockState LockFile(const std::string& path, std::unique_ptr<FileLock>* lock) override {
+    return platform_.LockFile(path, lock);
+  }
   std::string AbsolutePath(const std::string& path) override {
     return platform_.AbsolutePath(path);
   }
@@ -73,6 +90,12 @@ class RunFileGuard : public Platform {
   void WriteStandardError(const std::string& text) override { platform_.WriteStandardError(text); }
   LocalDateTime Now() override { return platform_.Now(); }
   double WallSeconds() override { return platform_.WallSeconds(); }
+
+  // The runtime message file, written in place from its first line.
+  std::unique_ptr<TextSink> CreateLiveFile(const std::string& path);
+
+  // Takes the lock of the run's output names for the rest of the run.
+  LockState Lock(const std::string& name) { return platform_.LockFile(name, &lock_); }
 
   // The files no later file of the run may be: the input and the three run files, now open.
   void ProtectRunFiles(std::vector<NamedFile> files) {
@@ -95,17 +118,53 @@ class RunFileGuard : public Platform {
     return false;
   }
 
+  // The name the file `target` has now: its staged name until it is put in place.
+  std::string CurrentName(const std::string& target) const {
+    for (const StagedFile& file : staged_) {
+      if (file.target == target) return file.staged;
+    }
+    return target;
+  }
+  // Puts every staged file in place, in the order they were created (the report first); false
+  // at the first that cannot be, which is kept, and the staged files after it are removed.
+  bool PutInPlace() {
+    for (std::size_t i = 0; i < staged_.size(); ++i) {
+      if (platform_.ReplaceFile(staged_[i].staged, staged_[i].target)) {
+        replaced_.push_back(staged_[i].target);
+        continue;
+      }
+      notReplaced_ = staged_[i].target;
+      staged_.erase(staged_.begin(), staged_.begin() + static_cast<std::ptrdiff_t>(i));
+      RemoveStaged();
+      return false;
+    }
+    staged_.clear();
+    return true;
+  }
+  // Removes the staged files: the earlier files stay as they were.
+  void RemoveStaged() {
+    for (const StagedFile& file : staged_) platform_.RemoveFile(file.staged);
+    staged_.clear();
+  }
+  const std::vector<std::string>& replacedFiles() const { return replaced_; }
+  const std::string& notReplaced() const { return notReplaced_; }
+
   bool reportOpened = false;          // the report channel writes to its file
   bool runFilesOpened = false;        // all three run files were created
   bool writeFailureReported = false;  // Runtime Error No. 49 has been written
   bool refusalReported = false;       // Runtime Error No. 21 has been written
+  bool filesReplaced = false;         // the run's files replaced the earlier ones
 
  private:
   Platform& platform_;
+  std::unique_ptr<FileLock> lock_;
   std::vector<NamedFile> protected_;
   std::optional<NamedFile> refused_;
   NamedFile refusedOver_;
   std::vector<std::string> failedFiles_;
+  std::vector<StagedFile> staged_;
+  std::vector<std::string> replaced_;
+  std::string notReplaced_;
 };
 
 // A sink of the run that tells its guard when it first fails: one flag test per line written.
@@ -155,10 +214,41 @@ std::unique_ptr<TextSink> RunFileGuard::CreateTextFile(const std::string& path) 
     }
     return std::make_unique<DroppingSink>();
   }
+  // An existing file that may not be written is kept, not replaced by a new one of its name.
+  if (!platform_.CanWriteFile(path)) return nullptr;
+  const std::string staged = StagedFileName(path);
+  std::unique_ptr<TextSink> sink = platform_.CreateTextFile(staged);
+  if (!sink) return nullptr;
+  if (CurrentName(path) == path) staged_.push_back({path, staged});
+  return std::make_unique<GuardedSink>(std::move(sink), path, *this);
+}
+
+std::unique_ptr<TextSink> RunFileGuard::CreateLiveFile(const std::string& path) {
   std::unique_ptr<TextSink> sink = platform_.CreateTextFile(path);
   if (!sink) return nullptr;
   return std::make_unique<GuardedSink>(std::move(sink), path, *this);
 }
+
+// The files a caller adds to the run's set, through the guard.
+class GuardedFileSet : public RunFileSet {
+ public:
+  explicit GuardedFileSet(RunFileGuard& guard) : guard_(guard) {}
+  std::string ReadableName(const std::string& target) const override {
+    return guard_.CurrentName(target);
+  }
+  void Add(const std::string& target, const std::string& text) override {
+    std::unique_ptr<TextSink> sink = guard_.CreateTextFile(target);
+    if (!sink) {
+      guard_.NoteWriteFailure(target);
+      return;
+    }
+    sink->Write(text);
+    sink->Close();
+  }
+
+ private:
+  RunFileGuard& guard_;
+};
 
 char DecimalSeparator(const RunContext& run) {
   return run.status.decimalMode == "COMMA" ? ',' : '.';
@@ -293,6 +383,37 @@ bool ReadReportNameList(RunContext& run, const std::string& path) {
   return true;
 }
 
+// An existing run file that may not be written is kept: the run is refused before it writes
+// anything, rather than replacing the file by a new one of its name.
+bool CheckRunFilesWritable(RunContext& run) {
+  for (const std::string* name : {&run.files.report, &run.files.plot, &run.files.runtimeMessages}) {
+    if (run.platform.CanWriteFile(*name)) continue;
+    return FileError(run, kErrRunFileNotOpened,
+                     "Problem:  The output file " + *name + " cannot be created: it is read-only.",
+                     "Solution: Make the file writable, or give the run other output names.");
+  }
+  return true;
+}
+
+// Runtime Error No. 50: another run writes these names now. This run writes nothing, not even
+// its message file (the other run's live log): the block goes to standard error.
+bool LockRunFiles(RunContext& run, RunFileGuard& guard) {
+  const std::string lockName = LockFileName(run.files);
+  // A lock that cannot be taken at all (a folder that cannot be written) guards nothing; the
+  // files of the run then fail to be created, with their own error.
+  if (guard.Lock(lockName) != LockState::Busy) return true;
+  WriteBlock(run, ErrorTarget::MessagesOnly,
+             {"", "", RuntimeErrorBanner(kErrRunFilesBusy), "",
+              "Problem:  Another run is writing the output files " + run.files.report + " and",
+              "          the files beside it now (it holds the lock file " + lockName + ").",
+              "          This run stopped before writing anything, so that the files of the two",
+              "          runs do not mix.",
+              "Solution: Wait until the other run has ended, or give this run other output "
+              "names."});
+  RecordRuntimeError(run, kErrRunFilesBusy);
+  return false;
+}
+
 bool OpenRunFiles(RunContext& run, const RunRequest& request, RunFileGuard& guard) {
   if (request.exchangeError != 0) {
     ReportExchangeError(run, request.exchangeError);
@@ -304,7 +425,9 @@ bool OpenRunFiles(RunContext& run, const RunRequest& request, RunFileGuard& guar
                      "Problem:  The input data file " + run.files.input + " cannot be opened.",
                      "Solution: Check the name and location of the input data file.");
   }
-  if (!CheckRunFilesDistinct(run)) return false;
+  if (!CheckRunFilesDistinct(run) || !CheckRunFilesWritable(run) || !LockRunFiles(run, guard)) {
+    return false;
+  }
   struct Output {
     const std::string* name;
     OutputChannel* channel;
@@ -314,7 +437,9 @@ bool OpenRunFiles(RunContext& run, const RunRequest& request, RunFileGuard& guar
                             {&run.files.plot, &run.plot, '.'},
                             {&run.files.runtimeMessages, &run.messages, DecimalSeparator(run)}};
   for (const Output& out : outputs) {
-    std::unique_ptr<TextSink> sink = run.platform.CreateTextFile(*out.name);
+    std::unique_ptr<TextSink> sink = out.channel == &run.messages
+                                         ? guard.CreateLiveFile(*out.name)
+                                         : run.platform.CreateTextFile(*out.name);
     if (!sink) {
       return FileError(run, kErrRunFileNotOpened,
                        "Problem:  The output file " + *out.name + " cannot be created.",
@@ -438,11 +563,56 @@ void WriteMessagesEnd(RunContext& run) {
                    bending, end - run.status.runStartTime);
 }
 
+// Runtime Error No. 51: the files of the run could not all replace the earlier ones. Those put in
+// place before `name` stay; the others were removed.
+void ReportNotReplaced(RunContext& run, const std::string& name, bool reportReplaced) {
+  const std::string problem = "Problem:  The complete file " + name +
+                              " of this run could not be put in the place of the earlier one.";
+  WriteBlock(run, ErrorTarget::MessagesOnly,
+             {"", "", RuntimeErrorBanner(kErrRunFilesNotReplaced), "", problem,
+              reportReplaced
+                  ? "          The report was replaced; this file and those after it were not."
+                  : "          None of the files of this run replaced the earlier ones.",
+              "Solution: Close the file in any program that holds it open, check that it can be",
+              "          written, and run the analysis again."});
+  if (!run.failed()) RecordRuntimeError(run, kErrRunFilesNotReplaced);
+}
+
+// The run's files replace the earlier ones together when all of them were written completely,
+// whatever the run's result: a report with an error banner is where the user looks, and the
+// earlier results no longer match the input. A run whose files could not be written, or that
+// refused one of them, removes its own and leaves the earlier ones as they were.
+void PutRunFilesInPlace(RunContext& run, RunFileGuard& guard, const RunRequest& request,
+                        int warningResult) {
+  const bool complete = guard.runFilesOpened && !guard.writeFailed() && !guard.refusedFile();
+  if (complete && request.beforeReplace) {
+    const int code = run.status.runErrorCode;
+    GuardedFileSet set(guard);
+    request.beforeReplace(run, code > 0 ? code : warningResult, set);
+    if (guard.writeFailed()) RunFilesSound(run, guard);
+  }
+  if (!complete || guard.writeFailed()) {
+    guard.RemoveStaged();
+    if (guard.runFilesOpened) {
+      WriteBlock(run, ErrorTarget::MessagesOnly,
+                 {"The report, plot and moment-curvature files of this run were removed: those "
+                  "of an",
+                  "earlier run, if any, were left as they were."});
+    }
+    return;
+  }
+  if (guard.PutInPlace()) {
+    guard.filesReplaced = true;
+    return;
+  }
+  ReportNotReplaced(run, guard.notReplaced(), !guard.replacedFiles().empty());
+}
+
 // The closing steps, the only way out of a run. Each file is made to show that it was written
 // in full before its closing lines say how the run ended: the plot file gets nothing more, so it
 // is closed first; the report's closing lines come before the message file's, which name the
 // error of a report that could not be closed.
-int32_t CloseRun(RunContext& run, RunFileGuard& guard) {
+int32_t CloseRun(RunContext& run, RunFileGuard& guard, const RunRequest& request) {
   run.plot.Close();
   run.report.Flush();
   run.messages.Flush();
@@ -452,6 +622,9 @@ int32_t CloseRun(RunContext& run, RunFileGuard& guard) {
   const int warningResult = guard.reportOpened ? WriteReportEnd(run) : 0;
   run.report.Close();
   RunFilesSound(run, guard);
+  // The message file so far is on the disk for a caller that reads the run's error from it.
+  run.messages.Flush();
+  PutRunFilesInPlace(run, guard, request, warningResult);
   WriteMessagesEnd(run);
   if (!run.messages.Close()) {
     // The message file failed at its very end: its error and closing line go to standard error.
@@ -514,6 +687,8 @@ void CollectResults(const RunContext& run, const RunFileGuard& guard, int32_t re
                     RunResults* out) {
   out->result = result;
   out->runFilesOpened = guard.runFilesOpened;
+  out->filesReplaced = guard.filesReplaced;
+  out->filesWritten = guard.replacedFiles();
   out->lengthUnit = TrimRight(run.units.length);
   out->forceUnit = TrimRight(run.units.force);
   out->momentUnit = TrimRight(run.units.moment);
@@ -562,10 +737,18 @@ int32_t RunAnalysis(Platform& platform, const RunRequest& request, RunResults* r
   } catch (...) {
     ReportInternalError(run, "unknown exception");
   }
-  const int32_t result = CloseRun(run, guard);
+  const int32_t result = CloseRun(run, guard, request);
   if (results) CollectResults(run, guard, result, results);
   if (request.onRunEnd) request.onRunEnd(run, result);
   return result;
+}
+
+std::string StagedFileName(const std::string& target) {
+  return target + std::string(kStagedFileEnding);
+}
+
+std::string LockFileName(const RunFileNames& files) {
+  return files.report + std::string(kLockFileEnding);
 }
 
 RunRequest ReadExchangeFile(Platform& platform, const std::string& directory, int32_t decimalFlag) {

@@ -234,6 +234,12 @@ struct ShaftRun {
   }
 };
 
+// The name a run file has while the run writes it: the message file is written in place, the
+// others under their staged names.
+std::string WrittenAs(const std::string& name) {
+  return name == "case.msg" ? name : StagedFileName(name);
+}
+
 TEST(RunFiles, AFileThatCannotBeWrittenEndsTheRunWithError49) {
   const ShaftRun full;
   ASSERT_EQ(0, full.result);
@@ -241,12 +247,20 @@ TEST(RunFiles, AFileThatCannotBeWrittenEndsTheRunWithError49) {
     const std::size_t size = full.platform.files.at(name).size();
     ASSERT_GT(size, 200u) << name;
     // A limit the file just fits is no failure; one byte less, or half, is.
-    EXPECT_EQ(0, ShaftRun({{name, size}}).result) << name;
+    EXPECT_EQ(0, ShaftRun({{WrittenAs(name), size}}).result) << name;
     for (const std::size_t limit : {size - 1, size / 2, std::size_t{100}}) {
-      const ShaftRun cut({{name, limit}});
+      const ShaftRun cut({{WrittenAs(name), limit}});
       EXPECT_EQ(249, cut.result) << name << " cut at " << limit;
       const std::map<std::string, std::string>& files = cut.platform.files;
-      EXPECT_LE(files.at(name).size(), limit);
+      if (std::string(name) == "case.msg") {
+        EXPECT_LE(files.at(name).size(), limit);
+      } else {
+        // The cut file was removed, and with it the run's other files: none is put in place.
+        for (const char* other : {"case.rpt", "case.plt", "case.mc-1-1.txt"}) {
+          EXPECT_EQ(0u, files.count(other)) << name << " cut at " << limit << ": " << other;
+          EXPECT_EQ(0u, files.count(StagedFileName(other))) << name << ": " << other;
+        }
+      }
       // The block goes to the message file, or to standard error when that is the file cut.
       const std::string where =
           std::string(name) == "case.msg" ? cut.platform.standardError : files.at("case.msg");
@@ -264,7 +278,7 @@ TEST(RunFiles, AFileThatCannotBeWrittenEndsTheRunWithError49) {
 // A run stopped by a failed write before its load cases tells its caller that it solved none of
 // them and reached none.
 TEST(RunFiles, CasesAfterAWriteFailureAreNotSolved) {
-  const ShaftRun cut({{"case.mc-1-1.txt", 100}});
+  const ShaftRun cut({{StagedFileName("case.mc-1-1.txt"), 100}});
   EXPECT_EQ(249, cut.result);
   ASSERT_EQ(3u, cut.results.cases.size());
   for (const CaseHeadResult& c : cut.results.cases) {
@@ -273,6 +287,166 @@ TEST(RunFiles, CasesAfterAWriteFailureAreNotSolved) {
   }
   const ShaftRun full;
   for (const CaseHeadResult& c : full.results.cases) EXPECT_TRUE(c.attempted && c.solved);
+}
+
+// ---- The earlier files are replaced only by a complete set -------------------------------------
+
+// The files of an earlier run of case.inp, as a folder holds them before the next run.
+const std::map<std::string, std::string> kEarlierFiles = {
+    {"case.rpt", "earlier report\n"},
+    {"case.plt", "earlier plot\n"},
+    {"case.mc-1-1.txt", "earlier curve\n"},
+    {"case.json", "earlier results\n"}};
+
+struct EarlierSetRun {
+  testing::MemoryPlatform platform;
+  int32_t result = 0;
+  RunResults results;
+  // Runs `input` over the earlier files; `prepare` sets up the platform, `addResults` has the
+  // caller add its results file to the set.
+  template <typename Prepare>
+  EarlierSetRun(const std::string& input, Prepare prepare, bool addResults = true) {
+    platform.files = kEarlierFiles;
+    platform.files["case.inp"] = input;
+    prepare(platform);
+    RunRequest request;
+    request.files = {"case.inp", "case.rpt", "case.plt", "case.msg", "", ""};
+    request.curveFileName = [](int s, int k) {
+      return "case.mc-" + std::to_string(s) + "-" + std::to_string(k) + ".txt";
+    };
+    if (addResults) {
+      request.beforeReplace = [](const RunContext&, int32_t result, RunFileSet& set) {
+        // The report can be read under its staged name: the results are made from it.
+        ASSERT_TRUE(set.ReadableName("case.rpt") != "case.rpt");
+        set.Add("case.json", "result " + std::to_string(result) + "\n");
+      };
+    }
+    result = RunAnalysis(platform, request, &results);
+  }
+  bool EarlierSetKept() const {
+    for (const auto& [name, text] : kEarlierFiles) {
+      if (platform.files.count(name) == 0 || platform.files.at(name) != text) return false;
+    }
+    return true;
+  }
+  bool NoStagedFileLeft() const {
+    for (const auto& [name, text] : platform.files) {
+      if (name.find(kStagedFileEnding) != std::string::npos) return false;
+    }
+    return true;
+  }
+};
+
+// A run that cannot write one of its files completely (a full disk, a size limit), the caller's
+// results file among them, leaves the earlier set as it was and says so.
+TEST(RunFiles, AnIncompleteRunLeavesTheEarlierFilesAsTheyWere) {
+  const std::string input = ExampleText("drilled_shaft_usc.inp");
+  for (const char* cut : {"case.rpt", "case.plt", "case.mc-1-1.txt", "case.json"}) {
+    const EarlierSetRun run(input, [cut](MemoryPlatform& p) {
+      p.sizeLimits[StagedFileName(cut)] = 5;
+    });
+    EXPECT_EQ(249, run.result) << cut;
+    EXPECT_TRUE(run.EarlierSetKept()) << cut;
+    EXPECT_TRUE(run.NoStagedFileLeft()) << cut;
+    EXPECT_FALSE(run.results.filesReplaced) << cut;
+    const std::string& messages = run.platform.files.at("case.msg");
+    EXPECT_NE(std::string::npos, messages.find("Problem:  The file " + std::string(cut) +
+                                               " could not be written completely."))
+        << cut << "\n"
+        << messages;
+    EXPECT_NE(std::string::npos, messages.find("earlier run, if any, were left as they were."))
+        << messages;
+  }
+}
+
+// A run that ends in order replaces the whole set, with an error too: its report carries the
+// error where the user looks, and the earlier results no longer match the input.
+TEST(RunFiles, ARunThatEndsInOrderReplacesTheWholeSet) {
+  const std::string input = ExampleText("drilled_shaft_usc.inp");
+  const EarlierSetRun normal(input, [](MemoryPlatform&) {});
+  EXPECT_EQ(0, normal.result);
+  EXPECT_TRUE(normal.results.filesReplaced);
+  EXPECT_NE(std::string::npos,
+            normal.platform.files.at("case.rpt").find("The analysis ended normally"));
+  EXPECT_NE(kEarlierFiles.at("case.mc-1-1.txt"), normal.platform.files.at("case.mc-1-1.txt"));
+  EXPECT_EQ("result 0\n", normal.platform.files.at("case.json"));
+  EXPECT_TRUE(normal.NoStagedFileLeft());
+
+  const EarlierSetRun bad("NOTQUORV\n", [](MemoryPlatform&) {});
+  EXPECT_EQ(193, bad.result);
+  EXPECT_NE(std::string::npos, bad.platform.files.at("case.rpt").find("Input Data Error No. 93"));
+  EXPECT_EQ("result 193\n", bad.platform.files.at("case.json"));
+  EXPECT_TRUE(bad.NoStagedFileLeft());
+}
+
+// A run file that exists read-only is kept: the run is refused before it writes anything.
+TEST(RunFiles, AReadOnlyRunFileIsRefusedBeforeAnythingIsWritten) {
+  const std::string input = ExampleText("drilled_shaft_usc.inp");
+  for (const char* name : {"case.rpt", "case.plt", "case.msg"}) {
+    const EarlierSetRun run(input, [name](MemoryPlatform& p) {
+      p.files[name] = "kept";
+      p.readOnly.insert(name);
+    });
+    EXPECT_EQ(218, run.result) << name;
+    EXPECT_EQ("kept", run.platform.files.at(name));
+    if (std::string(name) != "case.msg") {
+      EXPECT_EQ(0u, run.platform.files.count("case.msg")) << name << ": no message file";
+    }
+    EXPECT_TRUE(run.NoStagedFileLeft()) << name;
+    EXPECT_NE(std::string::npos, run.platform.standardError.find(
+                                     "Problem:  The output file " + std::string(name) +
+                                     " cannot be created: it is read-only."))
+        << run.platform.standardError;
+  }
+}
+
+// Another run holds the lock of these names: refused with Runtime Error No. 50 before any file is
+// created, the other run's live message file untouched.
+TEST(RunFiles, ASecondRunOnTheSameNamesIsRefused) {
+  const EarlierSetRun run(ExampleText("drilled_shaft_usc.inp"), [](MemoryPlatform& p) {
+    p.files["case.msg"] = "the other run's log";
+    p.locksHeldElsewhere.insert(
+        LockFileName({"case.inp", "case.rpt", "case.plt", "case.msg", "", ""}));
+  });
+  EXPECT_EQ(250, run.result);
+  EXPECT_TRUE(run.EarlierSetKept());
+  EXPECT_EQ("the other run's log", run.platform.files.at("case.msg"));
+  EXPECT_TRUE(run.NoStagedFileLeft());
+  const std::string& err = run.platform.standardError;
+  EXPECT_NE(std::string::npos,
+            err.find("**** Runtime Error No. 50 ****\n\nProblem:  Another run is writing the "
+                     "output files case.rpt and\n"))
+      << err;
+  EXPECT_EQ(1u, Count(err, "The analysis ended due to runtime error No. 50.")) << err;
+}
+
+// A complete file that cannot be put in place (on Windows: open in a program that forbids it)
+// ends the run with Runtime Error No. 51, naming it; no staged file is left behind.
+TEST(RunFiles, AFileThatCannotBePutInPlaceIsNamed) {
+  class HeldPlotPlatform : public MemoryPlatform {
+   public:
+    bool ReplaceFile(const std::string& from, const std::string& to) override {
+      return to != "case.plt" && MemoryPlatform::ReplaceFile(from, to);
+    }
+  };
+  HeldPlotPlatform platform;
+  platform.files = kEarlierFiles;
+  platform.files["case.inp"] = ExampleText("drilled_shaft_usc.inp");
+  RunRequest request;
+  request.files = {"case.inp", "case.rpt", "case.plt", "case.msg", "", ""};
+  RunResults results;
+  EXPECT_EQ(251, RunAnalysis(platform, request, &results));
+  EXPECT_FALSE(results.filesReplaced);
+  EXPECT_EQ(kEarlierFiles.at("case.plt"), platform.files.at("case.plt"));
+  EXPECT_EQ(0u, platform.files.count(StagedFileName("case.plt")));
+  const std::string& messages = platform.files.at("case.msg");
+  EXPECT_NE(std::string::npos,
+            messages.find("**** Runtime Error No. 51 ****\n\nProblem:  The complete file case.plt "
+                          "of this run could not be put in the place of the earlier one.\n"
+                          "          The report was replaced; this file and those after it were "
+                          "not.\n"))
+      << messages;
+  EXPECT_EQ(1u, Count(messages, "The analysis ended due to runtime error No. 51.")) << messages;
 }
 
 // The real platform under a file-size limit: a child process whose files may not grow past
@@ -306,7 +480,11 @@ TEST(RunFilesOnDisk, FileSizeLimitEndsTheRunWithError49) {
       messages.find("The file " + d + "case.rpt could not") != std::string::npos;
   const bool plotNamed = messages.find("The file " + d + "case.plt could not") != std::string::npos;
   EXPECT_TRUE(reportNamed || plotNamed) << messages;
-  EXPECT_LE(fs::file_size(dir / "case.rpt"), kLimit);
+  // The run's report and plot were removed, not left cut beside the message file.
+  for (const char* name : {"case.rpt", "case.plt"}) {
+    EXPECT_FALSE(fs::exists(dir / name)) << name;
+    EXPECT_FALSE(fs::exists(dir / StagedFileName(name))) << name;
+  }
   fs::remove_all(dir);
 }
 

@@ -24,6 +24,13 @@ class NullPlatform : public quorv::Platform {
     return std::make_unique<NullSink>();
   }
   std::string AbsolutePath(const std::string& path) override { return path; }
+  bool CanWriteFile(const std::string&) override { return true; }
+  bool ReplaceFile(const std::string&, const std::string&) override { return true; }
+  bool RemoveFile(const std::string&) override { return true; }
+  quorv::LockState LockFile(const std::string&, std::unique_ptr<quorv::FileLock>* lock) override {
+    *lock = std::make_unique<quorv::FileLock>();
+    return quorv::LockState::Taken;
+  }
   void WriteStandardError(const std::string&) override {}
   quorv::LocalDateTime Now() override { return {}; }
   double WallSeconds() override { return 0.0; }

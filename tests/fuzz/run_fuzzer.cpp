@@ -31,6 +31,13 @@ class FuzzPlatform : public quorv::Platform {
     return std::make_unique<MemorySink>();
   }
   std::string AbsolutePath(const std::string& path) override { return "/fuzz/" + path; }
+  bool CanWriteFile(const std::string&) override { return true; }
+  bool ReplaceFile(const std::string&, const std::string&) override { return true; }
+  bool RemoveFile(const std::string&) override { return true; }
+  quorv::LockState LockFile(const std::string&, std::unique_ptr<quorv::FileLock>* lock) override {
+    *lock = std::make_unique<quorv::FileLock>();
+    return quorv::LockState::Taken;
+  }
   void WriteStandardError(const std::string&) override {}
   quorv::LocalDateTime Now() override { return {}; }
   double WallSeconds() override { return 0.0; }
