@@ -210,12 +210,12 @@ TEST_F(Cli, ErrorBlockIsPrintedBeforeTheResult) {
     // The block of an input error names the line it is about.
     CopyExample("options_only.inp", "opt.inp");
     std::string input = FileText(dir_ / "opt.inp");
-    input.replace(input.find("END OPTIONS"), 0, "Frobnicate YES\n");
+    input.replace(input.find("END OPTIONS\n") + 12, 0, "FROBNICATE\n");
     Write("opt.inp", input);
     const CliRun run = Quorv("run opt.inp");
     EXPECT_EQ(1, run.exitCode);
     EXPECT_EQ(0u, run.err.find("***** Input Error No. 99 *****\n")) << run.err;
-    EXPECT_NE(std::string::npos, run.err.find("\nFrobnicate YES\n")) << run.err;
+    EXPECT_NE(std::string::npos, run.err.find("\nFROBNICATE\n")) << run.err;
   }
   {
     CopyExample("drilled_shaft_usc.inp", "shaft.rpt");

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/messages.h"
 #include "support/memory_platform.h"
+#include "support/string_sink.h"
 
 namespace quorv {
 namespace {
@@ -60,8 +63,8 @@ TEST(ErrorBlock, EveryKindOfErrorHandsItsBlockToTheCaller) {
        "**** Input Data Error No. 90 ****",
        {"Problem:  The input data file ends inside the TITLE block after line 4."},
        "case.msg"},
-      {"unrecognised line", Replaced(shaft, "END OPTIONS", "Frobnicate YES\nEND OPTIONS"), false,
-       199, "***** Input Error No. 99 *****", {"Frobnicate YES"}, "case.msg"},
+      {"unrecognised line", Replaced(shaft, "END OPTIONS\n", "END OPTIONS\nFROBNICATE\n"), false,
+       199, "***** Input Error No. 99 *****", {"FROBNICATE"}, "case.msg"},
       {"no convergence", Replaced(shaft, "IterationsLimit\n500", "IterationsLimit\n2"), false, 210,
        "", {}, "case.rpt"},
       {"input file missing", "", false, 218, "**** Runtime Error No. 18 ****",
@@ -118,6 +121,25 @@ TEST(ErrorBlock, SoundRunHasNoBlock) {
   ASSERT_LE(RunAnalysis(platform, request, &results), 0);
   EXPECT_TRUE(results.errorLines.empty());
   EXPECT_EQ(0, results.cappedWarningKinds);
+}
+
+// A kind whose tally stopped at 10,000 says so under its count in the report's summary; a kind
+// below it keeps the summary's lines as they were.
+TEST(WarningTally, SummarySaysWhenCountingStopped) {
+  MemoryPlatform platform;
+  RunContext run(platform);
+  std::string report;
+  run.report.Open(std::make_unique<testing::StringSink>(&report), '.');
+  for (int i = 0; i < 12000; ++i) RecordWarning(run, -318);
+  for (int i = 0; i < 7; ++i) RecordWarning(run, -355);
+  WriteWarningSummary(run);
+  EXPECT_NE(std::string::npos,
+            report.find("The following warning was reported 10000 times\n"
+                        "(Counting stops at 10000 per kind: the warning was reported at least as "
+                        "often.)\n\n"))
+      << report;
+  EXPECT_NE(std::string::npos, report.find("The following warning was reported 7 times\n\n"))
+      << report;
 }
 
 }  // namespace
