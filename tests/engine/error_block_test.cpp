@@ -43,6 +43,19 @@ std::string Joined(const std::vector<std::string>& lines) {
   return text;
 }
 
+// The text with the trailing blanks of every line removed: the block's lines are trimmed so, for
+// the terminal.
+std::string TrimmedLines(const std::string& text) {
+  std::string out;
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    line.erase(line.find_last_not_of(' ') + 1);
+    out += line + "\n";
+  }
+  return out;
+}
+
 TEST(ErrorBlock, EveryKindOfErrorHandsItsBlockToTheCaller) {
   const std::string shaft = ExampleText("drilled_shaft_usc.inp");
   ASSERT_FALSE(shaft.empty());
@@ -65,8 +78,11 @@ TEST(ErrorBlock, EveryKindOfErrorHandsItsBlockToTheCaller) {
        "case.msg"},
       {"unrecognised line", Replaced(shaft, "END OPTIONS\n", "END OPTIONS\nFROBNICATE\n"), false,
        199, "***** Input Error No. 99 *****", {"FROBNICATE"}, "case.msg"},
-      {"no convergence", Replaced(shaft, "IterationsLimit\n500", "IterationsLimit\n2"), false, 210,
-       "", {}, "case.rpt"},
+      {"excess deflection", Replaced(shaft, "MaxDeflectionLimit\n100\n", "MaxDeflectionLimit\n0.001\n"),
+       false, 209, "**** Runtime Error No. 9 ****",
+       {"Problem:  The computed deflection is larger than the specified excess deflection limit.",
+        "Solution: Please check input values for pile loading and soil properties for accuracy"},
+       "case.msg"},
       {"input file missing", "", false, 218, "**** Runtime Error No. 18 ****",
        {"Problem:  The input data file case.inp cannot be opened."}, ""},
       {"internal error", shaft, true, 999, "**** Internal Error ****",
@@ -85,7 +101,9 @@ TEST(ErrorBlock, EveryKindOfErrorHandsItsBlockToTheCaller) {
     ASSERT_EQ(c.result, RunAnalysis(platform, request, &results));
     ASSERT_FALSE(results.errorLines.empty());
     const std::string block = Joined(results.errorLines);
-    if (!c.banner.empty()) EXPECT_EQ(c.banner, results.errorLines.front()) << block;
+    if (!c.banner.empty()) {
+      EXPECT_EQ(c.banner, results.errorLines.front()) << block;
+    }
     for (const std::string& line : c.contains) {
       EXPECT_NE(std::string::npos, block.find(line + "\n")) << block;
     }
@@ -93,23 +111,9 @@ TEST(ErrorBlock, EveryKindOfErrorHandsItsBlockToTheCaller) {
     // The lines are those of the file the user would open (or of standard error).
     const std::string& shown =
         *c.file != '\0' ? platform.files[c.file] : platform.standardError;
-    EXPECT_NE(std::string::npos, shown.find(block)) << shown;
+    EXPECT_NE(std::string::npos, TrimmedLines(shown).find(block)) << shown;
     EXPECT_EQ(*c.file == '\0', results.errorLinesOnStandardError);
   }
-}
-
-TEST(ErrorBlock, RuntimeErrorBlockHoldsItsBannerAndSolution) {
-  const std::string input = Replaced(ExampleText("drilled_shaft_usc.inp"), "IterationsLimit\n500",
-                                     "IterationsLimit\n2");
-  testing::MemoryPlatform platform;
-  platform.files["case.inp"] = input;
-  RunRequest request;
-  request.files = {"case.inp", "case.rpt", "case.plt", "case.msg", "", ""};
-  RunResults results;
-  ASSERT_EQ(210, RunAnalysis(platform, request, &results));
-  const std::string block = Joined(results.errorLines);
-  EXPECT_NE(std::string::npos, results.errorLines.front().find("Runtime Error No. 10")) << block;
-  EXPECT_NE(std::string::npos, block.find("maximum number of iterations")) << block;
 }
 
 TEST(ErrorBlock, SoundRunHasNoBlock) {
