@@ -72,9 +72,10 @@ def test_dict_example_runs_on_the_converted_problem(tmp_path):
     # The example's own shaft is 60 ft long: that row is the run example's quoted deflection.
     quoted = quoted_outputs(block_with("python", 'quorv.run("examples/drilled_shaft_usc.inp")'))
     assert rows[2][1] == quoted[0].split()[0]
-    # A longer pile in the same soil deflects no more at its head.
+    # All four piles are longer than the shaft's critical length: the head deflection hardly
+    # depends on the length any more.
     deflections = [float(r[1]) for r in rows]
-    assert deflections == sorted(deflections, reverse=True)
+    assert max(deflections) < 1.01 * min(deflections)
 
 
 def help_text(command):
