@@ -661,6 +661,16 @@ Line& Line::Raw(std::string_view text) {
 
 // ---- OutputChannel ---------------------------------------------------------------------------
 
+void RecentLines::Add(std::string_view line) {
+  lines_[next_].assign(line.data(), line.size());
+  next_ = (next_ + 1) % kCapacity;
+  if (count_ < kCapacity) ++count_;
+}
+
+std::string_view RecentLines::FromEnd(std::size_t back) const {
+  return lines_[(next_ + kCapacity - 1 - back) % kCapacity];
+}
+
 void OutputChannel::Open(std::unique_ptr<TextSink> sink, char decimalSeparator) {
   sink_ = std::move(sink);
   separator_ = decimalSeparator;
@@ -710,6 +720,7 @@ void OutputChannel::Put(std::string_view text) {
 }
 
 void OutputChannel::EndLine() {
+  if (recent_) recent_->Add(std::string_view(pending_.data(), pendingSize_));
   *Room(1) = '\n';
   if (sink_) sink_->Write(std::string_view(pending_.data(), pendingSize_));
   pendingSize_ = 0;
@@ -717,6 +728,7 @@ void OutputChannel::EndLine() {
 
 void OutputChannel::Rewind() {
   pendingSize_ = 0;
+  if (recent_) recent_->Clear();
   if (sink_) sink_->Rewind();
 }
 

@@ -86,6 +86,26 @@ class TextSink {
   // Writes out what is buffered and ends the file; false when the sink failed at any time.
   virtual bool Close() { return !failed(); }
   virtual bool failed() const { return false; }
+  // The text goes to the process's standard error, where the user sees it as it is written.
+  virtual bool toStandardError() const { return false; }
+};
+
+// The last lines a channel wrote, as written (decimal separator included, without the line
+// end). The run keeps them so that it can hand the block of an error to its caller as text;
+// the lines reuse their storage, so a long report costs one copy per line and no allocation.
+class RecentLines {
+ public:
+  static constexpr std::size_t kCapacity = 64;
+  void Add(std::string_view line);
+  void Clear() { count_ = 0; }
+  std::size_t size() const { return count_; }
+  // The line `back` lines before the most recent one (0: the most recent), back < size().
+  std::string_view FromEnd(std::size_t back) const;
+
+ private:
+  std::string lines_[kCapacity];
+  std::size_t next_ = 0;   // where the next line goes
+  std::size_t count_ = 0;  // lines kept, up to kCapacity
 };
 
 // One output channel: the report, the plot file or the runtime message file. A channel with no
@@ -102,6 +122,11 @@ class OutputChannel {
   // The sink failed to write, flush or truncate (see TextSink).
   bool failed() const { return sink_ != nullptr && sink_->failed(); }
   char decimalSeparator() const { return separator_; }
+  // The channel's text goes to standard error (a run whose files are not open yet).
+  bool toStandardError() const { return sink_ != nullptr && sink_->toStandardError(); }
+  // Every line ended from now on is also kept in `recent` (nullptr: none kept). A rewind
+  // clears it, with the text it drops.
+  void KeepRecentLines(RecentLines* recent) { recent_ = recent; }
 
   // Ends the pending line with this line (format notation: a whole record).
   void Put(const Line& line) { Put(line.view()); }
@@ -129,6 +154,7 @@ class OutputChannel {
   // line, so appending allocates only when a line is longer than every one before it.
   std::string pending_;
   std::size_t pendingSize_ = 0;
+  RecentLines* recent_ = nullptr;
 };
 
 // The three run files as the writers see them.

@@ -163,7 +163,13 @@ void PrintSummary(const quorv::RunResults& results) {
     for (const std::vector<std::string>& row : rows) printRow(row);
     std::printf("\n");
   }
-  if (results.warningCount > 0) {
+  if (results.cappedWarningKinds > 0) {
+    // A kind's tally stops at 10,000: the count is then only a lower bound.
+    std::printf(
+        "Warnings: %d or more (counting stops at 10,000 per kind; see the Summary of Warning "
+        "Messages in the report)\n",
+        results.warningCount);
+  } else if (results.warningCount > 0) {
     std::printf("Warnings: %d (see the Summary of Warning Messages in the report)\n",
                 results.warningCount);
   } else if (results.warningRaised) {
@@ -171,6 +177,20 @@ void PrintSummary(const quorv::RunResults& results) {
   } else {
     std::printf("Warnings: none\n");
   }
+}
+
+// The block of the error that ended the run (banner, problem, solution), as the run files show
+// it, on standard error: a diagnostic, so that it reaches the user even when standard output is
+// taken by a script or silenced with --quiet. A block the engine already wrote to standard error
+// (the run files were not open yet) is not repeated. Standard output is flushed first, so that on
+// a terminal the block stands before the result line.
+void PrintErrorBlock(const quorv::RunResults& results) {
+  if (results.errorLines.empty() || results.errorLinesOnStandardError) return;
+  std::fflush(stdout);
+  std::string text;
+  for (const std::string& line : results.errorLines) text += line + "\n";
+  std::fputs(text.c_str(), stderr);
+  std::fflush(stderr);
 }
 
 struct RunOptions {
@@ -358,7 +378,10 @@ int Run(const std::vector<std::string>& args) {
       std::printf("  HTML report:      %s\n", htmlName.c_str());
     }
     PrintSummary(results);
+    PrintErrorBlock(results);
     std::printf("Result %d: %s\n", result, Describe(result).c_str());
+  } else {
+    PrintErrorBlock(results);
   }
   if (options.html && results.filesReplaced && !pageDrawn && ExitCodeFor(result) == kExitNormal) {
     return kExitUsage;

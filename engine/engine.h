@@ -113,6 +113,13 @@ struct RunResults {
   std::vector<CaseHeadResult> cases;              // load cases 1 .. n of a pile analysis
   int warningCount = 0;                           // warnings in the report's warning summary
   bool warningRaised = false;                     // some warning was raised during the run
+  // Kinds whose tally stopped at kMaxWarningTally: warningCount is then a lower bound.
+  int cappedWarningKinds = 0;
+  // The block of the error that ended the run (banner, problem, solution), line by line as the
+  // run's files show it; empty for a sound run or an error written without a block.
+  std::vector<std::string> errorLines;
+  // The block was written to standard error already (the run files were not open yet).
+  bool errorLinesOnStandardError = false;
 };
 
 // Runs one analysis and returns the run's result: 0, 100 + n, 200 + n, a warning code or -300.

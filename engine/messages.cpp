@@ -3,10 +3,65 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace quorv {
+namespace {
+
+// The banner of error `code`: a starred line "... Input Data Error No. n ...", "... Input Error
+// No. n ...", "... Runtime Error No. n ..." or "... Internal Error ...".
+bool IsBannerOf(std::string_view line, int code) {
+  const std::size_t first = line.find_first_not_of(' ');
+  if (first == std::string_view::npos || line[first] != '*') return false;
+  if (code == kInternalErrorCode) return line.find("Internal Error") != std::string_view::npos;
+  const bool runtime = code >= 200;
+  const std::string number = "Error No. " + std::to_string(runtime ? code - 200 : code - 100);
+  for (std::size_t at = line.find(number); at != std::string_view::npos;
+       at = line.find(number, at + 1)) {
+    const std::size_t end = at + number.size();
+    if (end < line.size() && line[end] >= '0' && line[end] <= '9') continue;  // No. 1 in No. 12
+    const std::string_view before = line.substr(0, at);
+    const bool saysRuntime = before.ends_with("Runtime ");
+    if (runtime == saysRuntime) return true;
+  }
+  return false;
+}
+
+// The lines from the banner of `code` to the last line written, each without its trailing
+// blanks, without the blank lines after the block; false when the banner is not among them.
+bool BlockFrom(const RecentLines& recent, int code, std::vector<std::string>* block) {
+  for (std::size_t back = 0; back < recent.size(); ++back) {
+    if (!IsBannerOf(recent.FromEnd(back), code)) continue;
+    block->clear();
+    for (std::size_t b = back + 1; b-- > 0;) {
+      const std::string_view line = recent.FromEnd(b);
+      block->push_back(TrimRight(line));
+    }
+    while (!block->empty() && block->back().empty()) block->pop_back();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void KeepErrorBlock(RunContext& run, int code) {
+  RunStatus& status = run.status;
+  status.errorBlock.clear();
+  status.errorBlockOnStandardError = false;
+  if (code < 100) return;
+  // The message file first: it is where the front end shows an error. Some blocks go to the
+  // report only.
+  if (BlockFrom(run.recentMessages, code, &status.errorBlock)) {
+    status.errorBlockOnStandardError = run.messages.toStandardError();
+  } else if (BlockFrom(run.recentReport, code, &status.errorBlock)) {
+    status.errorBlockOnStandardError = run.report.toStandardError();
+  }
+}
 
 void RecordError(RunContext& run, std::string_view codeName, int code) {
+  KeepErrorBlock(run, code);
   WriteEndedPrematurely(run.report, codeName, code);
   run.status.runErrorCode = code;
 }

@@ -15,6 +15,10 @@ namespace quorv {
 // Records an error: writes the "ended prematurely" lines to the report and sets runErrorCode.
 // The caller writes its own error block first. codeName is "INP" or "RUN" and five digits.
 void RecordError(RunContext& run, std::string_view codeName, int code);
+// Keeps the block of error `code` (100 + n, 200 + n or 999) in the run status: the lines from
+// its banner to the last line written, as the message file (else the report) shows them. Called
+// when the error is recorded, right after its block is written.
+void KeepErrorBlock(RunContext& run, int code);
 // Records an input data error n (code 100 + n) with its code name INPnnnnn.
 void RecordInputError(RunContext& run, int n);
 // Records a runtime error n (code 200 + n) with its code name RUNnnnnn.

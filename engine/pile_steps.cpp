@@ -623,6 +623,7 @@ void ReportNotANumber(RunContext& run) {
     }
   }
   // Error 28 records no code name: the run error code is set directly.
+  KeepErrorBlock(run, 200 + kRuntimeErrorNotANumber);
   run.status.runErrorCode = 200 + kRuntimeErrorNotANumber;
 }
 

@@ -44,6 +44,7 @@ void ReportPyPassError(RunContext& run, const PyPassResult& pass) {
   const PyMessageText* m = FindPyMessage(code);
   if (m == nullptr || m->codeName.empty()) {
     // The default-eps50 failures of the soft clays stop the run without a message.
+    KeepErrorBlock(run, code);
     run.status.runErrorCode = code;
   } else {
     RecordError(run, m->codeName, code);

@@ -27,6 +27,7 @@ class StandardErrorSink : public TextSink {
   explicit StandardErrorSink(Platform& platform) : platform_(platform) {}
   void Write(std::string_view text) override { platform_.WriteStandardError(std::string(text)); }
   void Rewind() override {}
+  bool toStandardError() const override { return true; }
 
  private:
   Platform& platform_;
@@ -714,8 +715,14 @@ void CollectResults(const RunContext& run, const RunFileGuard& guard, int32_t re
   }
   const WarningRecord& w = run.status.warnings;
   out->warningCount = 0;
-  for (int k = 1; k <= kMaxWarningKind; ++k) out->warningCount += w.tally(k);
+  out->cappedWarningKinds = 0;
+  for (int k = 1; k <= kMaxWarningKind; ++k) {
+    out->warningCount += w.tally(k);
+    if (w.tally(k) >= kMaxWarningTally) ++out->cappedWarningKinds;
+  }
   out->warningRaised = w.warningRaised;
+  out->errorLines = run.failed() ? run.status.errorBlock : std::vector<std::string>();
+  out->errorLinesOnStandardError = run.status.errorBlockOnStandardError;
 }
 
 }  // namespace

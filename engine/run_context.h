@@ -38,6 +38,11 @@ struct RunStatus {
   double bendingStiffnessEndTime = 0.0;  // [s], 0 when no bending-stiffness work was done
   int currentLoadCase = 0;
   bool inputConvertedToComputationUnits = false;
+  // The block of the error that ended the run (banner, problem, solution), line by line as the
+  // run file shows it, kept when the error is recorded; empty when no block was found for it.
+  std::vector<std::string> errorBlock;
+  // The block went to standard error (the run files were not open), where the user saw it.
+  bool errorBlockOnStandardError = false;
 };
 
 // The p-y framework's view of the run: the soil profile in computation units, the pile widths
@@ -75,7 +80,10 @@ struct RunAnalysisResults {
 };
 
 struct RunContext {
-  explicit RunContext(Platform& platformIn) : platform(platformIn) {}
+  explicit RunContext(Platform& platformIn) : platform(platformIn) {
+    report.KeepRecentLines(&recentReport);
+    messages.KeepRecentLines(&recentMessages);
+  }
   RunContext(const RunContext&) = delete;
   RunContext& operator=(const RunContext&) = delete;
 
@@ -93,6 +101,9 @@ struct RunContext {
   OutputChannel report;
   OutputChannel plot;
   OutputChannel messages;  // the runtime message file
+  // The last lines of the report and the message file, where an error's block is found.
+  RecentLines recentReport;
+  RecentLines recentMessages;
 
   // ---- Results of the run's subsystems ----
   PyRunState py;

@@ -2,6 +2,7 @@
 // styles, all inlined so that the page opens offline.
 #include "html/page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <nlohmann/json.hpp>
@@ -70,6 +71,64 @@ json SoilModulusOf(const std::vector<double>& y, const std::vector<double>& p) {
     }
   }
   return es;
+}
+
+// How the value axes are drawn so that they do not mislead. A bending stiffness is a positive
+// magnitude whose change along the pile is often a fraction of a percent (an uncracked section):
+// an axis fitted to its values would show a 0.1 % change as a deep dip, so its axis starts at
+// zero. The secant soil modulus -p/y grows without bound where the deflection passes through zero
+// (and ends as one enormous value at such a node): values beyond a robust bound are drawn at the
+// bound and marked, so that they do not flatten every other value and case.
+constexpr double kModulusClipQuantile = 0.9;  // of the magnitudes of the chart's values
+constexpr double kModulusClipFactor = 4.0;    // times that quantile: the bound
+
+// The bound beyond which a chart of these soil moduli clips them (0 when there are none):
+// kModulusClipFactor times the kModulusClipQuantile quantile of their magnitudes.
+double ModulusClipBound(const std::vector<const json*>& moduli) {
+  std::vector<double> magnitudes;
+  for (const json* values : moduli) {
+    for (const json& v : *values) {
+      if (v.is_number() && std::isfinite(v.get<double>())) {
+        magnitudes.push_back(std::fabs(v.get<double>()));
+      }
+    }
+  }
+  if (magnitudes.empty()) return 0.0;
+  std::sort(magnitudes.begin(), magnitudes.end());
+  const auto at = static_cast<std::size_t>(kModulusClipQuantile *
+                                           static_cast<double>(magnitudes.size() - 1));
+  return kModulusClipFactor * magnitudes[at];
+}
+
+// The clipping of one soil-modulus chart: {"bound", "points": [[case, depth, value], ...]} of the
+// values beyond the bound, or null when none is.
+json ModulusClipOf(const json& cases) {
+  std::vector<const json*> moduli;
+  for (const json& c : cases) moduli.push_back(&c["modulus"]);
+  const double bound = ModulusClipBound(moduli);
+  json points = json::array();
+  for (const json& c : cases) {
+    const json& es = c["modulus"];
+    for (std::size_t i = 0; i < es.size(); ++i) {
+      if (es[i].is_number() && std::fabs(es[i].get<double>()) > bound) {
+        points.push_back({c["case"], c["x"][i], es[i]});
+      }
+    }
+  }
+  if (points.empty()) return nullptr;
+  return {{"bound", bound}, {"points", points}};
+}
+
+// The axes of the response charts of these cases: the quantities whose value axis starts at
+// zero, and the clipping of the soil modulus.
+json AxesOf(const json& cases) {
+  bool stiffnessPositive = true;
+  for (const json& c : cases) {
+    for (const json& v : c["stiffness"]) stiffnessPositive = stiffnessPositive && v >= 0.0;
+  }
+  json fromZero = json::array();
+  if (stiffnessPositive) fromZero.push_back("stiffness");
+  return {{"fromZero", fromZero}, {"modulusClip", ModulusClipOf(cases)}};
 }
 
 // The node of the largest magnitude of `v` (the first of equals), as the report finds it.
@@ -276,6 +335,9 @@ std::string PageDataJson(const PlotData& d, const std::string& title, const Prob
   for (const CaseNodes& c : d.cases) {
     if (!c.x.empty()) cases.push_back(CaseJson(c));
   }
+  // The axes of each case's charts, and of the charts of all cases together.
+  for (json& c : cases) c["axes"] = AxesOf(json::array({c}));
+  const json allCasesAxes = AxesOf(cases);
   json curves = json::array();
   for (const PyCurve& c : d.pyCurves) {
     curves.push_back({{"number", c.number},
@@ -311,6 +373,7 @@ std::string PageDataJson(const PlotData& d, const std::string& title, const Prob
                      {"bending", BendingJson(d)},
                      {"pyCurves", curves},
                      {"cases", cases},
+                     {"allCasesAxes", allCasesAxes},
                      {"summary", SummaryJson(d)},
                      {"special", SpecialJson(d)},
                      {"run", run}};

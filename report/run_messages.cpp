@@ -291,6 +291,13 @@ void WriteWarningSummary(OutputChannel& report, const WarningRecord& w) {
   for (int k = 1; k <= kMaxWarningKind; ++k) {
     if (w.tally(k) == 0) continue;
     report.Put(Line().A("The following warning was reported ").I0(w.tally(k)).A(" times"));
+    if (w.tally(k) >= kMaxWarningTally) {
+      // The tally stops here: the count is a lower bound, not the number of occurrences.
+      report.Put(Line()
+                     .A("(Counting stops at ")
+                     .I0(kMaxWarningTally)
+                     .A(" per kind: the warning was reported at least as often.)"));
+    }
     report.Blank();
     const std::string_view text = WarningText(k);
     if (text.empty()) continue;

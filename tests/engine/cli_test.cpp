@@ -1,5 +1,6 @@
 // The quorv program as a user runs it: the summary of the head results after a run, its options,
-// and an input named like one of its outputs, which survives.
+// an input named like one of its outputs, which survives, and the error's own lines after a run
+// that stopped.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -180,6 +181,50 @@ TEST_F(Cli, InputNamedLikeAnOutputSurvives) {
     EXPECT_EQ(std::string::npos, run.out.find("report:")) << run.out;
     EXPECT_NE(std::string::npos, run.out.find("Result 221: Runtime Error No. 21")) << run.out;
     fs::remove(dir_ / name);
+  }
+}
+
+// A run that stops on an error shows the error's block (banner, problem, solution) on standard
+// error, then the result line; --quiet keeps the block. A block the engine wrote to standard
+// error itself is not repeated.
+TEST_F(Cli, ErrorBlockIsPrintedBeforeTheResult) {
+  Write("bad.inp", "QUORVP8\nEND\n");
+  const std::string block =
+      "**** Input Data Error No. 93 ****\n\n"
+      "Problem:  The input data file does not begin with the signature QUORVP9.\n"
+      "Solution: Check that the file is a Quorv input data file written for this version.\n";
+  {
+    const CliRun run = Quorv("run bad.inp");
+    EXPECT_EQ(1, run.exitCode);
+    EXPECT_EQ(block, run.err);
+    EXPECT_NE(std::string::npos, run.out.find("\nResult 193: Input Data Error No. 93\n")) << run.out;
+    EXPECT_NE(std::string::npos, FileText(dir_ / "bad.msg").find(block));
+  }
+  {
+    const CliRun run = Quorv("run bad.inp --quiet");
+    EXPECT_EQ(1, run.exitCode);
+    EXPECT_EQ("", run.out);
+    EXPECT_EQ(block, run.err);
+  }
+  {
+    // The block of an input error names the line it is about.
+    CopyExample("options_only.inp", "opt.inp");
+    std::string input = FileText(dir_ / "opt.inp");
+    input.replace(input.find("END OPTIONS\n") + 12, 0, "FROBNICATE\n");
+    Write("opt.inp", input);
+    const CliRun run = Quorv("run opt.inp");
+    EXPECT_EQ(1, run.exitCode);
+    EXPECT_EQ(0u, run.err.find("***** Input Error No. 99 *****\n")) << run.err;
+    EXPECT_NE(std::string::npos, run.err.find("\nFROBNICATE\n")) << run.err;
+  }
+  {
+    CopyExample("drilled_shaft_usc.inp", "shaft.rpt");
+    const CliRun run = Quorv("run shaft.rpt");
+    EXPECT_EQ(3, run.exitCode);
+    const std::string banner = "**** Runtime Error No. 21 ****";
+    const std::size_t first = run.err.find(banner);
+    ASSERT_NE(std::string::npos, first) << run.err;
+    EXPECT_EQ(std::string::npos, run.err.find(banner, first + 1)) << run.err;
   }
 }
 

@@ -118,6 +118,7 @@ def check_page(driver, page, screenshot):
         else:
             check(labels == series, f"{page}: chart {chart_id} series {labels}, expected {series}")
         check(labels == declared, f"{page}: chart {chart_id} legend {labels} vs {declared}")
+    check_axes(driver, page, data)
     # Something was painted: the canvas of the first chart is not one colour.
     painted = driver.execute_script("""
         const c = document.querySelector('figure.chart canvas');
@@ -155,6 +156,38 @@ def check_page(driver, page, screenshot):
     check(not errors, f"{page}: console errors {errors}")
     driver.save_screenshot(screenshot)
     return len(drawn)
+
+
+def check_axes(driver, page, data):
+    """The bending stiffness axes start at zero; a soil-modulus chart with values beyond its
+    bound is scaled to the bound, not to them, marks them and says so under the chart."""
+    scales = driver.execute_script("""
+        const out = {};
+        for (const c of window.quorvCharts) {
+          const f = document.querySelector(`figure[data-chart="${c.id}"]`);
+          const note = f.querySelector('.chart-note');
+          out[c.id] = [c.plot.scales.y.min, c.plot.scales.y.max, f.getAttribute('data-from-zero'),
+                       f.getAttribute('data-clipped'), note ? note.textContent : ''];
+        }
+        return out;""")
+    axes = {f"case-{c['case']}": c["axes"] for c in data["cases"]}
+    if len(data["cases"]) > 1:
+        axes["all"] = data["allCasesAxes"]
+    for prefix, a in axes.items():
+        low, high, from_zero, clipped, note = scales[prefix + "-bending-stiffness-ei"]
+        check(from_zero == "true" and low <= 0 < high,
+              f"{page}: {prefix} EI axis {low} to {high} does not start at zero")
+        check("starts at zero" in note, f"{page}: {prefix} EI chart does not say so: {note!r}")
+        low, high, _, clipped, note = scales[prefix + "-soil-modulus-es"]
+        clip = a["modulusClip"]
+        if clip is None:
+            check(clipped is None, f"{page}: {prefix} Es chart clipped without a bound")
+            continue
+        largest = max(abs(p[2]) for p in clip["points"])
+        check(clipped == str(len(clip["points"])), f"{page}: {prefix} Es marks {clipped}")
+        check(high <= 1.1 * clip["bound"] < largest,
+              f"{page}: {prefix} Es axis reaches {high}, bound {clip['bound']}, largest {largest}")
+        check("drawn at the edge" in note, f"{page}: {prefix} Es chart note {note!r}")
 
 
 def table_rows(driver, table_id):

@@ -226,6 +226,61 @@ TEST(HtmlPage, DepthsOfTheLargestMomentAndShearComeFromTheNodes) {
   EXPECT_FALSE(summary[1].contains("depthOfMaxMoment"));
 }
 
+// The charts do not mislead. The drilled shaft's first case has a soil modulus of about 1E6 where
+// its deflection passes through zero, 13 times the next largest: that value is clipped and named,
+// no other, in its case's chart and in the chart of all cases. Every golden run: a clipped value
+// lies beyond the bound, every other value within it, and the bending stiffness starts at zero.
+TEST(HtmlPage, AxesStartEIAtZeroAndClipTheSoilModulusWhereTheDeflectionCrossesZero) {
+  const json shaft = PageOf("drilled_shaft_usc");
+  const json& clip = shaft["cases"][0]["axes"]["modulusClip"];
+  ASSERT_TRUE(clip.is_object()) << shaft["cases"][0]["axes"];
+  ASSERT_EQ(1u, clip["points"].size()) << clip;
+  EXPECT_EQ(1, clip["points"][0][0]);
+  EXPECT_GT(clip["points"][0][2].get<double>(), 1.0e6);
+  EXPECT_LT(clip["bound"].get<double>(), 1.0e6);
+  const json& all = shaft["allCasesAxes"]["modulusClip"];
+  ASSERT_TRUE(all.is_object());
+  EXPECT_EQ(clip["points"], all["points"]);
+  for (std::size_t k = 1; k < shaft["cases"].size(); ++k) {
+    EXPECT_TRUE(shaft["cases"][k]["axes"]["modulusClip"].is_null()) << k;
+  }
+  const char* runs[] = {"drilled_shaft_usc",          "analysis_controls_usc",
+                        "lrfd_pier_usc",              "prestressed_sections_ei_si",
+                        "liquefied_sand_si",          "mooring_dolphin_stiffness_si",
+                        "rock_socket_si",             "soldier_pile_wall_usc",
+                        "timber_fender_user_py_si",   "high_mast_casing_core_usc"};
+  for (const char* run : runs) {
+    SCOPED_TRACE(run);
+    const json page = PageOf(run);
+    std::vector<std::pair<const json*, const json*>> charts;  // (cases, axes)
+    json each = json::array();
+    for (const json& c : page["cases"]) {
+      each.push_back(json::array({c}));
+    }
+    for (std::size_t k = 0; k < each.size(); ++k) {
+      charts.push_back({&each[k], &page["cases"][k]["axes"]});
+    }
+    charts.push_back({&page["cases"], &page["allCasesAxes"]});
+    for (const auto& [cases, axes] : charts) {
+      EXPECT_EQ(json::array({"stiffness"}), (*axes)["fromZero"]);
+      const json& c = (*axes)["modulusClip"];
+      if (c.is_null()) continue;
+      const double bound = c["bound"].get<double>();
+      std::size_t beyond = 0, values = 0;
+      for (const json& k : *cases) {
+        for (const json& v : k["modulus"]) {
+          if (!v.is_number()) continue;
+          ++values;
+          if (std::fabs(v.get<double>()) > bound) ++beyond;
+        }
+      }
+      EXPECT_EQ(beyond, c["points"].size());
+      for (const json& p : c["points"]) EXPECT_GT(std::fabs(p[2].get<double>()), bound);
+      EXPECT_LT(20 * beyond, values);  // a few spikes, never the chart itself
+    }
+  }
+}
+
 // With the input file's sketch the page holds its layers and sections; without, none.
 TEST(HtmlPage, EmbedsTheSoilLayersAndSectionsOfTheInputWhenGiven) {
   const PlotRead read = ReadPlotFile(ReadText(Golden("drilled_shaft_usc")), "x.plt");

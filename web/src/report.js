@@ -120,6 +120,34 @@
     };
   }
 
+  // Values clipped at the edge of a chart: a red triangle pointing outwards at each, at its depth.
+  // points: [[case, depth, value]], drawn at ±bound on the value scale "y".
+  function clipPlugin(points, bound) {
+    return {
+      hooks: {
+        draw: [(u) => {
+          const ctx = u.ctx;
+          const r = 5 * devicePixelRatio;
+          ctx.save();
+          ctx.fillStyle = "#d1432b";
+          for (const [, depth, value] of points) {
+            const across = u.valToPos(value < 0 ? -bound : bound, "y", true);
+            const along = u.valToPos(depth, "x", true);
+            if (!Number.isFinite(across) || !Number.isFinite(along)) continue;
+            const out = value < 0 ? -1 : 1;
+            ctx.beginPath();
+            ctx.moveTo(across + out * r, along);
+            ctx.lineTo(across - out * r, along - r);
+            ctx.lineTo(across - out * r, along + r);
+            ctx.closePath();
+            ctx.fill();
+          }
+          ctx.restore();
+        }],
+      },
+    };
+  }
+
   // The chart as a PNG: title, plot and a legend of its series on white.
   function savePng(u, title, file) {
     const src = u.ctx.canvas;
@@ -153,13 +181,16 @@
   }
 
   // One chart in `parent`. spec: {id, title, xLabel, yLabel, data, series: [{label, colour,
-  // dash}], depth (depth axis downward), markers, width, height}.
+  // dash}], depth (depth axis downward), markers, width, height, fromZero (the value axis starts
+  // at zero), clip ({bound, points}: values beyond ±bound drawn at it and marked), note}.
   function chart(parent, spec) {
     const box = el("figure", { class: "chart" + (spec.depth ? " depth" : ""), "data-chart": spec.id });
     const holder = el("div", { class: "plot" });
     const button = el("button", { type: "button", class: "save", title: "Save this chart as a PNG image", text: "Save PNG" });
     box.appendChild(holder);
-    box.appendChild(el("figcaption", {}, [button]));
+    const caption = el("figcaption", {}, [button]);
+    if (spec.note) caption.appendChild(el("p", { class: "chart-note", text: spec.note }));
+    box.appendChild(caption);
     parent.appendChild(box);
     const width = spec.width || (spec.depth ? 272 : 460);
     const height = spec.height || (spec.depth ? 460 : 320);
@@ -173,6 +204,13 @@
       value: (u, v) => fmt(v),
     })));
     const axisValues = (u, splits) => tickLabels(splits);
+    // The value axis: scale "y" on both kinds of chart (a depth chart lays it across).
+    const valueRange = spec.fromZero
+      ? (u, min, max) => [Math.min(0, min), max > 0 ? max * 1.05 : 1]
+      : spec.clip ? (u, min, max) => [Math.max(min, -spec.clip.bound * 1.05), Math.min(max, spec.clip.bound * 1.05)]
+        : undefined;
+    const plugins = spec.markers && spec.markers.length ? [markerPlugin(spec.markers)] : [];
+    if (spec.clip) plugins.push(clipPlugin(spec.clip.points, spec.clip.bound));
     const opts = {
       title: spec.title,
       width: width,
@@ -189,13 +227,16 @@
       series: series,
       cursor: { drag: { x: true, y: !spec.depth, uni: 40 } },
       legend: { live: true },
-      plugins: spec.markers && spec.markers.length ? [markerPlugin(spec.markers)] : [],
+      plugins: plugins,
     };
+    if (valueRange) opts.scales.y = Object.assign({}, opts.scales.y, { range: valueRange });
     const u = new uPlot(opts, spec.data, holder);
     button.addEventListener("click", () => savePng(u, spec.title, spec.id));
     box.setAttribute("data-series", spec.series.map((s) => s.label).join("|"));
     box.setAttribute("data-points", String(spec.data[0].length));
     box.setAttribute("data-rendered", "true");
+    if (spec.fromZero) box.setAttribute("data-from-zero", "true");
+    if (spec.clip) box.setAttribute("data-clipped", String(spec.clip.points.length));
     charts.push({ id: spec.id, title: spec.title, series: spec.series.map((s) => s.label), plot: u });
     return u;
   }
@@ -402,19 +443,37 @@
   ];
   const depthLabel = `Depth below pile head (${U.length})`;
 
-  function responseRow(parent, cases, prefix) {
+  // The soil moduli beyond the bound, drawn at it: the chart keeps the other values readable.
+  function clipped(values, bound) {
+    return values.map((v) => (v === null || Math.abs(v) <= bound ? v : Math.sign(v) * bound));
+  }
+
+  // axes: {fromZero: [keys], modulusClip: {bound, points} | null}, as the page's data gives them.
+  function responseRow(parent, cases, prefix, axes) {
     const grid = el("div", { class: "grid" });
     parent.appendChild(grid);
+    const clip = axes && axes.modulusClip;
     for (const [key, name, axis] of RESPONSES) {
+      const fromZero = !!(axes && axes.fromZero.includes(key));
+      const clipHere = key === "modulus" && clip ? clip : null;
+      let note = "";
+      if (fromZero) note = "The axis starts at zero, so that the chart shows the change as a fraction of the whole.";
+      if (clipHere) {
+        const largest = clipHere.points.reduce((a, p) => (Math.abs(p[2]) > Math.abs(a[2]) ? p : a));
+        note = `${clipHere.points.length} value${clipHere.points.length > 1 ? "s" : ""} beyond ±${fmt(clipHere.bound)} ${U.modulus} (where the deflection is near zero, the largest ${fmt(largest[2])} at ${fmt(largest[1])} ${U.length}) ${clipHere.points.length > 1 ? "are" : "is"} drawn at the edge and marked ▶.`;
+      }
       chart(grid, {
         id: `${prefix}-${slug(name)}`,
         title: `${name}${cases.length > 1 ? ", all cases" : ""}`,
         xLabel: depthLabel,
         yLabel: axis(),
         depth: true,
-        data: align(cases.map((c) => [c.x, c[key]])),
+        data: align(cases.map((c) => [c.x, clipHere ? clipped(c[key], clipHere.bound) : c[key]])),
         series: cases.map((c) => ({ label: caseName(c.case), colour: colour(c.case) })),
         markers: depthMarkers,
+        fromZero: fromZero,
+        clip: clipHere,
+        note: note,
       });
     }
   }
@@ -426,11 +485,11 @@
       (problem && problem.layers.length ? "the tops of the soil layers." : "the depths of the printed p-y curves."));
     if (data.cases.length > 1) {
       s.appendChild(el("h3", { text: `All ${lrfd ? "LRFD " : ""}load cases` }));
-      responseRow(s, data.cases, "all");
+      responseRow(s, data.cases, "all", data.allCasesAxes);
     }
     for (const c of data.cases) {
       s.appendChild(el("h3", { text: caseName(c.case) }));
-      responseRow(s, [c], `case-${c.case}`);
+      responseRow(s, [c], `case-${c.case}`, c.axes);
     }
   }
 
