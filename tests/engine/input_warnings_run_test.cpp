@@ -134,8 +134,11 @@ TEST(InputWarningsRun, SoilInputErrorsStopTheRun) {
   // A user p-y curve in place of the second layer: 3 points at the top and at the bottom.
   const std::string userPy = "16 20 35\n10 20000\n10 20000\n";
   const Case cases[] = {
-      // Before: Runtime Error No. 29, a layer too thin to contain a nodal point.
-      {Replaced(kTwoCases, "16 20 35", "16 20 15"), 176,
+      // A layer from 20 m up to 15 m in the middle of the profile: before, no input error (this
+      // profile even ended normally; others end on Runtime Error No. 29).
+      {Replaced(Replaced(kTwoCases, "SOIL LAYERS\n2\n", "SOIL LAYERS\n3\n"), userPy,
+                "16 20 15\n10 20000\n10 20000\n16 15 35\n10 20000\n10 20000\n"),
+       176,
        "gives soil layer 2 a bottom above its top\n          (top 20 m, bottom 15 m)"},
       // Before: a head deflection against the load.
       {Replaced(kTwoCases, userPy, "17 20 35\n10 3\n0 0\n0.01 -8\n0.02 -17\n10 3\n0 0\n0.01 8\n"
