@@ -45,9 +45,9 @@ constexpr int kWarnInputLeftoverValues = 361;
 constexpr int kWarnInputYesNoValue = 362;
 constexpr int kWarnInputLayerRetopped = 363;
 constexpr int kRunWideWarningKinds[] = {kWarnSolutionImbalance,     kWarnUnrecognisedOption,
-                                         kWarnUltimateMomentReached, kWarnLrfdCombinationFailed,
-                                         kWarnInputLeftoverValues,   kWarnInputYesNoValue,
-                                         kWarnInputLayerRetopped};
+                                        kWarnUltimateMomentReached, kWarnLrfdCombinationFailed,
+                                        kWarnInputLeftoverValues,   kWarnInputYesNoValue,
+                                        kWarnInputLayerRetopped};
 
 // Writes the same lines to the report and/or the runtime message file.
 void WriteBlock(RunContext& run, ErrorTarget target, std::initializer_list<std::string_view> lines);

@@ -39,7 +39,7 @@ struct RunStatus {
   WarningRecord warnings;
   std::vector<Diagnostic> inputWarnings;  // at most kMaxKeptInputWarnings
   int inputWarningCount = 0;              // all the reader raised
-  std::string decimalMode = "POINT";  // "COMMA" or "POINT"
+  std::string decimalMode = "POINT";      // "COMMA" or "POINT"
   std::string versionText;
   double runStartTime = 0.0;             // [s]
   double bendingStiffnessEndTime = 0.0;  // [s], 0 when no bending-stiffness work was done

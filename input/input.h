@@ -195,8 +195,8 @@ bool AnalysisSolvesLoadCases(const ProblemState& p);
                                  const std::vector<ValueTarget>& targets);
 // Warning 362 when a yes/no field of the line just read holds a value other than 0 or 1: names
 // the field, the value and the meaning the reader gave it.
-void CheckYesNoValue(InputReading& r, std::string_view blockName, std::string_view field,
-                     int value, std::string_view meaningTaken);
+void CheckYesNoValue(InputReading& r, std::string_view blockName, std::string_view field, int value,
+                     std::string_view meaningTaken);
 // Input Data Error No. 69 for the line just read (text beyond column 256): names the line, its
 // length and the block (none before the first block). Returns false.
 bool ReportLineTooLong(Diagnostics& diag, const InputCursor& in, std::string_view blockName);

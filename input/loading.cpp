@@ -90,8 +90,7 @@ bool ReadLoadingBlock(InputReading& r) {
     CheckYesNoValue(r, kLoadingBlock,
                     "top-y flag of load case " + std::to_string(j) +
                         " (0 = compute top y vs. pile length, 1 = do not)",
-                    topYFlag,
-                    "yes: the pile-head deflection is computed against the pile length");
+                    topYFlag, "yes: the pile-head deflection is computed against the pile length");
   }
   if (p.options.DistLoadForOneCase) {
     int n = 0;

@@ -101,8 +101,8 @@ bool ReadValueLine(InputReading& r, std::string_view blockName,
   return false;
 }
 
-void CheckYesNoValue(InputReading& r, std::string_view blockName, std::string_view field,
-                     int value, std::string_view meaningTaken) {
+void CheckYesNoValue(InputReading& r, std::string_view blockName, std::string_view field, int value,
+                     std::string_view meaningTaken) {
   if (value == 0 || value == 1) return;
   r.diag.Report(Warning(kWarnYesNoValue)
                     .With(r.in.lineNumber())

@@ -145,8 +145,7 @@ bool ReportSoilType(InputReading& r, int layer, int code) {
 // towards the load), deflections y from zero upwards and each beyond the one before (the curve
 // is a function of y, read between its points). A p that falls after a peak is softening and
 // stays allowed.
-bool CheckUserPyPoint(InputReading& r, const UserPyCurve& curve, int layerNumber, int side,
-                      int k) {
+bool CheckUserPyPoint(InputReading& r, const UserPyCurve& curve, int layerNumber, int side, int k) {
   const double y = curve.y(k);
   const double p = curve.p(k);
   int form = -1;

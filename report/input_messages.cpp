@@ -316,13 +316,13 @@ std::string DepthText(const MessageContext& m, double value) {
 
 // Fields: line, block, text, values taken from the line, values left over.
 void WriteLeftoverValues(const MessageContext& m, const Diagnostic& d) {
-  WriteBlock(m.out, ErrorTarget::ReportThenMessages,
-             {"", kPossibleInputError, "",
-              LineWhere(d) + " holds more values than are read from it:",
-              "          " + TrimRight(d.Text(2)), "          Values read:    " + d.Text(3),
-              "          Values ignored: " + d.Text(4),
-              "Values are separated by blanks or a comma: a decimal comma splits a number in two",
-              "and moves every later value of the line. Write decimals with a point.", ""});
+  WriteBlock(
+      m.out, ErrorTarget::ReportThenMessages,
+      {"", kPossibleInputError, "", LineWhere(d) + " holds more values than are read from it:",
+       "          " + TrimRight(d.Text(2)), "          Values read:    " + d.Text(3),
+       "          Values ignored: " + d.Text(4),
+       "Values are separated by blanks or a comma: a decimal comma splits a number in two",
+       "and moves every later value of the line. Write decimals with a point.", ""});
 }
 
 // Fields: line, block, field, value, meaning taken.
@@ -350,12 +350,11 @@ void WriteLayerRetopped(const MessageContext& m, const Diagnostic& d) {
 // Fields: line, block, layer, top, bottom (and, form 1, the bottom of the layer above).
 void WriteLayerDepths(const MessageContext& m, const Diagnostic& d) {
   const long long layer = d.Int(2);
-  const std::string depths = "          (top " + DepthText(m, d.Real(3)) + ", bottom " +
-                             DepthText(m, d.Real(4)) + ")";
+  const std::string depths =
+      "          (top " + DepthText(m, d.Real(3)) + ", bottom " + DepthText(m, d.Real(4)) + ")";
   if (d.form == kLayerBottomAboveTop) {
     InputErrorBlock(m, kErrLayerDepths,
-                    {LineProblem(d) + "gives soil layer " + Text(layer) +
-                         " a bottom above its top",
+                    {LineProblem(d) + "gives soil layer " + Text(layer) + " a bottom above its top",
                      depths + ": the layer has a negative thickness.",
                      "Solution: Correct the depths of the layer; depths are measured downwards "
                      "from the pile head."});
@@ -376,8 +375,8 @@ void WriteLayerDepths(const MessageContext& m, const Diagnostic& d) {
 void WriteUserPyPoint(const MessageContext& m, const Diagnostic& d) {
   const std::string point = "point " + Text(d.Int(4)) + " (y = " + ValueText(d.Real(5)) +
                             ", p = " + ValueText(d.Real(6)) + ")";
-  const std::string curve = "of the user-specified p-y curve at the " + d.Text(3) +
-                            " of soil layer " + Text(d.Int(2));
+  const std::string curve =
+      "of the user-specified p-y curve at the " + d.Text(3) + " of soil layer " + Text(d.Int(2));
   std::string fault;
   switch (d.form) {
     case kUserPyNegativeP:

@@ -83,10 +83,10 @@ TEST(InputWarningsRun, WarningsOfTheReaderOutliveTheLoadCases) {
     EXPECT_NE(std::string::npos, secondCase);
     EXPECT_LT(header, block);
     EXPECT_LT(block, summary);
-    EXPECT_NE(std::string::npos,
-              files.report.find(std::string("The following warning was reported 1 times\n\n") +
-                                c.summary,
-                                summary))
+    EXPECT_NE(
+        std::string::npos,
+        files.report.find(std::string("The following warning was reported 1 times\n\n") + c.summary,
+                          summary))
         << files.report.substr(summary);
   }
 }
@@ -138,17 +138,20 @@ TEST(InputWarningsRun, SoilInputErrorsStopTheRun) {
       // profile even ended normally; others end on Runtime Error No. 29).
       {Replaced(Replaced(kTwoCases, "SOIL LAYERS\n2\n", "SOIL LAYERS\n3\n"), userPy,
                 "16 20 15\n10 20000\n10 20000\n16 15 35\n10 20000\n10 20000\n"),
-       176,
-       "gives soil layer 2 a bottom above its top\n          (top 20 m, bottom 15 m)"},
+       176, "gives soil layer 2 a bottom above its top\n          (top 20 m, bottom 15 m)"},
       // Before: a head deflection against the load.
-      {Replaced(kTwoCases, userPy, "17 20 35\n10 3\n0 0\n0.01 -8\n0.02 -17\n10 3\n0 0\n0.01 8\n"
-                                   "0.02 17\n"),
-       177, "gives point 2 (y = 0.01, p = -8)\n          of the user-specified p-y curve at the top "
-            "of soil layer 2, which has a negative soil resistance p.\n"},
-      {Replaced(kTwoCases, userPy, "17 20 35\n10 3\n0 0\n0.01 8\n0.02 17\n10 3\n0 0\n0.02 8\n"
-                                   "0.01 17\n"),
-       177, "of the user-specified p-y curve at the bottom of soil layer 2, which has a deflection "
-            "y not greater than the y of the point before (0.02).\n"},
+      {Replaced(kTwoCases, userPy,
+                "17 20 35\n10 3\n0 0\n0.01 -8\n0.02 -17\n10 3\n0 0\n0.01 8\n"
+                "0.02 17\n"),
+       177,
+       "gives point 2 (y = 0.01, p = -8)\n          of the user-specified p-y curve at the top "
+       "of soil layer 2, which has a negative soil resistance p.\n"},
+      {Replaced(kTwoCases, userPy,
+                "17 20 35\n10 3\n0 0\n0.01 8\n0.02 17\n10 3\n0 0\n0.02 8\n"
+                "0.01 17\n"),
+       177,
+       "of the user-specified p-y curve at the bottom of soil layer 2, which has a deflection "
+       "y not greater than the y of the point before (0.02).\n"},
   };
   for (const Case& c : cases) {
     const testing::RunFiles files = RunInputText(c.input);

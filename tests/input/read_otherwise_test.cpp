@@ -139,10 +139,12 @@ TEST(ReadOtherwise, ReToppedLayersAreReported) {
        "Line 9 of the input data file (SOIL LAYERS block) gives the top of soil layer 2 at 25 "
        "ft;\n          the layer was taken to begin at 20 ft, the bottom of layer 1.\n"},
       // An overlap, in SI.
-      {"SI", "3\n1 0 6\n17 40 0.01\n17 40 0.01\n1 6 9\n17 40 0.01\n17 40 0.01\n"
-             "1 7.5 12\n17 40 0.01\n17 40 0.01\n",
-       1, "gives the top of soil layer 3 at 7.5 m;\n          the layer was taken to begin at 9 m, "
-          "the bottom of layer 2.\n"},
+      {"SI",
+       "3\n1 0 6\n17 40 0.01\n17 40 0.01\n1 6 9\n17 40 0.01\n17 40 0.01\n"
+       "1 7.5 12\n17 40 0.01\n17 40 0.01\n",
+       1,
+       "gives the top of soil layer 3 at 7.5 m;\n          the layer was taken to begin at 9 m, "
+       "the bottom of layer 2.\n"},
   };
   for (const Case& c : cases) {
     ReadInput r(Layers(c.units, c.layers));
