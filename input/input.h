@@ -120,10 +120,11 @@ enum UserPyPointForm : int {
 // Values left over on a value line: (line, block, text, values taken, values left over), the
 // value lists with their values separated by blanks.
 constexpr int kWarnLeftoverValues = 361;
-// A yes/no field holding a value other than 0 or 1: (line, block, field, value, meaning taken).
+// A yes/no field holding a value other than 0 or 1: (line, block, text, field, value, meaning
+// taken).
 constexpr int kWarnYesNoValue = 362;
 // A soil layer whose top is not the bottom of the layer above; the layer is taken from there:
-// (line, block, layer, top as given, top used).
+// (line, block, text, layer, top as given, top used).
 constexpr int kWarnLayerRetopped = 363;
 constexpr int kInputWarningKinds[] = {kWarnLeftoverValues, kWarnYesNoValue, kWarnLayerRetopped};
 

@@ -107,6 +107,7 @@ void CheckYesNoValue(InputReading& r, std::string_view blockName, std::string_vi
   r.diag.Report(Warning(kWarnYesNoValue)
                     .With(r.in.lineNumber())
                     .With(blockName)
+                    .With(r.in.currentLine())
                     .With(field)
                     .With(value)
                     .With(meaningTaken));

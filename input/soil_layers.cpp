@@ -197,6 +197,7 @@ bool CheckLayerDepths(InputReading& r, int a) {
     r.diag.Report(Warning(kWarnLayerRetopped)
                       .With(r.in.lineNumber())
                       .With(kBlock)
+                      .With(r.in.currentLine())
                       .With(a)
                       .With(layer.layerTop)
                       .With(usedTop));

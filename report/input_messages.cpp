@@ -325,23 +325,25 @@ void WriteLeftoverValues(const MessageContext& m, const Diagnostic& d) {
        "and moves every later value of the line. Write decimals with a point.", ""});
 }
 
-// Fields: line, block, field, value, meaning taken.
+// Fields: line, block, text, field, value, meaning taken.
 void WriteYesNoValue(const MessageContext& m, const Diagnostic& d) {
   WriteBlock(m.out, ErrorTarget::ReportThenMessages,
              {"", kPossibleInputError, "",
-              LineWhere(d) + " gives the value " + Text(d.Int(3)) + " for the",
-              "          " + d.Text(2) + ".", "          It was taken as " + d.Text(4) + ".",
+              LineWhere(d) + " gives the value " + Text(d.Int(4)) + " for the",
+              "          " + d.Text(3) + ":", "          " + TrimRight(d.Text(2)),
+              "          It was taken as " + d.Text(5) + ".",
               "The field holds 0 or 1; enter one of them.", ""});
 }
 
-// Fields: line, block, layer, top as given, top used.
+// Fields: line, block, text, layer, top as given, top used.
 void WriteLayerRetopped(const MessageContext& m, const Diagnostic& d) {
-  const long long layer = d.Int(2);
+  const long long layer = d.Int(3);
   WriteBlock(m.out, ErrorTarget::ReportThenMessages,
              {"", kPossibleInputError, "",
               LineWhere(d) + " gives the top of soil layer " + Text(layer) + " at " +
-                  DepthText(m, d.Real(3)) + ";",
-              "          the layer was taken to begin at " + DepthText(m, d.Real(4)) +
+                  DepthText(m, d.Real(4)) + ":",
+              "          " + TrimRight(d.Text(2)),
+              "          The layer was taken to begin at " + DepthText(m, d.Real(5)) +
                   ", the bottom of layer " + Text(layer - 1) + ".",
               "Each soil layer begins at the bottom of the layer above: the profile has no gaps",
               "and no overlaps. Correct the depths of the layers.", ""});

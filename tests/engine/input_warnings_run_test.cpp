@@ -56,8 +56,8 @@ TEST(InputWarningsRun, WarningsOfTheReaderOutliveTheLoadCases) {
   };
   const Case cases[] = {
       {Replaced(kTwoCases, "16 20 35", "16 25 35"), -kWarnLayerRetopped,
-       "gives the top of soil layer 2 at 25 m;\n          the layer was taken to begin at 20 m, "
-       "the bottom of layer 1.\n",
+       "gives the top of soil layer 2 at 25 m:\n          16 25 35\n          The layer was taken "
+       "to begin at 20 m, the bottom of layer 1.\n",
        "The top of one or more soil layers differs from the bottom of the layer above;"},
       {Replaced(kTwoCases, "1 1 300 150 500 1", "1 1 300 150 500 1 1"), -kWarnLeftoverValues,
        "Line 38 of the input data file (LOADING block) holds more values than are read from it:\n"
@@ -65,7 +65,8 @@ TEST(InputWarningsRun, WarningsOfTheReaderOutliveTheLoadCases) {
        "          Values ignored: 1\n",
        "One or more value lines of the input data file hold more values than are read from"},
       {Replaced(kTwoCases, "1 1 300 150 500 1", "1 1 300 150 500 2"), -kWarnYesNoValue,
-       "gives the value 2 for the\n          top-y flag of load case 1",
+       "gives the value 2 for the\n          top-y flag of load case 1 (0 = compute top y vs. pile "
+       "length, 1 = do not):\n          1 1 300 150 500 2\n          It was taken as yes:",
        "One or more yes/no fields of the input data file hold a value other than 0 or 1"},
   };
   for (const Case& c : cases) {

@@ -45,7 +45,8 @@ TEST(ReadOtherwise, DecimalCommaInALoadLineIsReported) {
   const std::string yesNo =
       "\n**** Warning - Possible Input Data Error ****\n\n"
       "Line 11 of the input data file (LOADING block) gives the value 150000 for the\n"
-      "          top-y flag of load case 1 (0 = compute top y vs. pile length, 1 = do not).\n"
+      "          top-y flag of load case 1 (0 = compute top y vs. pile length, 1 = do not):\n"
+      "          1 1 20000,5 0 150000 1\n"
       "          It was taken as yes: the pile-head deflection is computed against the pile "
       "length.\n"
       "The field holds 0 or 1; enter one of them.\n\n";
@@ -137,14 +138,15 @@ TEST(ReadOtherwise, ReToppedLayersAreReported) {
       // A gap: layer 2 given at 25 ft begins at 20 ft.
       {"USCS", "2\n1 0 20\n105 800 0.01\n106 900 0.01\n1 25 40\n105 800 0.01\n106 900 0.01\n", 1,
        "Line 9 of the input data file (SOIL LAYERS block) gives the top of soil layer 2 at 25 "
-       "ft;\n          the layer was taken to begin at 20 ft, the bottom of layer 1.\n"},
+       "ft:\n          1 25 40\n          The layer was taken to begin at 20 ft, the bottom of "
+       "layer 1.\n"},
       // An overlap, in SI.
       {"SI",
        "3\n1 0 6\n17 40 0.01\n17 40 0.01\n1 6 9\n17 40 0.01\n17 40 0.01\n"
        "1 7.5 12\n17 40 0.01\n17 40 0.01\n",
        1,
-       "gives the top of soil layer 3 at 7.5 m;\n          the layer was taken to begin at 9 m, "
-       "the bottom of layer 2.\n"},
+       "gives the top of soil layer 3 at 7.5 m:\n          1 7.5 12\n          The layer was taken "
+       "to begin at 9 m, the bottom of layer 2.\n"},
   };
   for (const Case& c : cases) {
     ReadInput r(Layers(c.units, c.layers));
