@@ -4,15 +4,45 @@
 #include "engine/messages.h"
 #include "engine/run_diagnostics.h"
 #include "input/input.h"
+#include "report/diagnostic_writers.h"
+#include "report/run_messages.h"
 
 namespace quorv {
 
 // The run keeps the warning of an ignored OPTIONS line over every load case under the number the
 // reader reports it with.
 static_assert(kWarnUnrecognisedOption == kWarnIgnoredOptionLine);
+// And those of the values the reader ignored or read otherwise than written.
+static_assert(kWarnInputLeftoverValues == kWarnLeftoverValues &&
+              kWarnInputYesNoValue == kWarnYesNoValue &&
+              kWarnInputLayerRetopped == kWarnLayerRetopped);
+
+namespace {
+
+// The run's diagnostics while the input is read: each is written and recorded as usual, and the
+// warnings are kept besides, for the report proper (the report is rewound after reading).
+class ReadingDiagnostics : public Diagnostics {
+ public:
+  explicit ReadingDiagnostics(RunContext& run) : run_(run), diag_(run) {}
+  void Report(const Diagnostic& d) override {
+    diag_.Report(d);
+    // An ignored OPTIONS line is quoted again by the input checks, with its own notice.
+    if (d.kind != DiagnosticKind::Warning || d.number == kWarnIgnoredOptionLine) return;
+    RunStatus& status = run_.status;
+    if (status.inputWarningCount < kMaxKeptInputWarnings) status.inputWarnings.push_back(d);
+    ++status.inputWarningCount;
+  }
+  bool failed() const override { return diag_.failed(); }
+
+ private:
+  RunContext& run_;
+  RunDiagnostics diag_;
+};
+
+}  // namespace
 
 bool ReadInputBlocks(RunContext& run, InputCursor& in) {
-  RunDiagnostics diag(run);
+  ReadingDiagnostics diag(run);
   InputReading reading{run.problem, in, diag};
   if (!ReadInputFile(reading)) return false;
   // US customary input is converted after the echo; SI input is already in computation units.
@@ -26,7 +56,18 @@ bool ReportSignatureLineTooLong(RunContext& run, const InputCursor& in) {
   return ReportLineTooLong(diag, in, "");
 }
 
+void WriteInputWarningsAgain(RunContext& run) {
+  // The runtime message file holds them from the reading: the report alone gets them again.
+  OutputChannel noMessages;
+  const RunOutputs reportOnly{run.report, run.plot, noMessages};
+  const MessageContext m{reportOnly, run.units, run.problem.options.IUNITS};
+  for (const Diagnostic& d : run.status.inputWarnings) WriteDiagnostic(m, d);
+  const int more = run.status.inputWarningCount - static_cast<int>(run.status.inputWarnings.size());
+  if (more > 0) WriteMoreInputWarnings(run.report, more);
+}
+
 bool CheckInputForAnalysis(RunContext& run) {
+  WriteInputWarningsAgain(run);
   RunDiagnostics diag(run);
   return CheckAnalysisInput(run.problem, diag);
 }

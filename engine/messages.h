@@ -43,8 +43,15 @@ constexpr int kWarnUnrecognisedOption = 580;
 // table: a plastic hinge, whose reported response is not reliable for design.
 constexpr int kWarnUltimateMomentReached = 560;
 // A failed LRFD verdict is raised after the last combination; it holds for the whole run too.
-constexpr int kRunWideWarningKinds[] = {kWarnSolutionImbalance, kWarnUnrecognisedOption,
-                                         kWarnUltimateMomentReached, kWarnLrfdCombinationFailed};
+// The warnings of the input reader (values ignored or read otherwise than written) hold for the
+// whole run in the same way.
+constexpr int kWarnInputLeftoverValues = 361;
+constexpr int kWarnInputYesNoValue = 362;
+constexpr int kWarnInputLayerRetopped = 363;
+constexpr int kRunWideWarningKinds[] = {kWarnSolutionImbalance,     kWarnUnrecognisedOption,
+                                        kWarnUltimateMomentReached, kWarnLrfdCombinationFailed,
+                                        kWarnInputLeftoverValues,   kWarnInputYesNoValue,
+                                        kWarnInputLayerRetopped};
 
 // Writes the same lines to the report and/or the runtime message file.
 void WriteBlock(RunContext& run, ErrorTarget target, std::initializer_list<std::string_view> lines);

@@ -29,10 +29,17 @@ namespace quorv {
 constexpr int kMaxReportNames = 36;
 constexpr int kInternalErrorCode = 999;
 
+// The warnings the input reader raised, kept for the report: what the report received while
+// the input was read is rewound when the report proper begins. The first kMaxKeptInputWarnings
+// are written again there; all are in the runtime message file.
+constexpr int kMaxKeptInputWarnings = 50;
+
 struct RunStatus {
   int runErrorCode = 0;  // 0; 100 + n input error n; 200 + n runtime error n; 999 internal
   WarningRecord warnings;
-  std::string decimalMode = "POINT";  // "COMMA" or "POINT"
+  std::vector<Diagnostic> inputWarnings;  // at most kMaxKeptInputWarnings
+  int inputWarningCount = 0;              // all the reader raised
+  std::string decimalMode = "POINT";      // "COMMA" or "POINT"
   std::string versionText;
   double runStartTime = 0.0;             // [s]
   double bendingStiffnessEndTime = 0.0;  // [s], 0 when no bending-stiffness work was done

@@ -31,6 +31,8 @@ constexpr int kErrLrfdCategory = 37;        // an LRFD load category outside 1 t
 constexpr int kErrLoadType = 38;            // a pile-head load type outside 1 to 5
 constexpr int kErrUserCurvePoint = 47;      // a user bending curve point with zero EI/curvature
 constexpr int kErrEntryNumber = 51;         // an entry number outside the table being read
+constexpr int kErrLayerDepths = 76;         // a soil layer whose bottom lies above its top
+constexpr int kErrUserPyPoint = 77;         // a user p-y point with p < 0, y < 0 or y not rising
 
 // The reader's errors that keep numbers of their own, with the fields their messages print.
 constexpr int kErrUnrecognisedLine = 99;      // see the forms below
@@ -95,6 +97,36 @@ enum TableCapacityForm : int {
 // Forms of Input Data Error No. 90: the file ends inside a block or before END; (block, line).
 // Input Data Error No. 57 and 91 print (line, block, token, line text); No. 69 (line, block,
 // length).
+
+// Forms of Input Data Error No. 76, each with (line, block, layer, top as given, bottom): the
+// bottom above the layer's own top; the bottom above the bottom of the layer above (the top the
+// layer takes), which adds that depth.
+enum LayerDepthsForm : int {
+  kLayerBottomAboveTop = 0,
+  kLayerBottomAboveLayerAbove = 1,  // (..., bottom of the layer above)
+};
+
+// Forms of Input Data Error No. 77, each with (line, block, layer, curve "top" or "bottom", point,
+// y, p): a negative p, a negative y, a y not above the y of the point before (whose y it adds).
+enum UserPyPointForm : int {
+  kUserPyNegativeP = 0,
+  kUserPyNegativeY = 1,
+  kUserPyYNotIncreasing = 2,  // (..., y of the point before)
+};
+
+// Warning kinds of input the reader takes otherwise than it is written. Reading goes on; each
+// occurrence quotes the line, and each counts for the whole run (the per-case clearing of the
+// tallies keeps them), so an input read differently from what was written is always summarised.
+// Values left over on a value line: (line, block, text, values taken, values left over), the
+// value lists with their values separated by blanks.
+constexpr int kWarnLeftoverValues = 361;
+// A yes/no field holding a value other than 0 or 1: (line, block, text, field, value, meaning
+// taken).
+constexpr int kWarnYesNoValue = 362;
+// A soil layer whose top is not the bottom of the layer above; the layer is taken from there:
+// (line, block, text, layer, top as given, top used).
+constexpr int kWarnLayerRetopped = 363;
+constexpr int kInputWarningKinds[] = {kWarnLeftoverValues, kWarnYesNoValue, kWarnLayerRetopped};
 
 // Warning kind of an OPTIONS line that matches no option (the line is ignored); (line, text).
 // Its notice quotes the line again in the report (form 0) or says how many more there were
@@ -162,6 +194,10 @@ bool AnalysisSolvesLoadCases(const ProblemState& p);
                                  std::initializer_list<ValueTarget> targets);
 [[nodiscard]] bool ReadValueLine(InputReading& r, std::string_view blockName,
                                  const std::vector<ValueTarget>& targets);
+// Warning 362 when a yes/no field of the line just read holds a value other than 0 or 1: names
+// the field, the value and the meaning the reader gave it.
+void CheckYesNoValue(InputReading& r, std::string_view blockName, std::string_view field, int value,
+                     std::string_view meaningTaken);
 // Input Data Error No. 69 for the line just read (text beyond column 256): names the line, its
 // length and the block (none before the first block). Returns false.
 bool ReportLineTooLong(Diagnostics& diag, const InputCursor& in, std::string_view blockName);

@@ -84,13 +84,17 @@ ReadResult InputCursor::ReadValues(const std::vector<ValueTarget>& targets) {
   std::vector<std::string> tokens;
   std::string line;
   std::size_t next = 0;
+  taken_.clear();
+  leftover_.clear();
   for (const ValueTarget& target : targets) {
     while (next >= tokens.size()) {
       if (!NextRawLine(&line)) return ReadResult::EndOfFile;
       if (lineTooLong()) return ReadResult::LineTooLong;
       Tokenise(line, &tokens);
       next = 0;
+      taken_.clear();
     }
+    taken_.push_back(tokens[next]);
     const std::string& token = tokens[next++];
     bool ok = true;
     if (auto* i = std::get_if<int*>(&target)) {
@@ -109,6 +113,7 @@ ReadResult InputCursor::ReadValues(const std::vector<ValueTarget>& targets) {
       return ReadResult::BadNumber;
     }
   }
+  leftover_.assign(tokens.begin() + static_cast<std::ptrdiff_t>(next), tokens.end());
   return ReadResult::Ok;
 }
 

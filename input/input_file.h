@@ -41,9 +41,15 @@ class InputCursor {
 
   // Value read: starts on the next unread line and fills the targets in order, continuing on
   // further lines when a line holds too few values; values left on the last line used are
-  // ignored. Values are separated by blanks or a comma.
+  // ignored (leftoverValues() names them). Values are separated by blanks or a comma.
   ReadResult ReadValues(std::initializer_list<ValueTarget> targets);
   ReadResult ReadValues(const std::vector<ValueTarget>& targets);
+
+  // After a value read: the values taken from its last line and those left over on it, as
+  // written. A format that ignores what it does not need keeps old files readable, but a value
+  // left over usually means one read as two (a decimal comma) or one too many.
+  const std::vector<std::string>& valuesTakenFromLine() const { return taken_; }
+  const std::vector<std::string>& leftoverValues() const { return leftover_; }
 
   // The 1-based number and text of the last line consumed (0 and empty before any read).
   int lineNumber() const { return lineNumber_; }
@@ -64,6 +70,8 @@ class InputCursor {
   int lineLength_ = 0;
   std::string currentLine_;
   std::string badToken_;
+  std::vector<std::string> taken_;
+  std::vector<std::string> leftover_;
 };
 
 // TrimRight (trailing blanks removed, as keyword comparisons want) is the format module's.

@@ -85,7 +85,12 @@ bool ReadLoadingBlock(InputReading& r) {
     if (c.loadType < kMinLoadType || c.loadType > kMaxLoadType) {
       return ReportLoadType(r, j, c.loadType);
     }
+    // The front end writes 1 for no study and 0 for a study; any other value asks for one too.
     c.computeTopYvsLength = topYFlag != 1;
+    CheckYesNoValue(r, kLoadingBlock,
+                    "top-y flag of load case " + std::to_string(j) +
+                        " (0 = compute top y vs. pile length, 1 = do not)",
+                    topYFlag, "yes: the pile-head deflection is computed against the pile length");
   }
   if (p.options.DistLoadForOneCase) {
     int n = 0;

@@ -40,6 +40,28 @@ void ReportEndedEarly(Diagnostics& diag, const InputCursor& in, std::string_view
   diag.Report(InputError(kErrInputEndedEarly).With(blockName).With(in.lineNumber()));
 }
 
+std::string JoinValues(const std::vector<std::string>& values) {
+  std::string text;
+  for (const std::string& v : values) {
+    if (!text.empty()) text += ' ';
+    text += v;
+  }
+  return text;
+}
+
+// The format ignores values beyond those a line is read for, so that a file with more keeps
+// reading; but a value left over is most often a number split in two by a decimal comma, which
+// shifts every later value of the line. Reading goes on as the format says, with warning 361.
+void WarnLeftoverValues(InputReading& r, std::string_view blockName) {
+  if (r.in.leftoverValues().empty()) return;
+  r.diag.Report(Warning(kWarnLeftoverValues)
+                    .With(r.in.lineNumber())
+                    .With(blockName)
+                    .With(r.in.currentLine())
+                    .With(JoinValues(r.in.valuesTakenFromLine()))
+                    .With(JoinValues(r.in.leftoverValues())));
+}
+
 }  // namespace
 
 bool ReportLineTooLong(Diagnostics& diag, const InputCursor& in, std::string_view blockName) {
@@ -60,6 +82,7 @@ bool ReadValueLine(InputReading& r, std::string_view blockName,
                    const std::vector<ValueTarget>& targets) {
   switch (r.in.ReadValues(targets)) {
     case ReadResult::Ok:
+      WarnLeftoverValues(r, blockName);
       return true;
     case ReadResult::EndOfFile:
       ReportEndedEarly(r.diag, r.in, blockName);
@@ -76,6 +99,18 @@ bool ReadValueLine(InputReading& r, std::string_view blockName,
                              .With(r.in.currentLine()));
   }
   return false;
+}
+
+void CheckYesNoValue(InputReading& r, std::string_view blockName, std::string_view field, int value,
+                     std::string_view meaningTaken) {
+  if (value == 0 || value == 1) return;
+  r.diag.Report(Warning(kWarnYesNoValue)
+                    .With(r.in.lineNumber())
+                    .With(blockName)
+                    .With(r.in.currentLine())
+                    .With(field)
+                    .With(value)
+                    .With(meaningTaken));
 }
 
 bool ReadTextLine(InputReading& r, std::string_view blockName, std::string* line) {

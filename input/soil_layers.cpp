@@ -141,8 +141,73 @@ bool ReportSoilType(InputReading& r, int layer, int code) {
   return r.diag.Fail(LineError(kErrSoilType, r.in, kBlock).With(code).With(layer));
 }
 
+// Point k of a user p-y curve: soil resistance p never negative (a negative p pushes the pile
+// towards the load), deflections y from zero upwards and each beyond the one before (the curve
+// is a function of y, read between its points). A p that falls after a peak is softening and
+// stays allowed.
+bool CheckUserPyPoint(InputReading& r, const UserPyCurve& curve, int layerNumber, int side, int k) {
+  const double y = curve.y(k);
+  const double p = curve.p(k);
+  int form = -1;
+  if (p < 0.0) {
+    form = kUserPyNegativeP;
+  } else if (y < 0.0) {
+    form = kUserPyNegativeY;
+  } else if (k > 1 && !(y > curve.y(k - 1))) {
+    form = kUserPyYNotIncreasing;
+  }
+  if (form < 0) return true;
+  DiagnosticBuilder error = LineError(kErrUserPyPoint, r.in, kBlock)
+                                .Form(form)
+                                .With(layerNumber)
+                                .With(side == 1 ? "top" : "bottom")
+                                .With(k)
+                                .With(y)
+                                .With(p);
+  if (form == kUserPyYNotIncreasing) error.With(curve.y(k - 1));
+  return r.diag.Fail(error);
+}
+
+// The depths of layer a as read, against the layer above. A layer's bottom must not lie above
+// its top, nor above the bottom of the layer above, from which the layer is taken to start (the
+// profile has neither gaps nor overlaps); such a layer would hold no node. A top that differs
+// from the bottom of the layer above (a gap or an overlap) is taken from there with warning
+// 363. The depths are compared exactly as read: the front end writes the bottom of one layer and
+// the top of the next from the same number.
+bool CheckLayerDepths(InputReading& r, int a) {
+  const SoilLayer& layer = r.problem.soilLayers(a);
+  if (layer.layerBottom < layer.layerTop) {
+    return r.diag.Fail(LineError(kErrLayerDepths, r.in, kBlock)
+                           .Form(kLayerBottomAboveTop)
+                           .With(a)
+                           .With(layer.layerTop)
+                           .With(layer.layerBottom));
+  }
+  if (a == 1) return true;
+  const double usedTop = r.problem.soilLayers(a - 1).layerBottom;
+  if (layer.layerBottom < usedTop) {
+    return r.diag.Fail(LineError(kErrLayerDepths, r.in, kBlock)
+                           .Form(kLayerBottomAboveLayerAbove)
+                           .With(a)
+                           .With(layer.layerTop)
+                           .With(layer.layerBottom)
+                           .With(usedTop));
+  }
+  if (layer.layerTop != usedTop) {
+    r.diag.Report(Warning(kWarnLayerRetopped)
+                      .With(r.in.lineNumber())
+                      .With(kBlock)
+                      .With(r.in.currentLine())
+                      .With(a)
+                      .With(layer.layerTop)
+                      .With(usedTop));
+  }
+  return true;
+}
+
 // One property line (side 1 top, 2 bottom) and, for a user p-y curve, its point lines.
-bool ReadPropertyLine(InputReading& r, const SoilTypeInputRow& row, SoilLayer& layer, int side) {
+bool ReadPropertyLine(InputReading& r, const SoilTypeInputRow& row, SoilLayer& layer,
+                      int layerNumber, int side) {
   if (row.propCount == 0) return true;
   std::vector<ValueTarget> targets;
   for (int k = 0; k < row.propCount; ++k) targets.push_back(Target(layer, row.props[k], side));
@@ -156,6 +221,7 @@ bool ReadPropertyLine(InputReading& r, const SoilTypeInputRow& row, SoilLayer& l
   }
   for (int k = 1; k <= curve.pointCount; ++k) {
     if (!ReadValueLine(r, kBlock, {&curve.y(k), &curve.p(k)})) return false;
+    if (!CheckUserPyPoint(r, curve, layerNumber, side, k)) return false;
   }
   return true;
 }
@@ -180,8 +246,9 @@ bool ReadSoilLayersBlock(InputReading& r) {
     if (a == 1 && layer.layerTop < 0.0 && layer.layerBottom <= 0.0) {
       return r.diag.Fail(InputError(kErrTopLayerDepths));
     }
+    if (!CheckLayerDepths(r, a)) return false;
     for (int side = 1; side <= 2; ++side) {
-      if (!ReadPropertyLine(r, *row, layer, side)) return false;
+      if (!ReadPropertyLine(r, *row, layer, a, side)) return false;
       // Soil below the water table weighs less, but never less than nothing: a negative
       // effective unit weight turns every overburden pressure negative.
       if (layer.unitWeight(side) < 0.0) {

@@ -298,6 +298,107 @@ void WriteMoreOptionLines(const MessageContext& m, const Diagnostic& d) {
   m.out.report.Blank();
 }
 
+// ---- Input read otherwise than written ---------------------------------------------------------
+
+constexpr std::string_view kPossibleInputError = "**** Warning - Possible Input Data Error ****";
+
+// "Line <n> of the input data file (<block> block)": the first two fields of the reader's
+// warnings.
+std::string LineWhere(const Diagnostic& d) {
+  return "Line " + Text(d.Int(0)) + " of the input data file (" + d.Text(1) + " block)";
+}
+
+// A length as the input file gives it, with its unit (feet or metres).
+std::string DepthText(const MessageContext& m, double value) {
+  const std::string unit = TrimRight(UnitLabelsFor(m.iunits).largeLength);
+  return ValueText(value) + (unit.empty() ? "" : " " + unit);
+}
+
+// Fields: line, block, text, values taken from the line, values left over.
+void WriteLeftoverValues(const MessageContext& m, const Diagnostic& d) {
+  WriteBlock(
+      m.out, ErrorTarget::ReportThenMessages,
+      {"", kPossibleInputError, "", LineWhere(d) + " holds more values than are read from it:",
+       "          " + TrimRight(d.Text(2)), "          Values read:    " + d.Text(3),
+       "          Values ignored: " + d.Text(4),
+       "Values are separated by blanks or a comma: a decimal comma splits a number in two",
+       "and moves every later value of the line. Write decimals with a point.", ""});
+}
+
+// Fields: line, block, text, field, value, meaning taken.
+void WriteYesNoValue(const MessageContext& m, const Diagnostic& d) {
+  WriteBlock(m.out, ErrorTarget::ReportThenMessages,
+             {"", kPossibleInputError, "",
+              LineWhere(d) + " gives the value " + Text(d.Int(4)) + " for the",
+              "          " + d.Text(3) + ":", "          " + TrimRight(d.Text(2)),
+              "          It was taken as " + d.Text(5) + ".",
+              "The field holds 0 or 1; enter one of them.", ""});
+}
+
+// Fields: line, block, text, layer, top as given, top used.
+void WriteLayerRetopped(const MessageContext& m, const Diagnostic& d) {
+  const long long layer = d.Int(3);
+  WriteBlock(m.out, ErrorTarget::ReportThenMessages,
+             {"", kPossibleInputError, "",
+              LineWhere(d) + " gives the top of soil layer " + Text(layer) + " at " +
+                  DepthText(m, d.Real(4)) + ":",
+              "          " + TrimRight(d.Text(2)),
+              "          The layer was taken to begin at " + DepthText(m, d.Real(5)) +
+                  ", the bottom of layer " + Text(layer - 1) + ".",
+              "Each soil layer begins at the bottom of the layer above: the profile has no gaps",
+              "and no overlaps. Correct the depths of the layers.", ""});
+}
+
+// Fields: line, block, layer, top, bottom (and, form 1, the bottom of the layer above).
+void WriteLayerDepths(const MessageContext& m, const Diagnostic& d) {
+  const long long layer = d.Int(2);
+  const std::string depths =
+      "          (top " + DepthText(m, d.Real(3)) + ", bottom " + DepthText(m, d.Real(4)) + ")";
+  if (d.form == kLayerBottomAboveTop) {
+    InputErrorBlock(m, kErrLayerDepths,
+                    {LineProblem(d) + "gives soil layer " + Text(layer) + " a bottom above its top",
+                     depths + ": the layer has a negative thickness.",
+                     "Solution: Correct the depths of the layer; depths are measured downwards "
+                     "from the pile head."});
+    return;
+  }
+  InputErrorBlock(
+      m, kErrLayerDepths,
+      {LineProblem(d) + "gives soil layer " + Text(layer) + " a bottom above the bottom",
+       "          of layer " + Text(layer - 1) + " (" + DepthText(m, d.Real(5)) +
+           "), where the layer begins",
+       depths + ": the layer has a negative thickness.",
+       "Solution: Correct the depths of the layers; each layer begins at the bottom of the layer",
+       "          above and ends below it."});
+}
+
+// Fields: line, block, layer, curve ("top" or "bottom"), point, y, p (and, form 2, the y of the
+// point before).
+void WriteUserPyPoint(const MessageContext& m, const Diagnostic& d) {
+  const std::string point = "point " + Text(d.Int(4)) + " (y = " + ValueText(d.Real(5)) +
+                            ", p = " + ValueText(d.Real(6)) + ")";
+  const std::string curve =
+      "of the user-specified p-y curve at the " + d.Text(3) + " of soil layer " + Text(d.Int(2));
+  std::string fault;
+  switch (d.form) {
+    case kUserPyNegativeP:
+      fault = "has a negative soil resistance p.";
+      break;
+    case kUserPyNegativeY:
+      fault = "has a negative deflection y.";
+      break;
+    default:
+      fault = "has a deflection y not greater than the y of the point before (" +
+              ValueText(d.Real(7)) + ").";
+      break;
+  }
+  InputErrorBlock(m, kErrUserPyPoint,
+                  {LineProblem(d) + "gives " + point, "          " + curve + ", which " + fault,
+                   "Solution: Give the points in order of increasing deflection y, from y = 0 "
+                   "upwards, with",
+                   "          p zero or positive; p may fall after a peak (softening)."});
+}
+
 // ---- LOADING and SOIL MOVEMENTS ---------------------------------------------------------------
 
 void WriteLoadType(const MessageContext& m, const Diagnostic& d) {
@@ -668,6 +769,14 @@ constexpr DiagnosticWriter kInputWriters[] = {
     {K::InputError, kErrNotPositive, 0, &WriteNotPositive},
     {K::InputError, kErrNotPositive, 1, &WriteNotPositive},
     {K::InputError, kErrEntryNumber, 0, &WriteEntryNumber},
+    {K::Warning, kWarnLeftoverValues, 0, &WriteLeftoverValues},
+    {K::Warning, kWarnYesNoValue, 0, &WriteYesNoValue},
+    {K::Warning, kWarnLayerRetopped, 0, &WriteLayerRetopped},
+    {K::InputError, kErrLayerDepths, kLayerBottomAboveTop, &WriteLayerDepths},
+    {K::InputError, kErrLayerDepths, kLayerBottomAboveLayerAbove, &WriteLayerDepths},
+    {K::InputError, kErrUserPyPoint, kUserPyNegativeP, &WriteUserPyPoint},
+    {K::InputError, kErrUserPyPoint, kUserPyNegativeY, &WriteUserPyPoint},
+    {K::InputError, kErrUserPyPoint, kUserPyYNotIncreasing, &WriteUserPyPoint},
     {K::Progress, kStepInputBegun, 0, &WriteProgress},
     {K::Progress, kStepInputCompleted, 0, &WriteProgress},
     {K::Progress, kStepReadingTitle, 0, &WriteProgress},

@@ -104,6 +104,18 @@ constexpr WarningTextRow kWarningTexts[] = {
      "Pile buckling trials with axial thrusts above the largest thrust of the bending-stiffness\n"
      "tables used the bending stiffness of that thrust, so the buckling capacity found may be too\n"
      "high. Add a load case with the maximum compression as its axial thrust and repeat."},
+    // The input reader: values it ignored or read otherwise than written.
+    {361,
+     "One or more value lines of the input data file hold more values than are read from them;\n"
+     "the values left over were ignored (each line is quoted in the report). A decimal comma\n"
+     "splits a number in two and moves every later value of its line. Check the lines."},
+    {362,
+     "One or more yes/no fields of the input data file hold a value other than 0 or 1 (each is\n"
+     "quoted in the report with the meaning taken). Check the fields."},
+    {363,
+     "The top of one or more soil layers differs from the bottom of the layer above; each such\n"
+     "layer was taken to begin at the bottom of the layer above (each is quoted in the report).\n"
+     "Check the depths of the soil layers."},
     {580,
      "One or more lines of the OPTIONS block match no option and were ignored (each is quoted\n"
      "in the report). Options are compared exactly, case and blanks included; an option left\n"
@@ -226,6 +238,14 @@ void WriteNormalEndLine(OutputChannel& out) {
 
 std::string InputErrorCodeName(int n) { return CodeName("INP", n); }
 std::string RuntimeErrorCodeName(int n) { return CodeName("RUN", n); }
+
+void WriteMoreInputWarnings(OutputChannel& report, int count) {
+  report.Put(Line()
+                 .A("... and ")
+                 .I0(count)
+                 .A(" more warnings about the input data file (see the runtime message file)."));
+  report.Blank();
+}
 
 std::string InputErrorBanner(int n) {
   return "**** Input Data Error No. " + std::to_string(n) + " ****";

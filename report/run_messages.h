@@ -17,6 +17,10 @@ enum class ErrorTarget { ReportThenMessages, MessagesThenReport, ReportOnly, Mes
 // Writes the same lines to the report and/or the runtime message file.
 void WriteBlock(RunOutputs out, ErrorTarget target, std::initializer_list<std::string_view> lines);
 
+// After the reader's warnings written again in the report: how many more the runtime message
+// file holds.
+void WriteMoreInputWarnings(OutputChannel& report, int count);
+
 // "**** Input Data Error No. n ****" and "**** Runtime Error No. n ****".
 std::string InputErrorBanner(int n);
 std::string RuntimeErrorBanner(int n);
