@@ -1743,17 +1743,92 @@ TextResult JsonToInputTextUnguarded(const Json& problemIn) {
   return result;
 }
 
+// ---- Keys named twice -------------------------------------------------------------------------
+
+// JSON lets an object name a key twice and the parser keeps the last value: a problem edited by
+// hand that gives a section's length twice would run with one of the two in silence. A pass over
+// the text with the parser's event interface follows the path of every value and stops at the
+// first key an object already holds.
+class RepeatedKeyFinder {
+ public:
+  bool null() { return Value(); }
+  bool boolean(bool) { return Value(); }
+  bool number_integer(Json::number_integer_t) { return Value(); }
+  bool number_unsigned(Json::number_unsigned_t) { return Value(); }
+  bool number_float(Json::number_float_t, const Json::string_t&) { return Value(); }
+  bool string(Json::string_t&) { return Value(); }
+  bool binary(Json::binary_t&) { return Value(); }
+  bool start_object(std::size_t) { return Open(false); }
+  bool end_object() { return Close(); }
+  bool start_array(std::size_t) { return Open(true); }
+  bool end_array() { return Close(); }
+  bool key(Json::string_t& name) {
+    Level& object = levels_.back();
+    if (!object.keys.insert(name).second) {
+      error_ = Join(PathOfOpenValue(), name.c_str()) + ": the key " + Quoted(name) +
+               " appears twice";
+      return false;
+    }
+    object.key = name;
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const Json::exception&) { return false; }
+
+  const std::string& error() const { return error_; }
+
+ private:
+  struct Level {
+    bool array = false;
+    long long index = -1;   // an array's entry being read
+    std::string key;        // an object's key being read
+    std::set<std::string> keys;
+  };
+
+  bool Value() {
+    if (!levels_.empty() && levels_.back().array) ++levels_.back().index;
+    return true;
+  }
+  bool Open(bool array) {
+    Value();
+    levels_.push_back(Level{array, -1, {}, {}});
+    return true;
+  }
+  bool Close() {
+    levels_.pop_back();
+    return true;
+  }
+  // The path of the innermost open object or array (`sections[0]`), as field paths are written.
+  std::string PathOfOpenValue() const {
+    std::string path;
+    for (std::size_t k = 0; k + 1 < levels_.size(); ++k) {
+      const Level& l = levels_[k];
+      path = l.array ? Index(path, static_cast<int>(l.index)) : Join(path, l.key.c_str());
+    }
+    return path;
+  }
+
+  std::vector<Level> levels_;
+  std::string error_;
+};
+
 }  // namespace
 
 JsonResult ParseJsonText(std::string_view jsonText) {
   JsonResult result;
   try {
     result.problem = Json::parse(jsonText);
-    result.ok = true;
   } catch (const Json::parse_error& e) {
     // The library's message names the line and column of the fault.
     result.error = std::string("not valid JSON: ") + e.what();
+    return result;
   }
+  RepeatedKeyFinder finder;
+  if (!Json::sax_parse(jsonText, &finder)) {
+    result.problem = Json();
+    result.error = finder.error();
+    return result;
+  }
+  result.ok = true;
   return result;
 }
 

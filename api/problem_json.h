@@ -38,7 +38,9 @@ TextResult JsonToInputText(const Json& problem);
 // The same from JSON text (a syntax error names its line and column).
 TextResult JsonTextToInputText(std::string_view jsonText);
 
-// Parses JSON text; a syntax error names its line and column.
+// Parses JSON text; a syntax error names its line and column, and a key that an object names
+// twice is refused at its path (`sections[0].length: the key "length" appears twice`), where
+// JSON parsers commonly keep one of the two values in silence.
 JsonResult ParseJsonText(std::string_view jsonText);
 
 // The canonical spelling of a number in the input file: integers as integers; otherwise the

@@ -12,6 +12,8 @@
 #include <mutex>
 #include <numeric>
 #include <random>
+#include <set>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -41,8 +43,13 @@ std::string Shortest(double value) {
   return std::string(buffer, end);
 }
 
+bool Blank(char c) { return c == ' ' || c == '\t'; }
+
+// Quoted where the text holds a comma, a quote or a line end, or begins or ends with a blank,
+// which the table reader drops outside quotes.
 std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  const bool blankEdge = !text.empty() && (Blank(text.front()) || Blank(text.back()));
+  if (!blankEdge && text.find_first_of(",\"\r\n") == std::string::npos) return text;
   std::string quoted = "\"";
   for (char c : text) {
     if (c == '"') quoted += '"';
@@ -67,21 +74,42 @@ void Shuffle(std::vector<int>& v, std::mt19937_64& rng) {
 
 // ---- Tables -----------------------------------------------------------------------------------
 
+bool CheckSweepFields(const std::vector<std::string>& fields, std::string* error) {
+  std::set<std::string_view> seen;
+  for (const std::string& f : fields) {
+    if (!seen.insert(f).second) {
+      *error = "the field " + f + " is given twice";
+      return false;
+    }
+  }
+  return true;
+}
+
 bool ParseSweepCsv(std::string_view text, SweepTable* table, std::string* error) {
   std::vector<std::vector<std::string>> records;
   std::vector<int> recordLines;
   std::vector<std::string> record;
   std::string field;
+  // Blanks around a field go (a table typed as "50, 600"); those inside quotes stay: `kept` is
+  // the length of the field up to the end of its last quoted part.
+  std::size_t kept = 0;
   bool quoted = false, any = false;
   int line = 1, recordLine = 1;
+  auto endField = [&]() {
+    while (field.size() > kept && Blank(field.back())) field.pop_back();
+    record.push_back(field);
+    field.clear();
+    kept = 0;
+  };
   auto endRecord = [&]() {
     if (any || !field.empty() || !record.empty()) {
-      record.push_back(field);
+      endField();
       records.push_back(record);
       recordLines.push_back(recordLine);
     }
     record.clear();
     field.clear();
+    kept = 0;
     any = false;
   };
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -92,6 +120,7 @@ bool ParseSweepCsv(std::string_view text, SweepTable* table, std::string* error)
         ++i;
       } else if (c == '"') {
         quoted = false;
+        kept = field.size();
       } else {
         if (c == '\n') ++line;
         field += c;
@@ -99,14 +128,15 @@ bool ParseSweepCsv(std::string_view text, SweepTable* table, std::string* error)
     } else if (c == '"') {
       quoted = any = true;
     } else if (c == ',') {
-      record.push_back(field);
-      field.clear();
+      endField();
       any = true;
     } else if (c == '\n' || c == '\r') {
       if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
       endRecord();
       ++line;
       recordLine = line;
+    } else if (Blank(c) && field.empty()) {
+      // Blanks before a field's text go; a line of blanks alone is a blank line.
     } else {
       field += c;
       any = true;
@@ -127,6 +157,10 @@ bool ParseSweepCsv(std::string_view text, SweepTable* table, std::string* error)
       *error = "line 1: an empty field path in the header";
       return false;
     }
+  }
+  if (!CheckSweepFields(table->fields, error)) {
+    *error = "line " + std::to_string(recordLines[0]) + ": " + *error;
+    return false;
   }
   table->rows.clear();
   for (std::size_t r = 1; r < records.size(); ++r) {
@@ -164,12 +198,24 @@ double RangeValue(const SweepRange& r, int i) {
 }
 }  // namespace
 
-SweepTable ProductSample(const std::vector<SweepRange>& ranges) {
+namespace {
+std::string TooManyRuns() {
+  return "the ranges make more than " + std::to_string(kMaxSampledRuns) +
+         " runs, the most a sampled sweep draws (write a larger sweep as CSV tables)";
+}
+}  // namespace
+
+bool ProductSample(const std::vector<SweepRange>& ranges, SweepTable* out, std::string* error) {
   SweepTable table;
   std::size_t total = ranges.empty() ? 0 : 1;
   for (const SweepRange& r : ranges) {
     table.fields.push_back(r.field);
+    // Checked before each product, which stays below kMaxSampledRuns squared: no overflow.
     total *= static_cast<std::size_t>(r.count);
+    if (total > kMaxSampledRuns) {
+      *error = TooManyRuns();
+      return false;
+    }
   }
   for (std::size_t k = 0; k < total; ++k) {
     std::vector<std::string> row(ranges.size());
@@ -181,7 +227,9 @@ SweepTable ProductSample(const std::vector<SweepRange>& ranges) {
     }
     table.rows.push_back(std::move(row));
   }
-  return table;
+  if (!CheckSweepFields(table.fields, error)) return false;
+  *out = std::move(table);
+  return true;
 }
 
 bool LatinHypercubeSample(const std::vector<SweepRange>& ranges, std::uint64_t seed,
@@ -191,12 +239,19 @@ bool LatinHypercubeSample(const std::vector<SweepRange>& ranges, std::uint64_t s
     return false;
   }
   const int n = ranges.front().count;
+  if (static_cast<std::size_t>(n) > kMaxSampledRuns) {
+    *error = TooManyRuns();
+    return false;
+  }
   for (const SweepRange& r : ranges) {
     if (r.count != n) {
       *error = "every range of a Latin hypercube needs the same number of runs N";
       return false;
     }
   }
+  std::vector<std::string> fields;
+  for (const SweepRange& r : ranges) fields.push_back(r.field);
+  if (!CheckSweepFields(fields, error)) return false;
   std::mt19937_64 rng(seed);
   table->fields.clear();
   table->rows.assign(static_cast<std::size_t>(n), std::vector<std::string>(ranges.size()));
@@ -317,6 +372,8 @@ std::vector<std::string> SweepResultsRow(std::size_t row, const std::vector<std:
 }
 
 std::string SweepCsvLine(const std::vector<std::string>& columns) {
+  // One empty column alone would make a blank line, which a reader skips.
+  if (columns.size() == 1 && columns[0].empty()) return "\"\"\n";
   std::string line;
   for (std::size_t k = 0; k < columns.size(); ++k) {
     if (k > 0) line += ',';

@@ -21,8 +21,14 @@ struct SweepTable {
 };
 
 // Reads a CSV table: a header of field paths, then one row per run. Fields may be quoted
-// ("a, b" and "" inside quotes); blank lines are skipped. False with the line at fault.
+// ("a, b" and "" inside quotes); blanks (spaces, tabs) around a field are dropped, those inside
+// quotes kept; blank lines are skipped. A field named twice is refused. False with the line at
+// fault.
 bool ParseSweepCsv(std::string_view text, SweepTable* table, std::string* error);
+
+// A run sets each field once: a field path given twice (two columns of a table, two ranges of
+// one field) would leave one of the two values unused. False naming it.
+bool CheckSweepFields(const std::vector<std::string>& fields, std::string* error);
 
 // A range FIELD=LO:HI:N of a sampler.
 struct SweepRange {
@@ -32,11 +38,16 @@ struct SweepRange {
 };
 bool ParseSweepRange(std::string_view spec, SweepRange* range, std::string* error);
 
-// Every combination of N evenly spaced values of each range (first range slowest).
-SweepTable ProductSample(const std::vector<SweepRange>& ranges);
-// A Latin hypercube of N runs (every range must have the same N): each range cut into N equal
-// strata, one value drawn in each, the strata of the ranges paired by random permutations. The
-// same seed gives the same table on every machine.
+// The most runs a sampler draws: each run of a sweep keeps its problem and results in memory
+// until the table is written. A larger sweep is written as CSV tables, or split by --shard.
+constexpr std::size_t kMaxSampledRuns = 100000;
+
+// Every combination of N evenly spaced values of each range (first range slowest). False, with
+// the reason, beyond kMaxSampledRuns.
+bool ProductSample(const std::vector<SweepRange>& ranges, SweepTable* table, std::string* error);
+// A Latin hypercube of N runs (every range must have the same N, at most kMaxSampledRuns): each
+// range cut into N equal strata, one value drawn in each, the strata of the ranges paired by
+// random permutations. The same seed gives the same table on every machine.
 bool LatinHypercubeSample(const std::vector<SweepRange>& ranges, std::uint64_t seed,
                           SweepTable* table, std::string* error);
 
@@ -74,7 +85,8 @@ std::vector<std::string> SweepResultsHeader(const std::vector<std::string>& fiel
                                             std::size_t cases);
 std::vector<std::string> SweepResultsRow(std::size_t row, const std::vector<std::string>& values,
                                          const SweepRun& run, std::size_t cases);
-// One CSV line of columns (quoted where they hold a comma, quote or line end), ending in "\n".
+// One CSV line of columns (quoted where they hold a comma, quote or line end, or begin or end
+// with a blank), ending in "\n"; ParseSweepCsv reads it back as the same columns.
 std::string SweepCsvLine(const std::vector<std::string>& columns);
 
 // Shards, so that a job array can split one table: shard K of N (1 <= K <= N) is the K-th of N

@@ -44,9 +44,12 @@ constexpr const char* kSweepHelp =
     "deflection and rotation, the largest moment and shear and their depths. A row that fails\n"
     "records its error and the sweep goes on. A progress bar shows on a terminal.\n";
 
-int Fail(const std::string& message) {
+// The base problem that does not read or convert is an input data error, as for `quorv run`;
+// anything else that stops a sweep before its runs (arguments, the table and its file, the
+// output folder and files) is a usage or file problem.
+int Fail(const std::string& message, int status = kExitUsage) {
   std::fprintf(stderr, "quorv: %s\n", message.c_str());
-  return kExitInputError;
+  return status;
 }
 
 void ShowProgress(int done, int total) {
@@ -91,14 +94,23 @@ int SweepCommand(const std::vector<std::string>& args) {
       problem::SweepRange range;
       if (!problem::ParseSweepRange(args[++i], &range, &error)) return Fail(error);
       ranges.push_back(range);
-    } else if (arg == "--product") {
+    } else if (arg == "--product" || (arg == "--lhs" && hasValue)) {
+      // Each sampler draws its own table: both, or one twice (two seeds), leave the
+      // sweep's table unclear.
+      if (!sampler.empty()) {
+        const std::string what = sampler == arg ? arg + " is given twice"
+                                                : "--product and --lhs are two samplers";
+        std::fprintf(stderr, "quorv: %s: give one\n\n%s", what.c_str(), kSweepHelp);
+        return kExitUsage;
+      }
       sampler = arg;
-    } else if (arg == "--lhs" && hasValue) {
-      sampler = arg;
-      const std::string& v = args[++i];
-      const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
-      if (ec != std::errc() || end != v.data() + v.size())
-        return Fail("--lhs needs a seed, not " + v);
+      if (arg == "--lhs") {
+        const std::string& v = args[++i];
+        const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+        if (ec != std::errc() || end != v.data() + v.size()) {
+          return Fail("--lhs needs a seed, not " + v);
+        }
+      }
     } else if (!arg.empty() && arg[0] == '-') {
       std::fprintf(stderr, "quorv: unknown or incomplete option %s\n\n%s", arg.c_str(), kSweepHelp);
       return kExitUsage;
@@ -111,22 +123,27 @@ int SweepCommand(const std::vector<std::string>& args) {
       return kExitUsage;
     }
   }
-  if (base.empty() || (params.empty() == ranges.empty()) || (!ranges.empty() && sampler.empty())) {
+  if (base.empty() || (params.empty() == ranges.empty()) || (ranges.empty() != sampler.empty())) {
     std::fprintf(stderr,
                  "quorv: sweep needs a base problem and either a table or ranges with --product "
                  "or --lhs\n\n%s",
                  kSweepHelp);
     return kExitUsage;
   }
+  std::vector<std::string> rangeFields;
+  for (const problem::SweepRange& r : ranges) rangeFields.push_back(r.field);
+  if (std::string error; !problem::CheckSweepFields(rangeFields, &error)) {
+    return Fail("--range: " + error);
+  }
 
   std::string text;
   if (!ReadWholeFile(base, &text)) return Fail("cannot read the base problem " + base);
   problem::JsonResult baseProblem =
       IsJsonProblemPath(base) ? problem::ParseJsonText(text) : problem::InputTextToJson(text);
-  if (!baseProblem.ok) return Fail(base + ": " + baseProblem.error);
+  if (!baseProblem.ok) return Fail(base + ": " + baseProblem.error, kExitInputError);
   // A base that does not convert would fail every row the same way: say so once.
   const problem::TextResult baseText = problem::JsonToInputText(baseProblem.problem);
-  if (!baseText.ok) return Fail(base + ": " + baseText.error);
+  if (!baseText.ok) return Fail(base + ": " + baseText.error, kExitInputError);
 
   problem::SweepTable table;
   std::string error;
@@ -134,7 +151,7 @@ int SweepCommand(const std::vector<std::string>& args) {
     if (!ReadWholeFile(params, &text)) return Fail("cannot read the table " + params);
     if (!problem::ParseSweepCsv(text, &table, &error)) return Fail(params + ": " + error);
   } else if (sampler == "--product") {
-    table = problem::ProductSample(ranges);
+    if (!problem::ProductSample(ranges, &table, &error)) return Fail(error);
   } else if (!problem::LatinHypercubeSample(ranges, seed, &table, &error)) {
     return Fail(error);
   }

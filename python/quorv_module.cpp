@@ -104,7 +104,24 @@ std::vector<quorv::problem::SweepRange> Ranges(const std::vector<std::string>& s
 }
 
 py::tuple ProductSample(const std::vector<std::string>& specs) {
-  return Table(quorv::problem::ProductSample(Ranges(specs)));
+  quorv::problem::SweepTable table;
+  std::string error;
+  if (!quorv::problem::ProductSample(Ranges(specs), &table, &error)) throw py::value_error(error);
+  return Table(table);
+}
+
+// A CSV table's text read as the command-line sweep reads it: (fields, rows).
+py::tuple SweepTableCsv(const std::string& text) {
+  quorv::problem::SweepTable table;
+  std::string error;
+  if (!quorv::problem::ParseSweepCsv(text, &table, &error)) throw py::value_error(error);
+  return Table(table);
+}
+
+// The fields of a table given as data: each once.
+void CheckSweepFields(const std::vector<std::string>& fields) {
+  std::string error;
+  if (!quorv::problem::CheckSweepFields(fields, &error)) throw py::value_error(error);
 }
 
 py::tuple LatinHypercube(const std::vector<std::string>& specs, std::uint64_t seed) {
@@ -132,6 +149,10 @@ PYBIND11_MODULE(_quorv, m) {
         "The sweep results' column names for that many load cases.");
   m.def("sweep_csv_line", &quorv::problem::SweepCsvLine, py::arg("columns"),
         "One CSV line of the sweep results, quoted as the command-line sweep quotes.");
+  m.def("sweep_table_csv", &SweepTableCsv, py::arg("text"),
+        "A sweep's CSV table read as the command-line sweep reads it: (fields, rows).");
+  m.def("check_sweep_fields", &CheckSweepFields, py::arg("fields"),
+        "Raises ValueError when a field is given twice.");
   m.def("product_sample", &ProductSample, py::arg("ranges"),
         "Every combination of the ranges FIELD=LO:HI:N: (fields, rows).");
   m.def("latin_hypercube", &LatinHypercube, py::arg("ranges"), py::arg("seed"),

@@ -67,12 +67,13 @@ def _text(value):
 def _table(params):
     """(fields, rows of value texts) from a pandas DataFrame, a CSV path or a list of dicts."""
     if isinstance(params, (str, _os.PathLike)):
-        import pandas as pd
-
-        frame = pd.read_csv(params, dtype=str, keep_default_na=False, skip_blank_lines=True)
-        return list(frame.columns), [list(r) for r in frame.itertuples(index=False, name=None)]
+        # The command-line sweep's own reader: the same blanks trimmed, quotes and faults.
+        with open(params, "rb") as f:
+            fields, rows = _quorv.sweep_table_csv(f.read())
+        return list(fields), [list(r) for r in rows]
     if hasattr(params, "columns") and hasattr(params, "itertuples"):
         fields = [str(c) for c in params.columns]
+        _quorv.check_sweep_fields(fields)  # a frame may hold two columns of one name
         rows = [[_text(v) for v in r] for r in params.itertuples(index=False, name=None)]
         return fields, rows
     rows = list(params)

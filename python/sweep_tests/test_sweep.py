@@ -126,3 +126,26 @@ def test_samplers_equal_the_cli_ones(tmp_path):
 def test_a_base_that_does_not_read_is_refused_before_any_run():
     with pytest.raises(ValueError):
         quorv.sweep("{not json", [{"sections[0].length": 50}])
+    with pytest.raises(ValueError, match='title: the key "title" appears twice'):
+        quorv.sweep('{"title": ["a"], "title": ["b"]}', [{"sections[0].length": 50}])
+
+
+def test_a_table_reads_as_the_cli_reads_it(client, tmp_path):
+    # Blanks after the commas are dropped, as the command-line sweep drops them.
+    spaced = tmp_path / "spaced.csv"
+    spaced.write_text("sections[0].length, load_cases[0].shear\n50, 30000\n")
+    table = quorv.sweep(SHAFT, spaced, client)
+    assert list(table.columns[:4]) == ["row", "sections[0].length", "load_cases[0].shear", "result"]
+    assert table.iloc[0, :5].tolist() == ["1", "50", "30000", "0", ""]
+    # A field given twice, in a file, a frame or ranges, is refused before any run.
+    twice = tmp_path / "twice.csv"
+    twice.write_text("sections[0].length,load_cases[0].shear, sections[0].length\n50,1,60\n")
+    with pytest.raises(ValueError, match="line 1: the field sections.0..length is given twice"):
+        quorv.sweep(SHAFT, twice, client)
+    frame = pd.DataFrame([[50, 60]], columns=["sections[0].length", "sections[0].length"])
+    with pytest.raises(ValueError, match="the field sections.0..length is given twice"):
+        quorv.sweep(SHAFT, frame, client)
+    with pytest.raises(ValueError, match="the field a is given twice"):
+        quorv.product(["a=1:2:2", "a=1:3:2"])
+    with pytest.raises(ValueError, match="more than 100000 runs"):
+        quorv.product(["a=1:2:1000", "b=1:2:1000"])

@@ -124,6 +124,20 @@ def test_a_dict_problem_with_its_pile_length_varied():
     assert quorv.run(problem).to_dict() == quorv.run(str(SHAFT)).to_dict()
 
 
+def test_a_json_key_given_twice_and_sweep_table_faults_are_named(tmp_path):
+    from quorv import _quorv
+
+    twice = tmp_path / "twice.json"
+    twice.write_text('{"schema_version": 1, "title": ["a"], "title": ["b"]}')
+    with pytest.raises(quorv.Error) as caught:
+        quorv.run(str(twice))
+    assert 'title: the key "title" appears twice' in caught.value.text
+    # The Dask sweep reads a CSV table with the command-line sweep's reader.
+    assert _quorv.sweep_table_csv(b"a, b\n 1 ,\t2\n") == (["a", "b"], [["1", "2"]])
+    with pytest.raises(ValueError, match="line 1: the field a is given twice"):
+        _quorv.sweep_table_csv(b"a,b, a\n1,2,3\n")
+
+
 def test_a_problem_of_another_type_is_refused():
     with pytest.raises(TypeError):
         quorv.run(42)

@@ -228,6 +228,61 @@ TEST(ProblemJson, TruncatedJsonTextGivesAMessage) {
   EXPECT_EQ("the problem must be a JSON object, not an array", notObject.error);
 }
 
+// The problem's text with the object at `at` naming `key` a second time, with `value`.
+std::string TextWithRepeatedKey(const Json& problem, const Json::json_pointer& at,
+                                const std::string& key, const Json& value) {
+  Json marked = problem;
+  const Json object = marked[at];
+  marked[at] = "@@object@@";
+  std::string inner = object.dump();
+  inner.insert(inner.size() - 1, ",\"" + key + "\":" + value.dump());
+  std::string text = marked.dump(1);
+  text.replace(text.find("\"@@object@@\""), 12, inner);
+  return text;
+}
+
+// JSON lets an object repeat a key and the parser keeps the last value: a hand-edited problem
+// with a field given twice must be refused at its path rather than run with one of the two.
+TEST(ProblemJson, AKeyGivenTwiceIsRefusedAtItsPath) {
+  const Json pier = ExampleJson("lrfd_pier_usc.inp");
+  struct Case {
+    const char* at;
+    const char* key;
+    Json value;
+    const char* message;
+  };
+  const Case kCases[] = {
+      {"", "title", Json::array({"x"}), "title: the key \"title\" appears twice"},
+      {"/sections/0", "length", 70, "sections[0].length: the key \"length\" appears twice"},
+      {"/lrfd_combinations/1/factors", "DL", 1.25,
+       "lrfd_combinations[1].factors.DL: the key \"DL\" appears twice"},
+      // The same value again is refused too: the file says one thing twice, which no editor
+      // meant.
+      {"/options", "units", "USCS", "options.units: the key \"units\" appears twice"},
+  };
+  for (const Case& c : kCases) {
+    const Json::json_pointer at(c.at);
+    ASSERT_TRUE(pier.contains(at) && pier[at].is_object()) << c.at;
+    ASSERT_TRUE(pier[at].contains(c.key)) << c.at << " " << c.key;
+    const std::string text = TextWithRepeatedKey(pier, at, c.key, c.value);
+    const JsonResult parsed = ParseJsonText(text);
+    EXPECT_FALSE(parsed.ok) << c.at;
+    EXPECT_EQ(c.message, parsed.error);
+    const TextResult converted = JsonTextToInputText(text);
+    EXPECT_FALSE(converted.ok) << c.at;
+    EXPECT_EQ(c.message, converted.error);
+  }
+  // Keys repeated across objects are the layout itself; an array may hold equal entries; a key
+  // of a closed object may come again in the next one.
+  const JsonResult fine = ParseJsonText(
+      R"({"a": [{"k": 1, "m": {"k": 2}}, {"k": 1}], "b": [[{"k": 3}], [{"k": 3}]], "k": 0})");
+  EXPECT_TRUE(fine.ok) << fine.error;
+  const JsonResult nested =
+      ParseJsonText(R"({"a": [1, [{"k": 1}], [2, {"x": {}, "y": {"k": 1, "k": 2}}]]})");
+  EXPECT_EQ("a[2][1].y.k: the key \"k\" appears twice", nested.error);
+  EXPECT_TRUE(ParseJsonText(pier.dump()).ok);
+}
+
 // Every line-prefix of every example ends early: a message, never a crash or a hang.
 TEST(ProblemJson, TruncatedInputFilesGiveAMessage) {
   for (const fs::path& path : Examples()) {
@@ -283,6 +338,65 @@ TEST(ProblemJson, MutatedInputsConvertStablyOrGiveAMessage) {
           << path << " trial " << trial;
     }
   }
+}
+
+// Mutated JSON problems (a byte changed, a line dropped, doubled or moved, a cut): the reader
+// answers with a problem or a message, and a problem it takes writes an input file that reads
+// back to a problem writing the same file. The sanitizer build checks the reads; the libFuzzer
+// target problem_json_fuzzer runs the same property on arbitrary text.
+TEST(ProblemJson, MutatedJsonTextsConvertStablyOrGiveAMessage) {
+  std::mt19937_64 rng(25);
+  int taken = 0, refused = 0;
+  for (const char* name : {"lrfd_pier_usc.inp", "timber_fender_user_py_si.inp",
+                           "analysis_controls_usc.inp"}) {
+    std::vector<std::string> lines;
+    std::istringstream in(ExampleJson(name).dump(1));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (int trial = 0; trial < 150; ++trial) {
+      std::vector<std::string> mutated = lines;
+      const std::size_t at = rng() % mutated.size();
+      std::string& line = mutated[at];
+      switch (rng() % 5) {
+        case 0:
+          if (!line.empty()) line[rng() % line.size()] = "0-.e\",:{}[]x \\"[rng() % 15];
+          break;
+        case 1:
+          mutated.erase(mutated.begin() + static_cast<std::ptrdiff_t>(at));
+          break;
+        case 2:
+          mutated.insert(mutated.begin() + static_cast<std::ptrdiff_t>(at), line);
+          break;
+        case 3:
+          std::swap(line, mutated[rng() % mutated.size()]);
+          break;
+        default:
+          mutated.resize(at);
+          break;
+      }
+      std::string text;
+      for (const std::string& l : mutated) text += l + "\n";
+      const JsonResult json = ParseJsonText(text);
+      if (!json.ok) {
+        ASSERT_FALSE(json.error.empty());
+        ++refused;
+        continue;
+      }
+      const TextResult input = JsonToInputText(json.problem);
+      if (!input.ok) {
+        ASSERT_FALSE(input.error.empty());
+        ++refused;
+        continue;
+      }
+      ++taken;
+      const JsonResult back = InputTextToJson(input.text);
+      ASSERT_TRUE(back.ok) << name << " trial " << trial << ": " << back.error;
+      const TextResult again = JsonToInputText(back.problem);
+      ASSERT_TRUE(again.ok) << again.error;
+      EXPECT_EQ(input.text, again.text) << name << " trial " << trial;
+    }
+  }
+  EXPECT_GT(taken, 0);
+  EXPECT_GT(refused, 0);
 }
 
 struct InputFault {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <set>
 #include <sstream>
 
@@ -115,8 +116,12 @@ TEST(Sweep, RowsEqualSingleRunsAndABadRowIsRecorded) {
 }
 
 TEST(Sweep, ThreadedRunsEqualSerialRuns) {
-  const SweepTable table =
-      ProductSample({{"sections[0].length", 40, 70, 4}, {"load_cases[1].shear", 30000, 60000, 3}});
+  SweepTable table;
+  std::string error;
+  ASSERT_TRUE(ProductSample(
+      {{"sections[0].length", 40, 70, 4}, {"load_cases[1].shear", 30000, 60000, 3}}, &table,
+      &error))
+      << error;
   ASSERT_EQ(12u, table.rows.size());
   const Json base = DrilledShaft();
   const std::string serial = SweepResultsCsv(table, RunSweep(base, table, 1));
@@ -198,6 +203,17 @@ TEST(Sweep, CsvTablesReadAsWritten) {
       {"a,,b\n", "line 1: an empty field path in the header", {}, {}},
       {"", "the table has no header line of field paths", {}, {}},
       {"a\n\"open\n", "line 2: a quoted field is not closed", {}, {}},
+      // Blanks (spaces and tabs) around the fields go, in the header and the rows; inside quotes
+      // they stay; a line of blanks is a blank line.
+      {"sections[0].length, load_cases[0].shear \n 50 ,\t20000\n   \n\t60,  25000\t\n",
+       "",
+       {"sections[0].length", "load_cases[0].shear"},
+       {{"50", "20000"}, {"60", "25000"}}},
+      {"title[0], x\n \" Pier 3 \" , \"\"\n", "", {"title[0]", "x"}, {{" Pier 3 ", ""}}},
+      {"a, ,b\n", "line 1: an empty field path in the header", {}, {}},
+      // A column given twice would set its field twice and run with the second value.
+      {"a,b, a\n1,2,3\n", "line 1: the field a is given twice", {}, {}},
+      {"\n\nx,x\n", "line 3: the field x is given twice", {}, {}},
   };
   for (const CsvCase& c : kCases) {
     SweepTable table;
@@ -209,6 +225,51 @@ TEST(Sweep, CsvTablesReadAsWritten) {
     EXPECT_EQ(c.fields, table.fields) << c.text;
     EXPECT_EQ(c.rows, table.rows) << c.text;
   }
+}
+
+// Mutated tables (a byte changed to a comma, quote, blank or line end, a cut): the reader reads
+// a table whose rows hold one value per column, or names its fault; what it reads, written as
+// the results table writes, reads back the same. The libFuzzer target sweep_table_fuzzer runs
+// the same on arbitrary text.
+TEST(Sweep, MutatedTablesReadBackOrGiveAMessage) {
+  const std::string original =
+      "sections[0].length, \"title[0]\",load_cases[0].shear\n"
+      "50, \"Pier 3, \"\"B\"\" \" ,20000\n"
+      "\t60,x,25000\r\n"
+      "\n"
+      "70 ,\"\",\"30 000\"\n";
+  std::mt19937_64 rng(8);
+  int taken = 0, refused = 0;
+  for (int trial = 0; trial < 3000; ++trial) {
+    std::string text = original;
+    for (int m = 1 + static_cast<int>(rng() % 3); m > 0 && !text.empty(); --m) {
+      const std::size_t at = rng() % text.size();
+      if (rng() % 6 == 0) {
+        text.resize(at);
+      } else {
+        text[at] = ",\" \t\n\rab"[rng() % 8];
+      }
+    }
+    SweepTable table;
+    std::string error;
+    if (!ParseSweepCsv(text, &table, &error)) {
+      ASSERT_FALSE(error.empty());
+      ++refused;
+      continue;
+    }
+    ++taken;
+    std::string written = SweepCsvLine(table.fields);
+    for (const auto& row : table.rows) {
+      ASSERT_EQ(table.fields.size(), row.size());
+      written += SweepCsvLine(row);
+    }
+    SweepTable again;
+    ASSERT_TRUE(ParseSweepCsv(written, &again, &error)) << error << "\n" << text;
+    EXPECT_EQ(table.fields, again.fields) << text;
+    EXPECT_EQ(table.rows, again.rows) << text;
+  }
+  EXPECT_GT(taken, 0);
+  EXPECT_GT(refused, 0);
 }
 
 TEST(Sweep, RangesAndSamplers) {
@@ -223,7 +284,8 @@ TEST(Sweep, RangesAndSamplers) {
     EXPECT_FALSE(ParseSweepRange(bad, &r, &error)) << bad;
   }
 
-  const SweepTable grid = ProductSample({{"a", 0, 1, 3}, {"b", 10, 20, 2}});
+  SweepTable grid;
+  ASSERT_TRUE(ProductSample({{"a", 0, 1, 3}, {"b", 10, 20, 2}}, &grid, &error)) << error;
   const std::vector<std::vector<std::string>> expected = {{"0", "10"},   {"0", "20"}, {"0.5", "10"},
                                                           {"0.5", "20"}, {"1", "10"}, {"1", "20"}};
   EXPECT_EQ(expected, grid.rows);
@@ -254,6 +316,38 @@ TEST(Sweep, RangesAndSamplers) {
   }
   EXPECT_FALSE(LatinHypercubeSample({{"a", 0, 1, 3}, {"b", 0, 1, 4}}, 1, &lhs, &error));
   EXPECT_EQ("every range of a Latin hypercube needs the same number of runs N", error);
+
+  // A field drawn twice would be set twice, one value unused; the samplers hold their tables
+  // in memory, so their size is bounded (the product before it overflows).
+  EXPECT_FALSE(ProductSample({{"a", 0, 1, 3}, {"a", 0, 1, 2}}, &grid, &error));
+  EXPECT_EQ("the field a is given twice", error);
+  EXPECT_FALSE(LatinHypercubeSample({{"a", 0, 1, 3}, {"a", 0, 1, 3}}, 1, &lhs, &error));
+  EXPECT_EQ("the field a is given twice", error);
+  const std::string tooMany = "the ranges make more than 100000 runs, the most a sampled sweep "
+                              "draws (write a larger sweep as CSV tables)";
+  EXPECT_FALSE(ProductSample(
+      {{"a", 0, 1, 2000000000}, {"b", 0, 1, 2000000000}, {"c", 0, 1, 2000000000}}, &grid, &error));
+  EXPECT_EQ(tooMany, error);
+  EXPECT_TRUE(ProductSample({{"a", 0, 1, 1000}, {"b", 0, 1, 100}}, &grid, &error)) << error;
+  EXPECT_EQ(100000u, grid.rows.size());
+  EXPECT_FALSE(LatinHypercubeSample({{"a", 0, 1, 100001}}, 1, &lhs, &error));
+  EXPECT_EQ(tooMany, error);
+}
+
+// What the results table writes, the table reader reads back as the same columns: values with
+// blanks at their ends are quoted, since the reader drops blanks outside quotes.
+TEST(Sweep, CsvLinesReadBackAsTheirColumns) {
+  const std::vector<std::vector<std::string>> kRows = {
+      {"a", " b", "c "}, {"x, y", "\"q\"", "\t"}, {"", "", ""}};
+  std::string text = SweepCsvLine({"f", "g", "h"});
+  for (const auto& row : kRows) text += SweepCsvLine(row);
+  SweepTable table;
+  std::string error;
+  ASSERT_TRUE(ParseSweepCsv(text, &table, &error)) << error;
+  EXPECT_EQ(kRows, table.rows);
+  // One empty column alone is written quoted, not as a blank line.
+  ASSERT_TRUE(ParseSweepCsv(SweepCsvLine({"f"}) + SweepCsvLine({""}), &table, &error)) << error;
+  EXPECT_EQ(std::vector<std::vector<std::string>>{{""}}, table.rows);
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST_F(ProblemCommands, SweepWritesOneRowPerRunAndRecordsFailures) {
   ASSERT_EQ(0, lhs.exitCode) << lhs.err;
   EXPECT_EQ(5, std::count(lhs.out.begin(), lhs.out.end(), '\n'));
   EXPECT_EQ(3, Quorv("sweep shaft.inp").exitCode);
-  EXPECT_EQ(1, Quorv("sweep shaft.inp params.csv -j 0").exitCode);
+  EXPECT_EQ(3, Quorv("sweep shaft.inp params.csv -j 0").exitCode);
 }
 
 // A job array's shards, each run alone, concatenate (header once) to the whole sweep's CSV,
@@ -119,8 +119,66 @@ TEST_F(ProblemCommands, SweepShardsConcatenateToTheWholeSweep) {
   }
   EXPECT_EQ(whole.out, joined);
   EXPECT_NE(std::string::npos, joined.find("\n4,60,x,,")) << joined;
-  EXPECT_EQ(1, Quorv("sweep shaft.inp params.csv --shard 4/3").exitCode);
-  EXPECT_EQ(1, Quorv("sweep shaft.inp params.csv --shard 1-3").exitCode);
+  EXPECT_EQ(3, Quorv("sweep shaft.inp params.csv --shard 4/3").exitCode);
+  EXPECT_EQ(3, Quorv("sweep shaft.inp params.csv --shard 1-3").exitCode);
+}
+
+// A table typed with a blank after each comma is the same table. A sweep that cannot start
+// for its arguments, its table or its files ends with status 3, the usage and file problems of
+// every command; a base problem that does not read is an input data error (1), as for `run`.
+TEST_F(ProblemCommands, SweepTrimsBlanksAndRefusesUsageAndFileProblemsWithStatus3) {
+  CopyExample("drilled_shaft_usc.inp", "shaft.inp");
+  Write("tight.csv", "sections[0].length,load_cases[0].shear\n50,30000\n");
+  Write("spaced.csv", "sections[0].length, load_cases[0].shear\n50, 30000\n");
+  const CliRun tight = Quorv("sweep shaft.inp tight.csv -j 1");
+  ASSERT_EQ(0, tight.exitCode) << tight.err;
+  const CliRun spaced = Quorv("sweep shaft.inp spaced.csv -j 1");
+  ASSERT_EQ(0, spaced.exitCode) << spaced.err;
+  EXPECT_NE(std::string::npos, spaced.out.find("\n1,50,30000,0,,in,lbs,in-lb,yes,")) << spaced.out;
+  EXPECT_EQ(tight.out, spaced.out);
+
+  Write("twice.csv", "sections[0].length,load_cases[0].shear,sections[0].length\n50,1,60\n");
+  Write("short.csv", "sections[0].length,load_cases[0].shear\n50\n");
+  struct Case {
+    std::string args;
+    std::string message;
+  };
+  const Case kCases[] = {
+      {"shaft.inp twice.csv", "quorv: twice.csv: line 1: the field sections[0].length is given twice\n"},
+      {"shaft.inp --range sections[0].length=40:70:3 --product --lhs 4",
+       "quorv: --product and --lhs are two samplers: give one\n"},
+      {"shaft.inp --range sections[0].length=40:70:3 --lhs 4 --product",
+       "quorv: --product and --lhs are two samplers: give one\n"},
+      {"shaft.inp --range sections[0].length=40:70:3 --range sections[0].length=1:2:3 --product",
+       "quorv: --range: the field sections[0].length is given twice\n"},
+      {"shaft.inp tight.csv --lhs 4", "quorv: sweep needs a base problem and either a table"},
+      {"shaft.inp missing.csv", "quorv: cannot read the table missing.csv\n"},
+      {"missing.inp tight.csv", "quorv: cannot read the base problem missing.inp\n"},
+      {"shaft.inp short.csv", "quorv: short.csv: line 2: 1 values for 2 columns\n"},
+      {"shaft.inp tight.csv -j 0", "quorv: -j needs a number of threads of 1 or more, not 0\n"},
+      {"shaft.inp --range x=1:2 --product", "quorv: the range x=1:2 is not FIELD=LO:HI:N"},
+      {"shaft.inp --range x=1:2:2 --lhs seed", "quorv: --lhs needs a seed, not seed\n"},
+      {"shaft.inp tight.csv --json-dir nowhere", "quorv: the folder nowhere does not exist\n"},
+      {"shaft.inp tight.csv -o nowhere/results.csv", "quorv: cannot write nowhere/results.csv\n"},
+  };
+  for (const Case& c : kCases) {
+    const CliRun run = Quorv("sweep " + c.args);
+    EXPECT_EQ(3, run.exitCode) << c.args << "\n" << run.err;
+    EXPECT_EQ(0u, run.err.find(c.message)) << c.args << "\n" << run.err;
+  }
+
+  ASSERT_EQ(0, Quorv("convert shaft.inp --to json -o shaft.json").exitCode);
+  std::string json = FileText(dir_ / "shaft.json");
+  const std::size_t length = json.find("\"length\": 60");
+  ASSERT_NE(std::string::npos, length);
+  json.insert(length, "\"length\": 70, ");
+  Write("twice.json", json);
+  const CliRun base = Quorv("sweep twice.json tight.csv");
+  EXPECT_EQ(1, base.exitCode);
+  EXPECT_EQ("quorv: twice.json: sections[0].length: the key \"length\" appears twice\n", base.err);
+  const CliRun run = Quorv("run twice.json");
+  EXPECT_EQ(1, run.exitCode);
+  EXPECT_EQ("quorv: twice.json: sections[0].length: the key \"length\" appears twice\n", run.err);
 }
 
 }  // namespace
