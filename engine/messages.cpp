@@ -83,12 +83,16 @@ void RecordWarning(RunContext& run, int code) {
 }
 
 void ClearWarningTallies(RunContext& run) {
+  // The run-wide tallies are set aside, every tally cleared in one sweep, and those put back:
+  // this runs at the start of every load case and every special-analysis case.
   WarningRecord& w = run.status.warnings;
-  for (int k = 1; k <= kMaxWarningKind; ++k) {
-    if (std::find(std::begin(kRunWideWarningKinds), std::end(kRunWideWarningKinds), k) ==
-        std::end(kRunWideWarningKinds)) {
-      w.tally(k) = 0;
-    }
+  int kept[std::size(kRunWideWarningKinds)];
+  for (std::size_t i = 0; i < std::size(kRunWideWarningKinds); ++i) {
+    kept[i] = w.tally(kRunWideWarningKinds[i]);
+  }
+  w.tally.Fill(0);
+  for (std::size_t i = 0; i < std::size(kRunWideWarningKinds); ++i) {
+    w.tally(kRunWideWarningKinds[i]) = kept[i];
   }
 }
 
