@@ -30,13 +30,7 @@ std::string ExampleText(const char* name) {
 
 using testing::FileText;
 
-std::size_t Count(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-    ++n;
-  }
-  return n;
-}
+using testing::Count;
 
 constexpr const char* kEnd21 = "The analysis ended due to runtime error No. 21.";
 constexpr const char* kEnd49 = "The analysis ended due to runtime error No. 49.";

@@ -24,13 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::FileText;
 
-std::size_t Count(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-    ++n;
-  }
-  return n;
-}
+using testing::Count;
 
 class RunReplace : public testing::TestFolder {
  protected:

@@ -21,6 +21,15 @@ inline std::string FileText(const std::filesystem::path& path) {
   return text.str();
 }
 
+// How many times `part` stands in `text` (overlapping places counted).
+inline std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++n;
+  }
+  return n;
+}
+
 // Made afresh before each test as TEMP/PREFIX_TEST_PID and removed after it.
 class TestFolder : public ::testing::Test {
  protected:
