@@ -12,10 +12,6 @@ namespace quorv {
 // The run keeps the warning of an ignored OPTIONS line over every load case under the number the
 // reader reports it with.
 static_assert(kWarnUnrecognisedOption == kWarnIgnoredOptionLine);
-// And those of the values the reader ignored or read otherwise than written.
-static_assert(kWarnInputLeftoverValues == kWarnLeftoverValues &&
-              kWarnInputYesNoValue == kWarnYesNoValue &&
-              kWarnInputLayerRetopped == kWarnLayerRetopped);
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "analyses/lrfd_evaluation.h"
 #include "engine/run_context.h"
+#include "input/input.h"
 #include "report/run_messages.h"
 
 namespace quorv {
@@ -45,13 +46,10 @@ constexpr int kWarnUltimateMomentReached = 560;
 // A failed LRFD verdict is raised after the last combination; it holds for the whole run too.
 // The warnings of the input reader (values ignored or read otherwise than written) hold for the
 // whole run in the same way.
-constexpr int kWarnInputLeftoverValues = 361;
-constexpr int kWarnInputYesNoValue = 362;
-constexpr int kWarnInputLayerRetopped = 363;
 constexpr int kRunWideWarningKinds[] = {kWarnSolutionImbalance,     kWarnUnrecognisedOption,
                                         kWarnUltimateMomentReached, kWarnLrfdCombinationFailed,
-                                        kWarnInputLeftoverValues,   kWarnInputYesNoValue,
-                                        kWarnInputLayerRetopped};
+                                        kWarnLeftoverValues,        kWarnYesNoValue,
+                                        kWarnLayerRetopped};
 
 // Writes the same lines to the report and/or the runtime message file.
 void WriteBlock(RunContext& run, ErrorTarget target, std::initializer_list<std::string_view> lines);

@@ -126,7 +126,6 @@ constexpr int kWarnYesNoValue = 362;
 // A soil layer whose top is not the bottom of the layer above; the layer is taken from there:
 // (line, block, text, layer, top as given, top used).
 constexpr int kWarnLayerRetopped = 363;
-constexpr int kInputWarningKinds[] = {kWarnLeftoverValues, kWarnYesNoValue, kWarnLayerRetopped};
 
 // Warning kind of an OPTIONS line that matches no option (the line is ignored); (line, text).
 // Its notice quotes the line again in the report (form 0) or says how many more there were

@@ -81,20 +81,20 @@ ReadResult InputCursor::ReadValues(std::initializer_list<ValueTarget> targets) {
 }
 
 ReadResult InputCursor::ReadValues(const std::vector<ValueTarget>& targets) {
-  std::vector<std::string> tokens;
+  // The tokens of the line being read stay with the cursor: how many of them were taken tells
+  // the values read from the last line from those left over on it.
+  std::vector<std::string>& tokens = lineTokens_;
+  tokens.clear();
   std::string line;
-  std::size_t next = 0;
-  taken_.clear();
-  leftover_.clear();
+  std::size_t& next = lineTaken_;
+  next = 0;
   for (const ValueTarget& target : targets) {
     while (next >= tokens.size()) {
       if (!NextRawLine(&line)) return ReadResult::EndOfFile;
       if (lineTooLong()) return ReadResult::LineTooLong;
       Tokenise(line, &tokens);
       next = 0;
-      taken_.clear();
     }
-    taken_.push_back(tokens[next]);
     const std::string& token = tokens[next++];
     bool ok = true;
     if (auto* i = std::get_if<int*>(&target)) {
@@ -113,7 +113,6 @@ ReadResult InputCursor::ReadValues(const std::vector<ValueTarget>& targets) {
       return ReadResult::BadNumber;
     }
   }
-  leftover_.assign(tokens.begin() + static_cast<std::ptrdiff_t>(next), tokens.end());
   return ReadResult::Ok;
 }
 

@@ -2,6 +2,7 @@
 // that may run over several lines, with the line number kept for messages.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -48,8 +49,12 @@ class InputCursor {
   // After a value read: the values taken from its last line and those left over on it, as
   // written. A format that ignores what it does not need keeps old files readable, but a value
   // left over usually means one read as two (a decimal comma) or one too many.
-  const std::vector<std::string>& valuesTakenFromLine() const { return taken_; }
-  const std::vector<std::string>& leftoverValues() const { return leftover_; }
+  std::span<const std::string> valuesTakenFromLine() const {
+    return std::span<const std::string>(lineTokens_).first(lineTaken_);
+  }
+  std::span<const std::string> leftoverValues() const {
+    return std::span<const std::string>(lineTokens_).subspan(lineTaken_);
+  }
 
   // The 1-based number and text of the last line consumed (0 and empty before any read).
   int lineNumber() const { return lineNumber_; }
@@ -70,8 +75,8 @@ class InputCursor {
   int lineLength_ = 0;
   std::string currentLine_;
   std::string badToken_;
-  std::vector<std::string> taken_;
-  std::vector<std::string> leftover_;
+  std::vector<std::string> lineTokens_;  // the values of the last line a value read used
+  std::size_t lineTaken_ = 0;             // how many of them it took
 };
 
 // TrimRight (trailing blanks removed, as keyword comparisons want) is the format module's.

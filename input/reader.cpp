@@ -1,6 +1,7 @@
 // The block dispatcher of the input reader, the helpers the block readers share, and the TITLE
 // and OPTIONS blocks.
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "input/input.h"
@@ -40,7 +41,7 @@ void ReportEndedEarly(Diagnostics& diag, const InputCursor& in, std::string_view
   diag.Report(InputError(kErrInputEndedEarly).With(blockName).With(in.lineNumber()));
 }
 
-std::string JoinValues(const std::vector<std::string>& values) {
+std::string JoinValues(std::span<const std::string> values) {
   std::string text;
   for (const std::string& v : values) {
     if (!text.empty()) text += ' ';
