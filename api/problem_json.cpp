@@ -10,11 +10,13 @@
 #include <initializer_list>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/format.h"
+#include "input/description.h"
 #include "input/input_file.h"
 
 namespace quorv::problem {
@@ -37,43 +39,37 @@ void StoreNumber(Json& target, double value) {
   }
 }
 
-// ---- A code table: the integer an input line writes and its name in the JSON ------------------
+// ---- Code tables: the integer an input line writes and its name in the JSON -------------------
 
-struct CodeName {
-  int code;
-  const char* name;
-};
+namespace desc = quorv::description;
+using CodeName = desc::NamedCode;
+using CodeTable = std::span<const CodeName>;
 
-const CodeName* FindCode(std::initializer_list<CodeName> table, int code) {
+const CodeName* FindCode(CodeTable table, int code) {
   for (const CodeName& row : table) {
     if (row.code == code) return &row;
   }
   return nullptr;
 }
 
-const CodeName* FindName(std::initializer_list<CodeName> table, const std::string& name) {
+const CodeName* FindName(CodeTable table, const std::string& name) {
   for (const CodeName& row : table) {
     if (name == row.name) return &row;
   }
   return nullptr;
 }
 
-// The soil types the input writes by code, with the program's ten-character labels.
-constexpr std::initializer_list<CodeName> kSoilTypes = {
-    {1, "SoftClay"},  {2, "SoftClyJ"},  {3, "StfClyBW"},  {4, "StfClyAW"},  {5, "StfClyAK"},
-    {6, "Sand"},      {7, "API Sand"},  {8, "Liq Sand"},  {9, "HyLiqSnd"},  {10, "WeakRock"},
-    {11, "Vuggy LS"}, {12, "Piedmont"}, {13, "MassRock"}, {14, "KS Loess"}, {15, "Cem Silt"},
-    {16, "Elast SG"}, {17, "User p-y"}, {18, "Frz Soil"}};
-
-constexpr std::initializer_list<CodeName> kLoadTypes = {{1, "shear_moment"},
-                                                        {2, "shear_slope"},
-                                                        {3, "shear_rotational_stiffness"},
-                                                        {4, "deflection_moment"},
-                                                        {5, "deflection_slope"}};
-
-constexpr std::initializer_list<CodeName> kLrfdCategories = {
-    {1, "DL"}, {2, "LL"}, {3, "EQ"},  {4, "IM"},  {5, "W"},   {6, "HW"}, {7, "Ice"},
-    {8, "Hs"}, {9, "Lr"}, {10, "Rn"}, {11, "Sn"}, {12, "Tm"}, {13, "Sp"}};
+// The soil types the input writes by code, named by the program's ten-character labels.
+CodeTable SoilTypeNames() {
+  static const std::vector<CodeName> kNames = [] {
+    std::vector<CodeName> names;
+    for (const desc::SoilTypeRow& row : desc::SoilTypes()) {
+      names.push_back({static_cast<int>(row.type), row.label});
+    }
+    return names;
+  }();
+  return kNames;
+}
 
 // ---- The walker -------------------------------------------------------------------------------
 
@@ -91,7 +87,7 @@ struct Slot {
   const char* key = nullptr;  // field name; nullptr: the value is the object itself
   int* count = nullptr;
   int number = 0;
-  std::initializer_list<CodeName> table{};
+  CodeTable table{};
   const char* what = "";  // what a code names, for messages ("soil type")
   Json* owner = nullptr;  // the object holding the field, when not the line's own
   const std::string* ownerPath = nullptr;
@@ -110,7 +106,7 @@ Slot Self() { return {SlotKind::Real, nullptr}; }
 Slot Count(int* n) { return {SlotKind::Count, nullptr, n}; }
 Slot Number(int n) { return {SlotKind::Number, nullptr, nullptr, n}; }
 Slot TopYFlag(const char* key) { return {SlotKind::TopYFlag, key}; }
-Slot Code(const char* key, std::initializer_list<CodeName> table, const char* what) {
+Slot Code(const char* key, CodeTable table, const char* what) {
   return {SlotKind::Code, key, nullptr, 0, table, what};
 }
 
@@ -347,7 +343,7 @@ class Walker {
           if (row == nullptr) {
             return FailLine("unknown " + std::string(s.what) + " code " + std::to_string(ints[k]));
           }
-          target = row->name;
+          target = std::string(row->name);
           break;
         }
         case SlotKind::Count:
@@ -457,64 +453,54 @@ bool WalkTitle(Walker& w, Json& problem) {
 
 // ---- OPTIONS ----------------------------------------------------------------------------------
 
-enum class ValueKind { None, Int, Real, Word };
-
-// One option line: the line, the field it sets and to what, and the value line that follows.
-struct OptionLine {
-  const char* line;
-  const char* key;
-  Json value;  // null: the field takes the value line itself
-  ValueKind valueKind = ValueKind::None;
-  const char* valueKey = nullptr;  // field of the value line (the key itself when value is null)
-};
-
-const std::vector<OptionLine>& OptionLines() {
-  static const std::vector<OptionLine> kLines = {
-      {"Units USCS", "units", "USCS"},
-      {"Units SI", "units", "SI"},
-      {"UseLRFD YES", "use_lrfd", true},
-      {"UseLRFD NO", "use_lrfd", false},
-      {"ComputeEIOnly YES", "compute_ei_only", true},
-      {"ComputeEIOnly NO", "compute_ei_only", false},
-      {"Loading STATIC", "loading", "STATIC"},
-      {"Loading CYCLIC", "loading", "CYCLIC", ValueKind::Real, "number_of_cycles"},
-      {"UsePYModifiers YES", "use_py_modifiers", true},
-      {"UsePYModifiers NO", "use_py_modifiers", false},
-      {"UseTipShear YES", "use_tip_shear", true},
-      {"UseTipShear NO", "use_tip_shear", false},
-      {"UseDistributedLoading ONE", "use_distributed_loading", "ONE"},
-      {"UseDistributedLoading ALL", "use_distributed_loading", "ALL"},
-      {"UseDistributedLoading NO", "use_distributed_loading", "NO"},
-      {"UseSoilMovement ONE", "use_soil_movement", "ONE"},
-      {"UseSoilMovement ALL", "use_soil_movement", "ALL"},
-      {"UseSoilMovement NO", "use_soil_movement", "NO"},
-      {"ComputeKmatrix YES", "compute_k_matrix", true},
-      {"ComputeKmatrix NO", "compute_k_matrix", false},
-      {"ComputePushover YES", "compute_pushover", true},
-      {"ComputePushover NO", "compute_pushover", false},
-      {"ComputePileBuckling YES", "compute_pile_buckling", true},
-      {"ComputePileBuckling NO", "compute_pile_buckling", false},
-      {"NumberPileIncrements", "number_pile_increments", nullptr, ValueKind::Int},
-      {"IterationsLimit", "iterations_limit", nullptr, ValueKind::Int},
-      {"MaxDeflectionLimit", "max_deflection_limit", nullptr, ValueKind::Real},
-      {"ConvergenceTolerance", "convergence_tolerance", nullptr, ValueKind::Real},
-      {"PrintPYCurves YES", "print_py_curves", true},
-      {"PrintPYCurves NO", "print_py_curves", false},
-      {"PrintSummaryOnly YES", "print_summary_only", true},
-      {"PrintSummaryOnly NO", "print_summary_only", false, ValueKind::Int, "printing_increment"},
-      {"PrintNarrowReport YES", "print_narrow_report", true},
-      {"PrintNarrowReport NO", "print_narrow_report", false},
-      {"ComputeShearCapacity YES", "compute_shear_capacity", true},
-      {"ComputeShearCapacity NO", "compute_shear_capacity", false},
-      {"ComputeInteraction YES", "compute_interaction", true, ValueKind::Word,
-       "interaction_method"},
-      {"ComputeInteraction NO", "compute_interaction", false},
-  };
-  return kLines;
+// The JSON value an option line stands for; null when the field takes the value line itself.
+Json OptionJsonValue(const desc::OptionRow& row) {
+  if (row.jsonValue.empty()) return Json();
+  if (row.jsonType == desc::ValueType::YesNo) return row.jsonValue == "true";
+  return std::string(row.jsonValue);
 }
 
-constexpr const char* kInteractionMethods[] = {"AASHTO", "ACI318", "Eurocode2"};
+// The field of an option's value line: its own, or the line's key.
+const char* OptionValueKey(const desc::OptionRow& row) {
+  return (row.valueJson.empty() ? row.json : row.valueJson).data();
+}
+
 constexpr const char* kIgnoredOptionLines = "ignored_lines";
+
+// The value line after an option line (reading or writing).
+bool WalkOptionValue(Walker& w, InputCursor* in, Json& o, const desc::OptionRow& row) {
+  const char* valueKey = OptionValueKey(row);
+  switch (row.valueLine) {
+    case desc::OptionValue::None:
+      return true;
+    case desc::OptionValue::Integer:
+      return w.Line("options", o, {Int(valueKey)});
+    case desc::OptionValue::Real:
+      return w.Line("options", o, {Real(valueKey)});
+    case desc::OptionValue::Word:
+      break;
+  }
+  if (w.reading()) {
+    std::string word;
+    const ReadResult result = in->ReadValues({&word});
+    if (result != ReadResult::Ok) return w.Fail("the file ends inside the OPTIONS block");
+    o[valueKey] = word;
+    return true;
+  }
+  const Json* method = w.Field("options", o, valueKey);
+  if (method == nullptr) return false;
+  const CodeTable methods = desc::InteractionMethods();
+  std::string allowed;
+  for (std::size_t k = 0; k < methods.size(); ++k) {
+    if (*method == std::string(methods[k].name)) {
+      w.Emit(method->get<std::string>());
+      return true;
+    }
+    allowed += (k == 0 ? "" : k + 1 == methods.size() ? " or " : ", ") + std::string(methods[k].name);
+  }
+  return w.Fail(Join("options", valueKey) + ": unknown interaction method " + method->dump() +
+                " (" + allowed + ")");
+}
 
 bool ReadOptions(Walker& w, InputCursor& in, Json& options) {
   options = Json::object();
@@ -531,41 +517,20 @@ bool ReadOptions(Walker& w, InputCursor& in, Json& options) {
       }
       return true;
     }
-    const OptionLine* match = nullptr;
-    for (const OptionLine& o : OptionLines()) {
-      if (line == o.line) {
-        match = &o;
-        break;
-      }
-    }
+    const desc::OptionRow* match = desc::FindOption(line);
     if (match == nullptr) {
       // The engine ignores such a line (with a warning); it is kept to be written back.
       options[kIgnoredOptionLines].push_back(raw);
       continue;
     }
-    if (options.contains(match->key)) {
+    const std::string key(match->json);
+    if (options.contains(key)) {
       return w.FailLine("the option " + Quoted(line) +
                         " is set twice; a JSON problem holds each option once");
     }
-    if (!match->value.is_null()) options[match->key] = match->value;
-    const char* valueKey = match->valueKey != nullptr ? match->valueKey : match->key;
-    switch (match->valueKind) {
-      case ValueKind::None:
-        break;
-      case ValueKind::Int:
-        if (!w.Line("options", options, {Int(valueKey)})) return false;
-        break;
-      case ValueKind::Real:
-        if (!w.Line("options", options, {Real(valueKey)})) return false;
-        break;
-      case ValueKind::Word: {
-        std::string word;
-        const ReadResult result = in.ReadValues({&word});
-        if (result != ReadResult::Ok) return w.Fail("the file ends inside the OPTIONS block");
-        options[valueKey] = word;
-        break;
-      }
-    }
+    const Json value = OptionJsonValue(*match);
+    if (!value.is_null()) options[key] = value;
+    if (!WalkOptionValue(w, &in, options, *match)) return false;
   }
 }
 
@@ -576,53 +541,33 @@ bool WriteOptions(Walker& w, Json& problem) {
   Json& o = const_cast<Json&>(*options);
   w.Emit("OPTIONS");
   std::set<std::string> written;
-  for (const OptionLine& row : OptionLines()) {
-    if (written.count(row.key) != 0 || !o.contains(row.key)) continue;
-    const std::string path = Join("options", row.key);
-    w.MarkUsed(o, row.key);
-    const Json& v = o[row.key];
-    const OptionLine* match = nullptr;
-    for (const OptionLine& candidate : OptionLines()) {
-      if (std::string_view(candidate.key) != row.key) continue;
-      if (candidate.value.is_null() || candidate.value == v) {
+  for (const desc::OptionRow& row : desc::Options()) {
+    const std::string key(row.json);
+    if (written.count(key) != 0 || !o.contains(key)) continue;
+    const std::string path = Join("options", key.c_str());
+    w.MarkUsed(o, key.c_str());
+    const Json& v = o[key];
+    const desc::OptionRow* match = nullptr;
+    for (const desc::OptionRow& candidate : desc::Options()) {
+      if (candidate.json != row.json) continue;
+      const Json value = OptionJsonValue(candidate);
+      if (value.is_null() || value == v) {
         match = &candidate;
         break;
       }
     }
     if (match == nullptr) {
       std::string allowed;
-      for (const OptionLine& candidate : OptionLines()) {
-        if (std::string_view(candidate.key) == row.key) {
-          allowed += (allowed.empty() ? "" : ", ") + candidate.value.dump();
+      for (const desc::OptionRow& candidate : desc::Options()) {
+        if (candidate.json == row.json) {
+          allowed += (allowed.empty() ? "" : ", ") + OptionJsonValue(candidate).dump();
         }
       }
       return w.Fail(path + ": " + v.dump() + " is not one of " + allowed);
     }
-    written.insert(row.key);
+    written.insert(key);
     w.Emit(match->line);
-    const char* valueKey = match->valueKey != nullptr ? match->valueKey : match->key;
-    switch (match->valueKind) {
-      case ValueKind::None:
-        break;
-      case ValueKind::Int:
-        if (!w.Line("options", o, {Int(valueKey)})) return false;
-        break;
-      case ValueKind::Real:
-        if (!w.Line("options", o, {Real(valueKey)})) return false;
-        break;
-      case ValueKind::Word: {
-        const Json* method = w.Field("options", o, valueKey);
-        if (method == nullptr) return false;
-        bool known = false;
-        for (const char* name : kInteractionMethods) known = known || *method == name;
-        if (!known) {
-          return w.Fail(Join("options", valueKey) + ": unknown interaction method " +
-                        method->dump() + " (AASHTO, ACI318 or Eurocode2)");
-        }
-        w.Emit(method->get<std::string>());
-        break;
-      }
-    }
+    if (!WalkOptionValue(w, nullptr, o, *match)) return false;
   }
   if (w.Has(o, kIgnoredOptionLines)) {
     int n = 0;
@@ -638,153 +583,30 @@ bool WriteOptions(Walker& w, Json& problem) {
 
 // ---- SECTIONS ---------------------------------------------------------------------------------
 
-enum class Part { Field, Concrete, Rebar, Strands, Elastic, ElasticPlastic, UserCurve };
-
-struct Item {
-  Part part;
-  const char* key = nullptr;
-};
-Item F(const char* key) { return {Part::Field, key}; }
-
-struct SectionKindRow {
-  int code;
-  const char* name;
-  std::vector<Item> items;
-};
-
-const std::vector<SectionKindRow>& SectionKinds() {
-  static const Item kConcrete{Part::Concrete};
-  static const Item kRebar{Part::Rebar};
-  static const Item kStrands{Part::Strands};
-  static const std::vector<SectionKindRow> kKinds = {
-      {0,
-       "rectangular_concrete",
-       {F("length"), F("shear_capacity"), F("depth"), F("width"), kConcrete, kRebar}},
-      {1, "drilled_shaft", {F("length"), F("shear_capacity"), F("diameter"), kConcrete, kRebar}},
-      {2,
-       "cased_shaft",
-       {F("length"), F("shear_capacity"), F("diameter"), F("casing_thickness"),
-        F("casing_yield_stress"), F("casing_modulus"), kConcrete, kRebar}},
-      {3,
-       "cased_shaft_with_core",
-       {F("length"), F("shear_capacity"), F("diameter"), F("casing_thickness"),
-        F("casing_yield_stress"), F("casing_modulus"), F("core_diameter"), F("core_thickness"),
-        F("core_yield_stress"), F("core_modulus"), kConcrete, kRebar}},
-      {4,
-       "steel_pipe",
-       {F("length"), F("shear_capacity"), F("diameter"), F("wall_thickness"), F("yield_stress"),
-        F("modulus")}},
-      {5,
-       "round_prestressed",
-       {F("length"), F("shear_capacity"), F("diameter"), kConcrete, kStrands}},
-      {6,
-       "round_prestressed_void",
-       {F("length"), F("shear_capacity"), F("diameter"), F("void_diameter"), kConcrete, kStrands}},
-      {7,
-       "square_prestressed",
-       {F("length"), F("shear_capacity"), F("width"), F("corner_chamfer"), kConcrete, kStrands}},
-      {8,
-       "square_prestressed_void",
-       {F("length"), F("shear_capacity"), F("width"), F("void_diameter"), F("corner_chamfer"),
-        kConcrete, kStrands}},
-      {9,
-       "octagonal_prestressed",
-       {F("length"), F("shear_capacity"), F("width"), kConcrete, kStrands}},
-      {10,
-       "octagonal_prestressed_void",
-       {F("length"), F("shear_capacity"), F("width"), F("void_diameter"), kConcrete, kStrands}},
-      {11, "elastic", {F("length"), {Part::Elastic}}},
-      {12,
-       "elastic_plastic",
-       {F("length"), F("shear_capacity_top"), F("shear_capacity_bottom"), {Part::ElasticPlastic}}},
-      {13, "user_defined", {F("length"), F("shear_capacity"), F("diameter"), {Part::UserCurve}}},
-      {14, "micropile", {F("length"), F("shear_capacity")}},
-  };
-  return kKinds;
-}
-
-// Input codes that fold a variant into a kind: a void core, a moment-curvature user curve.
-constexpr int kVoidCoreCode = -3;
-constexpr int kMomentCurvatureCode = -13;
-constexpr int kCoreKind = 3;
-constexpr int kUserCurveKind = 13;
-
-struct ShapeRow {
-  int code;
-  const char* name;
-  std::vector<const char*> elastic;
-  std::vector<const char*> elasticPlastic;
-};
-
-const std::vector<ShapeRow>& Shapes() {
-  static const std::vector<ShapeRow> kShapes = {
-      {1,
-       "rectangular",
-       {"elastic_modulus", "width_top", "width_bottom", "depth_top", "depth_bottom", "area_top",
-        "area_bottom", "inertia_top", "inertia_bottom"},
-       {"elastic_modulus", "plastic_moment_top", "plastic_moment_bottom", "width_top",
-        "width_bottom", "depth_top", "depth_bottom", "area_top", "area_bottom", "inertia_top",
-        "inertia_bottom"}},
-      {2,
-       "circular",
-       {"elastic_modulus", "diameter_top", "diameter_bottom", "area_top", "area_bottom",
-        "inertia_top", "inertia_bottom"},
-       {"elastic_modulus", "plastic_moment_top", "plastic_moment_bottom", "diameter_top",
-        "diameter_bottom", "area_top", "area_bottom", "inertia_top", "inertia_bottom"}},
-      {3,
-       "pipe",
-       {"elastic_modulus", "diameter_top", "diameter_bottom", "wall_thickness_top",
-        "wall_thickness_bottom", "area_top", "area_bottom", "inertia_top", "inertia_bottom"},
-       {"elastic_modulus", "plastic_moment_top", "plastic_moment_bottom", "diameter_top",
-        "diameter_bottom", "wall_thickness_top", "wall_thickness_bottom", "area_top", "area_bottom",
-        "inertia_top", "inertia_bottom"}},
-      {4,
-       "h_pile_strong_axis",
-       {"elastic_modulus", "flange_width", "depth", "flange_thickness", "web_thickness", "area",
-        "inertia"},
-       {"elastic_modulus", "plastic_moment", "flange_width", "depth", "flange_thickness",
-        "web_thickness", "area", "inertia"}},
-      {5,
-       "h_pile_weak_axis",
-       {"elastic_modulus", "flange_width", "depth", "flange_thickness", "web_thickness", "area",
-        "inertia"},
-       {"elastic_modulus", "plastic_moment", "flange_width", "depth", "flange_thickness",
-        "web_thickness", "area", "inertia"}},
-      {6,
-       "embedded_pole",
-       {"elastic_modulus", "pole_diameter_top", "pole_diameter_bottom", "area_top", "area_bottom",
-        "inertia_top", "inertia_bottom", "hole_diameter"},
-       {"elastic_modulus", "plastic_moment_top", "plastic_moment_bottom", "pole_diameter_top",
-        "pole_diameter_bottom", "area_top", "area_bottom", "inertia_top", "inertia_bottom",
-        "hole_diameter"}},
-  };
-  return kShapes;
-}
-
 bool WalkShape(Walker& w, const std::string& path, Json& s, bool plastic) {
-  const ShapeRow* row = nullptr;
+  const desc::ShapeRow* row = nullptr;
   if (w.reading()) {
     int code = 0;
     if (!w.Line(Join(path, "shape"), s, {Count(&code)})) return false;
-    for (const ShapeRow& r : Shapes()) {
-      if (r.code == code) row = &r;
+    for (const desc::ShapeRow& r : desc::Shapes()) {
+      if (static_cast<int>(r.shape) == code) row = &r;
     }
     if (row == nullptr) return w.FailLine("unknown elastic shape code " + std::to_string(code));
-    s["shape"] = row->name;
+    s["shape"] = std::string(row->json);
   } else {
     const Json* shape = w.Field(path, s, "shape");
     if (shape == nullptr) return false;
-    for (const ShapeRow& r : Shapes()) {
-      if (*shape == r.name) row = &r;
+    for (const desc::ShapeRow& r : desc::Shapes()) {
+      if (*shape == std::string(r.json)) row = &r;
     }
     if (row == nullptr) {
       return w.Fail(Join(path, "shape") + ": unknown elastic shape " + shape->dump());
     }
-    int code = row->code;
+    int code = static_cast<int>(row->shape);
     if (!w.Line(path, s, {Count(&code)})) return false;
   }
-  for (const char* key : plastic ? row->elasticPlastic : row->elastic) {
-    if (!w.Line(path, s, {Real(key)})) return false;
+  for (const desc::ShapeField& field : row->Fields(plastic)) {
+    if (!w.Line(path, s, {Real(field.json.data())})) return false;
   }
   return true;
 }
@@ -989,78 +811,81 @@ bool WalkUserCurve(Walker& w, const std::string& path, Json& s) {
   return true;
 }
 
+// A kind's variant field (a core filled or void, a user curve's type) from its input code.
+void ReadKindVariant(const desc::SectionKindRow& row, int code, Json& s) {
+  for (const desc::KindVariant& v : row.variants) {
+    if (v.value.empty() || v.inputCode != code) continue;
+    const std::string key(row.variantKey);
+    if (row.variantType == desc::ValueType::YesNo) {
+      s[key] = v.value == "true";
+    } else {
+      s[key] = std::string(v.value);
+    }
+  }
+}
+
+// The input code of a kind with a variant field, from the field.
+bool WriteKindVariant(Walker& w, const std::string& path, const desc::SectionKindRow& row, Json& s,
+                      int* code) {
+  const char* key = row.variantKey.data();
+  const Json* value = w.Field(path, s, key);
+  if (value == nullptr) return false;
+  const bool yesNo = row.variantType == desc::ValueType::YesNo;
+  if (yesNo && !value->is_boolean()) return w.Fail(Join(path, key) + ": must be true or false");
+  std::string allowed;
+  for (const desc::KindVariant& v : row.variants) {
+    const Json expected = yesNo ? Json(v.value == "true") : Json(std::string(v.value));
+    if (*value == expected) {
+      *code = v.inputCode;
+      return true;
+    }
+    allowed += (allowed.empty() ? "" : " or ") + std::string(v.value);
+  }
+  return w.Fail(Join(path, key) + ": unknown user curve type " + value->dump() + " (" + allowed +
+                ")");
+}
+
 bool WalkSection(Walker& w, const std::string& path, Json& s, int n) {
   if (!w.Line(path, s, {Number(n)})) return false;
-  const SectionKindRow* row = nullptr;
+  const desc::SectionKindRow* row = nullptr;
   if (w.reading()) {
     int code = 0;
     if (!w.Line(Join(path, "kind"), s, {Count(&code)})) return false;
-    const int kind = code == kVoidCoreCode          ? kCoreKind
-                     : code == kMomentCurvatureCode ? kUserCurveKind
-                                                    : code;
-    for (const SectionKindRow& r : SectionKinds()) {
-      if (r.code == kind) row = &r;
-    }
+    row = desc::FindSectionKindByCode(code);
     if (row == nullptr) return w.FailLine("unknown section kind code " + std::to_string(code));
-    s["kind"] = row->name;
-    if (kind == kCoreKind) s["core_filled"] = code != kVoidCoreCode;
-    if (kind == kUserCurveKind) {
-      s["curve_type"] = code == kMomentCurvatureCode ? "moment_curvature" : "moment_ei";
-    }
+    s["kind"] = std::string(row->json);
+    ReadKindVariant(*row, code, s);
   } else {
     const Json* kind = w.Field(path, s, "kind");
     if (kind == nullptr) return false;
-    for (const SectionKindRow& r : SectionKinds()) {
-      if (*kind == r.name) row = &r;
-    }
-    if (row == nullptr)
+    if (kind->is_string()) row = desc::FindSectionKind(kind->get<std::string>());
+    if (row == nullptr) {
       return w.Fail(Join(path, "kind") + ": unknown section kind " + kind->dump());
-    int code = row->code;
-    if (code == kCoreKind) {
-      const Json* filled = w.Field(path, s, "core_filled");
-      if (filled == nullptr) return false;
-      if (!filled->is_boolean())
-        return w.Fail(Join(path, "core_filled") + ": must be true or false");
-      if (!filled->get<bool>()) code = kVoidCoreCode;
     }
-    if (code == kUserCurveKind) {
-      const Json* type = w.Field(path, s, "curve_type");
-      if (type == nullptr) return false;
-      if (*type == "moment_curvature") {
-        code = kMomentCurvatureCode;
-      } else if (*type != "moment_ei") {
-        return w.Fail(Join(path, "curve_type") + ": unknown user curve type " + type->dump() +
-                      " (moment_ei or moment_curvature)");
-      }
-    }
+    int code = static_cast<int>(row->kind);
+    if (!row->variantKey.empty() && !WriteKindVariant(w, path, *row, s, &code)) return false;
     if (!w.Line(path, s, {Count(&code)})) return false;
   }
-  for (const Item& item : row->items) {
-    bool ok = true;
-    switch (item.part) {
-      case Part::Field:
-        ok = w.Line(path, s, {Real(item.key)});
-        break;
-      case Part::Concrete:
-        ok = WalkConcrete(w, path, s);
-        break;
-      case Part::Rebar:
-        ok = WalkRebar(w, path, s);
-        break;
-      case Part::Strands:
-        ok = WalkStrands(w, path, s);
-        break;
-      case Part::Elastic:
-        ok = WalkShape(w, path, s, false);
-        break;
-      case Part::ElasticPlastic:
-        ok = WalkShape(w, path, s, true);
-        break;
-      case Part::UserCurve:
-        ok = WalkUserCurve(w, path, s);
-        break;
-    }
-    if (!ok) return false;
+  if (!w.Line(path, s, {Real(desc::SectionLengthField().json.data())})) return false;
+  for (const desc::PlainField& shear : desc::ShearFields(row->shear)) {
+    if (!w.Line(path, s, {Real(shear.json.data())})) return false;
+  }
+  for (const desc::SectionField& field : row->Fields()) {
+    if (!w.Line(path, s, {Real(field.json.data())})) return false;
+  }
+  switch (row->materials) {
+    case desc::SectionMaterials::None:
+      return true;
+    case desc::SectionMaterials::ConcreteAndBars:
+      return WalkConcrete(w, path, s) && WalkRebar(w, path, s);
+    case desc::SectionMaterials::ConcreteAndStrands:
+      return WalkConcrete(w, path, s) && WalkStrands(w, path, s);
+    case desc::SectionMaterials::ElasticShape:
+      return WalkShape(w, path, s, false);
+    case desc::SectionMaterials::ElasticPlasticShape:
+      return WalkShape(w, path, s, true);
+    case desc::SectionMaterials::UserCurve:
+      return WalkUserCurve(w, path, s);
   }
   return true;
 }
@@ -1091,64 +916,19 @@ bool WalkAxialThrustLoads(Walker& w, Json& problem) {
 
 // ---- SOIL LAYERS ------------------------------------------------------------------------------
 
-struct SoilProperty {
-  const char* name;
-  bool integer = false;
-};
-
-// The values on each property line of a soil type, in input order.
-std::vector<SoilProperty> SoilProperties(int code) {
-  switch (code) {
-    case 1:
-    case 4:
-      return {{"unit_weight"}, {"cohesion"}, {"epsilon50"}};
-    case 2:
-      return {{"unit_weight"}, {"cohesion"}, {"epsilon50"}, {"j_factor"}};
-    case 3:
-    case 5:
-      return {{"unit_weight"}, {"cohesion"}, {"epsilon50"}, {"subgrade_k"}};
-    case 6:
-    case 7:
-      return {{"unit_weight"}, {"friction_angle"}, {"subgrade_k"}};
-    case 8:
-      return {{"unit_weight"}};
-    case 9:
-      return {{"unit_weight"}, {"spt_blow_count"}, {"residual_strength"}, {"epsilon50"}};
-    case 10:
-      return {{"unit_weight"}, {"compressive_strength"}, {"rock_modulus"}, {"rqd"}, {"k_rm"}};
-    case 11:
-      return {{"unit_weight"}, {"compressive_strength"}};
-    case 12:
-      return {{"unit_weight"},         {"test_type", true},     {"spt_blow_count"},
-              {"cone_tip_resistance"}, {"dilatometer_modulus"}, {"pressuremeter_modulus"}};
-    case 13:
-      return {{"unit_weight"},      {"compressive_strength"}, {"rock_type", true},
-              {"poisson_ratio"},    {"rock_mass_quality"},    {"intact_rock_modulus"},
-              {"rock_mass_modulus"}};
-    case 14:
-      return {{"unit_weight"}, {"cone_tip_resistance"}};
-    case 15:
-      return {{"unit_weight"}, {"cohesion"}, {"friction_angle"}, {"epsilon50"}, {"subgrade_k"}};
-    case 16:
-      return {{"unit_weight"}, {"elastic_subgrade_modulus"}};
-    default:
-      return {};
-  }
-}
-constexpr int kUserPyCode = 17;
-
 // One property line of a layer (top or bottom): each value with the suffix of its end.
-bool WalkPropertyLine(Walker& w, const std::string& path, Json& layer, int code,
+bool WalkPropertyLine(Walker& w, const std::string& path, Json& layer, const desc::SoilTypeRow& row,
                       const std::string& end) {
-  const std::vector<SoilProperty> props = SoilProperties(code);
-  if (props.empty()) return true;
+  const std::span<const desc::SoilField> fields = row.Fields();
+  if (fields.empty()) return true;
   std::vector<std::string> keys;
-  keys.reserve(props.size());
-  for (const SoilProperty& p : props) keys.push_back(std::string(p.name) + "_" + end);
+  keys.reserve(fields.size());
+  for (const desc::SoilField& f : fields) keys.push_back(std::string(f.json) + "_" + end);
   // A line of up to seven values; the slots name the suffixed keys.
   std::vector<Slot> slots;
-  for (std::size_t k = 0; k < props.size(); ++k) {
-    slots.push_back(props[k].integer ? Int(keys[k].c_str()) : Real(keys[k].c_str()));
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    const bool integer = fields[k].type == desc::ValueType::Integer;
+    slots.push_back(integer ? Int(keys[k].c_str()) : Real(keys[k].c_str()));
   }
   switch (slots.size()) {
     case 1:
@@ -1169,9 +949,12 @@ bool WalkPropertyLine(Walker& w, const std::string& path, Json& layer, int code,
   }
 }
 
-bool WalkUserPyEnd(Walker& w, const std::string& path, Json& layer, const std::string& end) {
-  const std::string weightKey = "unit_weight_" + end;
-  const std::string curveKey = "py_curve_" + end;
+// The property line of a user p-y layer's end (its values, then the count of the curve's points)
+// and the curve's points.
+bool WalkUserPyEnd(Walker& w, const std::string& path, Json& layer, const desc::SoilTypeRow& row,
+                   const std::string& end) {
+  const std::string weightKey = std::string(row.fields[0].json) + "_" + end;
+  const std::string curveKey = std::string(row.curveJson) + "_" + end;
   int n = 0;
   Json* points = w.Array(path, layer, curveKey.c_str(), &n);
   if (points == nullptr || !w.Line(path, layer, {Real(weightKey.c_str()), Count(&n)})) {
@@ -1182,7 +965,9 @@ bool WalkUserPyEnd(Walker& w, const std::string& path, Json& layer, const std::s
   const std::string curvePath = Join(path, curveKey.c_str());
   for (int i = 1; i <= n; ++i) {
     Json* p = w.Entry(curvePath, *points, i);
-    if (p == nullptr || !w.Line(Index(curvePath, i - 1), *p, {Real("y"), Real("p")})) {
+    const std::span<const desc::RecordField> point = desc::UserPyPointRecord().fields;
+    if (p == nullptr || !w.Line(Index(curvePath, i - 1), *p,
+                                {Real(point[0].json.data()), Real(point[1].json.data())})) {
       return false;
     }
   }
@@ -1199,16 +984,17 @@ bool WalkSoilLayers(Walker& w, Json& problem) {
     Json* layer = w.Entry("soil_layers", *layers, i);
     if (layer == nullptr ||
         !w.Line(path, *layer,
-                {Code("type", kSoilTypes, "soil type"), Real("top"), Real("bottom")})) {
+                {Code("type", SoilTypeNames(), "soil type"), Real("top"), Real("bottom")})) {
       return false;
     }
-    const int code = FindName(kSoilTypes, (*layer)["type"].get<std::string>())->code;
-    if (code == kUserPyCode) {
-      if (!WalkUserPyEnd(w, path, *layer, "top") || !WalkUserPyEnd(w, path, *layer, "bottom")) {
+    const desc::SoilTypeRow& row = *desc::FindSoilType((*layer)["type"].get<std::string>());
+    if (row.HasPyCurve()) {
+      if (!WalkUserPyEnd(w, path, *layer, row, "top") ||
+          !WalkUserPyEnd(w, path, *layer, row, "bottom")) {
         return false;
       }
-    } else if (!WalkPropertyLine(w, path, *layer, code, "top") ||
-               !WalkPropertyLine(w, path, *layer, code, "bottom")) {
+    } else if (!WalkPropertyLine(w, path, *layer, row, "top") ||
+               !WalkPropertyLine(w, path, *layer, row, "bottom")) {
       return false;
     }
   }
@@ -1291,7 +1077,7 @@ bool WalkLrfdLoads(Walker& w, Json& problem) {
       return w.Fail(Join(path, "distributed_load") + ": must hold 0 or 2 to 100 points, not 1");
     }
     if (!w.Line(path, *load,
-                {Number(j), Code("category", kLrfdCategories, "LRFD load category"),
+                {Number(j), Code("category", desc::LrfdCategories(), "LRFD load category"),
                  Real("horizontal_force"), Real("moment"), Real("axial_force"), Count(&points)})) {
       return false;
     }
@@ -1352,13 +1138,11 @@ bool WalkLrfdCombinations(Walker& w, Json& problem) {
 
 // ---- LOADING ----------------------------------------------------------------------------------
 
-// The two pile-head conditions of each load type, in the order of the type's name.
+// The two pile-head conditions of a load type, named after the type.
 std::pair<const char*, const char*> ConditionKeys(const std::string& type) {
-  if (type == "shear_moment") return {"shear", "moment"};
-  if (type == "shear_slope") return {"shear", "slope"};
-  if (type == "shear_rotational_stiffness") return {"shear", "rotational_stiffness"};
-  if (type == "deflection_moment") return {"deflection", "moment"};
-  return {"deflection", "slope"};
+  const CodeName* row = FindName(desc::LoadTypes(), type);
+  const desc::LoadConditions c = desc::ConditionsOf(row != nullptr ? row->code : 0);
+  return {c.first.json.data(), c.second.json.data()};
 }
 
 bool WalkLoadCases(Walker& w, Json& problem, const Json& options) {
@@ -1375,7 +1159,7 @@ bool WalkLoadCases(Walker& w, Json& problem, const Json& options) {
     if (w.reading()) {
       // The conditions are named once the type is known: read them under fixed names first.
       if (!w.Line(path, *c,
-                  {Number(j), Code("type", kLoadTypes, "pile-head load type"), Real("_c1"),
+                  {Number(j), Code("type", desc::LoadTypes(), "pile-head load type"), Real("_c1"),
                    Real("_c2"), Real("axial_thrust"), TopYFlag("top_deflection_vs_length")})) {
         return false;
       }
@@ -1390,13 +1174,13 @@ bool WalkLoadCases(Walker& w, Json& problem, const Json& options) {
     } else {
       const Json* type = w.Field(path, *c, "type");
       if (type == nullptr) return false;
-      if (!type->is_string() || FindName(kLoadTypes, type->get<std::string>()) == nullptr) {
+      if (!type->is_string() || FindName(desc::LoadTypes(), type->get<std::string>()) == nullptr) {
         return w.Fail(Join(path, "type") + ": unknown pile-head load type " + type->dump());
       }
       keys = ConditionKeys(type->get<std::string>());
       if (!w.Line(
               path, *c,
-              {Number(j), Code("type", kLoadTypes, "pile-head load type"), Real(keys.first),
+              {Number(j), Code("type", desc::LoadTypes(), "pile-head load type"), Real(keys.first),
                Real(keys.second), Real("axial_thrust"), TopYFlag("top_deflection_vs_length")})) {
         return false;
       }
@@ -1523,34 +1307,39 @@ bool WalkSoilMovements(Walker& w, Json& problem) {
 
 // ---- Blocks -----------------------------------------------------------------------------------
 
-struct BlockRow {
-  const char* keyword;
-  const char* key;  // the field of the problem the block fills
-  bool (*walk)(Walker&, Json&);
-};
-
 bool WalkLoadCasesOfProblem(Walker& w, Json& problem) {
   return WalkLoadCases(w, problem, OptionsOf(problem));
 }
 
-// In the dispatcher's order, which is also the order they are written in.
-constexpr BlockRow kBlocks[] = {
-    {"SECTIONS", "sections", &WalkSections},
-    {"AXIAL THRUST LOADS", "axial_thrust_loads", &WalkAxialThrustLoads},
-    {"SOIL LAYERS", "soil_layers", &WalkSoilLayers},
-    {"TIP SHEAR", "tip_shear", &WalkTipShear},
-    {"PILE BATTER AND SLOPE", "batter_and_slope", &WalkBatterAndSlope},
-    {"GROUPEFF", "py_modifiers", &WalkPyModifiers},
-    {"GROUP EFFECT FACTORS", "py_modifiers", &WalkPyModifiers},
-    {"LRFD LOADS", "lrfd_loads", &WalkLrfdLoads},
-    {"LRFD FACTORS AND CASES", "lrfd_combinations", &WalkLrfdCombinations},
-    {"LOADING", "load_cases", &WalkLoadCasesOfProblem},
-    {"SOIL MOVEMENTS", "soil_movements", &WalkSoilMovements},
-    {"DEPTHS OF PRINTED P-Y CURVES", "printed_py_depths", &WalkPrintedPyDepths},
-    {"FOUNDATION STIFFNESS", "foundation_stiffness", &WalkFoundationStiffness},
-    {"PILE PUSHOVER ANALYSIS DATA", "pushover", &WalkPushover},
-    {"PILE BUCKLING ANALYSIS DATA", "buckling", &WalkBuckling},
-};
+using BlockWalker = bool (*)(Walker&, Json&);
+
+// The walker of a data block, by the problem field the block fills.
+BlockWalker WalkerOf(std::string_view key) {
+  struct Row {
+    std::string_view key;
+    BlockWalker walk;
+  };
+  static constexpr Row kWalkers[] = {
+      {"sections", &WalkSections},
+      {"axial_thrust_loads", &WalkAxialThrustLoads},
+      {"soil_layers", &WalkSoilLayers},
+      {"tip_shear", &WalkTipShear},
+      {"batter_and_slope", &WalkBatterAndSlope},
+      {"py_modifiers", &WalkPyModifiers},
+      {"lrfd_loads", &WalkLrfdLoads},
+      {"lrfd_combinations", &WalkLrfdCombinations},
+      {"load_cases", &WalkLoadCasesOfProblem},
+      {"soil_movements", &WalkSoilMovements},
+      {"printed_py_depths", &WalkPrintedPyDepths},
+      {"foundation_stiffness", &WalkFoundationStiffness},
+      {"pushover", &WalkPushover},
+      {"buckling", &WalkBuckling},
+  };
+  for (const Row& row : kWalkers) {
+    if (row.key == key) return row.walk;
+  }
+  return nullptr;
+}
 
 JsonResult InputTextToJsonUnguarded(std::string_view inputText);
 TextResult JsonToInputTextUnguarded(const Json& problem);
@@ -1659,18 +1448,19 @@ JsonResult InputTextToJsonUnguarded(std::string_view inputText) {
         ReadOptions(w, in, problem["options"]);
       }
     } else {
-      const BlockRow* row = nullptr;
-      for (const BlockRow& b : kBlocks) {
+      const desc::BlockRow* row = nullptr;
+      for (const desc::BlockRow& b : desc::DataBlocks()) {
         if (line == b.keyword) row = &b;
       }
+      const std::string key = row != nullptr ? std::string(row->json) : std::string();
       if (row == nullptr) {
         w.FailLine("unrecognised line " + Quoted(raw));
-      } else if (problem.contains(row->key)) {
+      } else if (problem.contains(key)) {
         w.FailLine(std::string(row->keyword) +
                    " given twice; a JSON problem holds each block once");
       } else {
         blockBeforeOptions = true;
-        row->walk(w, problem);
+        WalkerOf(row->json)(w, problem);
       }
     }
     if (!w.ok()) break;
@@ -1684,8 +1474,9 @@ JsonResult InputTextToJsonUnguarded(std::string_view inputText) {
   for (const char* key : {"schema_version", "title", "options"}) {
     if (problem.contains(key)) ordered[key] = problem[key];
   }
-  for (const BlockRow& b : kBlocks) {
-    if (problem.contains(b.key) && !ordered.contains(b.key)) ordered[b.key] = problem[b.key];
+  for (const desc::BlockRow& b : desc::DataBlocks()) {
+    const std::string key(b.json);
+    if (problem.contains(key) && !ordered.contains(key)) ordered[key] = problem[key];
   }
   for (const char* key : {"distributed_loads"}) {
     if (problem.contains(key)) ordered[key] = problem[key];
@@ -1723,14 +1514,14 @@ TextResult JsonToInputTextUnguarded(const Json& problemIn) {
     WalkTitle(w, problem);
   }
   if (w.ok() && w.Has(problem, "options")) WriteOptions(w, problem);
-  const char* written = nullptr;
-  for (const BlockRow& b : kBlocks) {
+  std::string_view written;
+  for (const desc::BlockRow& b : desc::DataBlocks()) {
     if (!w.ok()) break;
-    if (written != nullptr && std::string_view(written) == b.key) continue;
-    if (!w.Has(problem, b.key)) continue;
-    written = b.key;
+    if (written == b.json) continue;
+    if (!w.Has(problem, b.json.data())) continue;
+    written = b.json;
     w.Emit(b.keyword);
-    b.walk(w, problem);
+    WalkerOf(b.json)(w, problem);
   }
   if (w.ok()) w.Emit("END");
   if (w.ok()) w.CheckAllUsed(problem, "");

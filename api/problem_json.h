@@ -53,4 +53,8 @@ std::string FormatNumber(double value);
 // an integer, true/false or a text. The field must exist. False with the reason otherwise.
 bool SetField(Json& problem, std::string_view path, std::string_view text, std::string* error);
 
+// The JSON Schema (draft 2020-12) of a JSON problem, generated from the description of the input
+// (input/description.h); docs/problem.schema.json is its output, `quorv schema problem`.
+Json ProblemSchema();
+
 }  // namespace quorv::problem

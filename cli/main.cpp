@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "api/problem_json.h"
 #include "cli/plot_command.h"
 #include "cli/convert_command.h"
 #include "cli/json_results.h"
@@ -46,6 +47,8 @@ constexpr const char* kHelp =
     "  quorv sweep BASE --range FIELD=LO:HI:N ... (--product | --lhs SEED) [-j N] [-o RESULTS.csv]\n"
     "      Run BASE once per row of a table of JSON-problem fields, or over ranges of them\n"
     "      (quorv sweep --help).\n"
+    "  quorv schema problem\n"
+    "      Print the JSON Schema of JSON problems (docs/problem.schema.json).\n"
     "  quorv --version\n"
     "  quorv --help\n"
     "\n"
@@ -444,6 +447,16 @@ int Qgo(const std::vector<std::string>& args) {
   return ExitCodeFor(result);
 }
 
+// `quorv schema problem`: the JSON Schema of JSON problems, as docs/problem.schema.json holds it.
+int Schema(const std::vector<std::string>& args) {
+  if (args.size() != 1 || args.front() != "problem") {
+    return Usage("schema takes one argument: problem");
+  }
+  const std::string text = quorv::problem::ProblemSchema().dump(2) + "\n";
+  std::fputs(text.c_str(), stdout);
+  return kExitNormal;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -470,5 +483,6 @@ int main(int argc, char** argv) {
   if (command == "plot") return quorv::cli::PlotCommand(args);
   if (command == "convert") return quorv::cli::ConvertCommand(args);
   if (command == "sweep") return quorv::cli::SweepCommand(args);
+  if (command == "schema") return Schema(args);
   return Usage("unknown command " + command);
 }

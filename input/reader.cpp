@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "input/description.h"
 #include "input/input.h"
 
 namespace quorv {
@@ -283,165 +284,55 @@ void WarnIgnoredOptionLine(InputReading& r, int lineNumber, const std::string& l
   ++p.ignoredOptionLineCount;
 }
 
-bool ReadInteractionMethod(InputReading& r, const std::string& optionLine) {
+constexpr std::string_view kOptionsBlock = "OPTIONS";
+
+bool ReadInteractionMethod(InputReading& r, const description::OptionRow& row,
+                           const std::string& optionLine) {
   std::string method;
-  if (!ReadValueLine(r, "OPTIONS", {&method})) return false;
-  ProgramOptions& o = r.problem.options;
-  if (method == "AASHTO") {
-    o.InteractionMethod = kInteractionAashto;
-  } else if (method == "ACI318") {
-    o.InteractionMethod = kInteractionAci318;
-  } else if (method == "Eurocode2") {
-    o.InteractionMethod = kInteractionEurocode2;
-  } else {
-    return r.diag.Fail(
-        InputError(kErrUnrecognisedLine).Form(kLineInteractionCode).With(optionLine));
+  if (!ReadValueLine(r, kOptionsBlock, {&method})) return false;
+  for (const description::NamedCode& m : description::InteractionMethods()) {
+    if (method == m.name) {
+      r.problem.options.*row.intMember = m.code;
+      return true;
+    }
+  }
+  return r.diag.Fail(InputError(kErrUnrecognisedLine).Form(kLineInteractionCode).With(optionLine));
+}
+
+// The checks the reader makes of an option's value as soon as it is read.
+bool CheckOptionValue(InputReading& r, const description::OptionRow& row) {
+  const ProgramOptions& o = r.problem.options;
+  using O = ProgramOptions;
+  if (row.intMember == &O::NumberPileIncrements) {
+    return CheckPileIncrements(r.diag, o.NumberPileIncrements);
+  }
+  if (row.intMember == &O::IterationsLimit) return CheckIterationsLimit(r.diag, o.IterationsLimit);
+  if (row.realMember == &O::MaxDeflectionLimit) {
+    return CheckDeflectionLimit(r.diag, o.MaxDeflectionLimit);
+  }
+  if (row.realMember == &O::ConvergenceTolerance) {
+    return CheckConvergenceTolerance(r.problem, r.diag, o.ConvergenceTolerance);
   }
   return true;
 }
 
-constexpr std::string_view kOptionsBlock = "OPTIONS";
-
-// What an option line sets, and the value line some options take on the line after them.
-using OptionSetter = void (*)(ProblemState&);
-using OptionValueReader = bool (*)(InputReading&, const std::string& optionLine);
-
-struct OptionRow {
-  std::string_view line;  // the whole line, trailing blanks aside
-  OptionSetter set;
-  OptionValueReader readValue = nullptr;  // null when the option is the line alone
-};
-
-bool ReadNumberOfCycles(InputReading& r, const std::string&) {
-  return ReadValueLine(r, kOptionsBlock, {&r.problem.options.NumberOfCycles});
-}
-
-bool ReadPrintingIncrement(InputReading& r, const std::string&) {
-  return ReadValueLine(r, kOptionsBlock, {&r.problem.options.PrintingIncrement});
-}
-
-bool ReadPileIncrements(InputReading& r, const std::string&) {
-  int& n = r.problem.options.NumberPileIncrements;
-  return ReadValueLine(r, kOptionsBlock, {&n}) && CheckPileIncrements(r.diag, n);
-}
-
-bool ReadIterationsLimit(InputReading& r, const std::string&) {
-  int& n = r.problem.options.IterationsLimit;
-  return ReadValueLine(r, kOptionsBlock, {&n}) && CheckIterationsLimit(r.diag, n);
-}
-
-bool ReadDeflectionLimit(InputReading& r, const std::string&) {
-  double& limit = r.problem.options.MaxDeflectionLimit;
-  return ReadValueLine(r, kOptionsBlock, {&limit}) && CheckDeflectionLimit(r.diag, limit);
-}
-
-bool ReadConvergenceTolerance(InputReading& r, const std::string&) {
-  double& tol = r.problem.options.ConvergenceTolerance;
-  return ReadValueLine(r, kOptionsBlock, {&tol}) &&
-         CheckConvergenceTolerance(r.problem, r.diag, tol);
-}
-
-void LeaveAsIs(ProblemState&) {}
-
-// Every option line the block knows, compared exactly (case and inner blanks included). An option
-// sets its fields first; its value line, if any, is read after.
-constexpr OptionRow kOptionRows[] = {
-    {"Units USCS", [](ProblemState& p) { p.options.IUNITS = kUnitsUsCustomary; }},
-    {"Units SI", [](ProblemState& p) { p.options.IUNITS = kUnitsSi; }},
-    {"UseLRFD YES", [](ProblemState& p) { p.options.UseLRFD = true; }},
-    {"UseLRFD NO", [](ProblemState& p) { p.options.UseLRFD = false; }},
-    {"ComputeEIOnly YES", [](ProblemState& p) { p.options.i_Analysis_Type = kAnalysisEIOnly; }},
-    {"ComputeEIOnly NO", [](ProblemState& p) { p.options.i_Analysis_Type = kAnalysisPile; }},
-    {"Loading STATIC", [](ProblemState& p) { p.options.CyclicLoading = false; }},
-    {"Loading CYCLIC", [](ProblemState& p) { p.options.CyclicLoading = true; },
-     &ReadNumberOfCycles},
-    {"UsePYModifiers YES",
-     [](ProblemState& p) {
-       p.options.UsePYModifiers = true;
-       p.pyModifierInUseCount = 1;
-     }},
-    {"UsePYModifiers NO",
-     [](ProblemState& p) {
-       p.options.UsePYModifiers = false;
-       p.pyModifierInUseCount = 0;
-     }},
-    {"UseTipShear YES", [](ProblemState& p) { p.options.UseTipShear = true; }},
-    {"UseTipShear NO", [](ProblemState& p) { p.options.UseTipShear = false; }},
-    {"UseDistributedLoading ONE",
-     [](ProblemState& p) {
-       p.options.DistLoadForOneCase = true;
-       p.options.DistLoadForAllCases = false;
-     }},
-    {"UseDistributedLoading ALL",
-     [](ProblemState& p) {
-       p.options.DistLoadForOneCase = false;
-       p.options.DistLoadForAllCases = true;
-     }},
-    {"UseDistributedLoading NO",
-     [](ProblemState& p) {
-       p.options.DistLoadForOneCase = false;
-       p.options.DistLoadForAllCases = false;
-     }},
-    {"UseSoilMovement ONE",
-     [](ProblemState& p) {
-       p.options.SoilMoveForOneCase = true;
-       p.options.SoilMoveForAllCases = false;
-     }},
-    {"UseSoilMovement ALL",
-     [](ProblemState& p) {
-       p.options.SoilMoveForOneCase = false;
-       p.options.SoilMoveForAllCases = true;
-     }},
-    {"UseSoilMovement NO",
-     [](ProblemState& p) {
-       p.options.SoilMoveForOneCase = false;
-       p.options.SoilMoveForAllCases = false;
-     }},
-    {"ComputeKmatrix YES", [](ProblemState& p) { p.options.ib_ComputeKmatrix = true; }},
-    {"ComputeKmatrix NO", [](ProblemState& p) { p.options.ib_ComputeKmatrix = false; }},
-    {"ComputePushover YES", [](ProblemState& p) { p.options.ComputePushover = true; }},
-    {"ComputePushover NO", [](ProblemState& p) { p.options.ComputePushover = false; }},
-    {"ComputePileBuckling YES", [](ProblemState& p) { p.options.ComputePileBuckling = true; }},
-    {"ComputePileBuckling NO", [](ProblemState& p) { p.options.ComputePileBuckling = false; }},
-    {"NumberPileIncrements", &LeaveAsIs, &ReadPileIncrements},
-    {"IterationsLimit", &LeaveAsIs, &ReadIterationsLimit},
-    {"MaxDeflectionLimit", &LeaveAsIs, &ReadDeflectionLimit},
-    {"ConvergenceTolerance", &LeaveAsIs, &ReadConvergenceTolerance},
-    {"PrintPYCurves YES",
-     [](ProblemState& p) {
-       p.options.PrintPYCurves = true;
-       p.pyOutputSwitch = 1;
-     }},
-    {"PrintPYCurves NO",
-     [](ProblemState& p) {
-       p.options.PrintPYCurves = false;
-       p.pyOutputSwitch = 0;
-     }},
-    {"PrintSummaryOnly YES",
-     [](ProblemState& p) {
-       p.options.PrintSummaryOnly = true;
-       p.options.PrintFullReport = false;
-     }},
-    {"PrintSummaryOnly NO",
-     [](ProblemState& p) {
-       p.options.PrintSummaryOnly = false;
-       p.options.PrintFullReport = true;
-     },
-     &ReadPrintingIncrement},
-    {"PrintNarrowReport YES", [](ProblemState& p) { p.options.PrintNarrowReport = true; }},
-    {"PrintNarrowReport NO", [](ProblemState& p) { p.options.PrintNarrowReport = false; }},
-    {"ComputeShearCapacity YES", [](ProblemState& p) { p.options.ComputeShearCapacity = true; }},
-    {"ComputeShearCapacity NO", [](ProblemState& p) { p.options.ComputeShearCapacity = false; }},
-    {"ComputeInteraction YES", [](ProblemState& p) { p.options.ComputeInteraction = true; },
-     &ReadInteractionMethod},
-    {"ComputeInteraction NO", [](ProblemState& p) { p.options.ComputeInteraction = false; }},
-};
-
-const OptionRow* FindOption(std::string_view line) {
-  for (const OptionRow& row : kOptionRows) {
-    if (row.line == line) return &row;
+// The value line some options take on the line after them, into the member their row names.
+bool ReadOptionValue(InputReading& r, const description::OptionRow& row,
+                     const std::string& optionLine) {
+  ProgramOptions& o = r.problem.options;
+  switch (row.valueLine) {
+    case description::OptionValue::None:
+      return true;
+    case description::OptionValue::Word:
+      return ReadInteractionMethod(r, row, optionLine);
+    case description::OptionValue::Integer:
+      if (!ReadValueLine(r, kOptionsBlock, {&(o.*row.intMember)})) return false;
+      break;
+    case description::OptionValue::Real:
+      if (!ReadValueLine(r, kOptionsBlock, {&(o.*row.realMember)})) return false;
+      break;
   }
-  return nullptr;
+  return CheckOptionValue(r, row);
 }
 
 }  // namespace
@@ -453,9 +344,10 @@ bool ReadOptionsBlock(InputReading& r) {
     if (!ReadTextLine(r, kOptionsBlock, &raw)) return false;
     const std::string line = TrimRight(raw);
     if (line == "END OPTIONS") return true;
-    if (const OptionRow* option = FindOption(line)) {
+    if (const description::OptionRow* option = description::FindOption(line)) {
+      // A line sets its fields first; its value line, if any, is read after.
       option->set(r.problem);
-      if (option->readValue != nullptr && !option->readValue(r, raw)) return false;
+      if (!ReadOptionValue(r, *option, raw)) return false;
     } else if (!line.empty()) {
       // Reading goes on past a line that is no option, but a misspelt option must not pass
       // unseen: a "Units Si" would leave the run without a unit system. A blank line says

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/portable_math.h"
+#include "input/description.h"
 #include "input/input.h"
 
 namespace quorv {
@@ -704,162 +705,73 @@ bool ReportSectionKind(SectionReader& r, int code) {
 
 bool ReportMicropile(SectionReader& r) { return r.Fail(InputError(kErrMicropile).With(r.n)); }
 
-// ---- One row per section kind -------------------------------------------------------------
+// ---- Reading a section by its kind's row -----------------------------------------------------
 
-// One line of a section's dimensions and steel properties, in the order the file gives them.
-struct DimensionLine {
-  double PileSection::*field;
-  Need need;
-  std::string_view quantity;
-  bool length;  // a cross-section length (millimetres in SI input); else a strength or modulus
-};
-
-// What follows a section's dimension lines.
-enum class SectionMaterials { None, ConcreteAndBars, ConcreteAndStrands, UserCurve };
-
-constexpr int kMaxDimensionLines = 8;
-
-// How the lines of a section kind are read: the shear capacity line, the dimension lines, then
-// the material sub-blocks; or, for kinds whose lines take another shape, their own reader.
-struct SectionKindInput {
-  SectionKind kind;
-  int dimensionCount = 0;
-  DimensionLine dimensions[kMaxDimensionLines] = {};
-  SectionMaterials materials = SectionMaterials::None;
-  bool (*readOwnLines)(SectionReader&) = nullptr;
-};
-
-// The width p-y curves use is noted as such (Need::PileWidth): a zero one has its own error.
-constexpr DimensionLine Width(double PileSection::*field, std::string_view quantity) {
-  return {field, Need::PileWidth, quantity, true};
-}
-constexpr DimensionLine PositiveLength(double PileSection::*field, std::string_view quantity) {
-  return {field, Need::Positive, quantity, true};
-}
-constexpr DimensionLine PositiveValue(double PileSection::*field, std::string_view quantity) {
-  return {field, Need::Positive, quantity, false};
-}
-constexpr DimensionLine kVoid = PositiveLength(&PileSection::voidDiameter, "void diameter");
-constexpr DimensionLine kChamfer = {&PileSection::cornerChamfer, Need::NotNegative,
-                                    "corner chamfer", true};
-// The casing of kinds 2 and 3 and the pipe of kind 4 after their outside diameter.
-constexpr DimensionLine kWall = {&PileSection::steelWallThickness, Need::CasingWall,
-                                 "wall thickness", true};
-constexpr DimensionLine kSteelYield =
-    PositiveValue(&PileSection::steelYieldStress, "yield stress of the steel");
-constexpr DimensionLine kSteelModulus =
-    PositiveValue(&PileSection::steelModulus, "elastic modulus of the steel");
-
-bool ReadElasticLines(SectionReader& r) {
-  r.ReportStep(kStepReadingElastic);
-  return ReadElasticShape(r, false);
+Need NeedOf(description::SectionCheck check) {
+  switch (check) {
+    case description::SectionCheck::Any:
+      return Need::Any;
+    case description::SectionCheck::Positive:
+      return Need::Positive;
+    case description::SectionCheck::NotNegative:
+      return Need::NotNegative;
+    case description::SectionCheck::PileWidth:
+      return Need::PileWidth;
+    case description::SectionCheck::CasingWall:
+      return Need::CasingWall;
+  }
+  return Need::Any;
 }
 
-bool ReadElasticPlasticLines(SectionReader& r) {
+bool ReadElasticPlasticShear(SectionReader& r) {
   PileSection& s = r.s;
   if (!r.Value(&s.shearCapacity) || !r.Value(&s.shearCapacityBottom)) return false;
   s.shearCapacitySpecified = s.shearCapacity > 0.0;
   if (s.shearCapacitySpecified) r.rd.problem.userShearCapacity(r.n) = s.shearCapacity;
-  r.ReportStep(kStepReadingElasticPlastic);
-  return ReadElasticShape(r, true);
+  return true;
 }
 
-bool ReadMicropileLines(SectionReader& r) { return ReadShear(r) && ReportMicropile(r); }
-
-using P = PileSection;
-using K = SectionKind;
-using M = SectionMaterials;
-
-constexpr SectionKindInput kSectionKindInput[] = {
-    {.kind = K::RectangularConcrete,
-     .dimensionCount = 2,
-     .dimensions = {PositiveLength(&P::sectionDiameter, "section depth"),
-                    Width(&P::sectionWidth, "section width")},
-     .materials = M::ConcreteAndBars},
-    {.kind = K::DrilledShaft,
-     .dimensionCount = 1,
-     .dimensions = {Width(&P::sectionDiameter, "diameter")},
-     .materials = M::ConcreteAndBars},
-    {.kind = K::ShaftWithCasing,
-     .dimensionCount = 4,
-     .dimensions = {Width(&P::sectionDiameter, "casing outside diameter"), kWall, kSteelYield,
-                    kSteelModulus},
-     .materials = M::ConcreteAndBars},
-    {.kind = K::ShaftWithCasingAndCore,
-     .dimensionCount = 8,
-     .dimensions = {Width(&P::sectionDiameter, "casing outside diameter"), kWall, kSteelYield,
-                    kSteelModulus, PositiveLength(&P::coreOuterDiameter, "core outside diameter"),
-                    PositiveLength(&P::coreWallThickness, "core wall thickness"),
-                    PositiveValue(&P::coreYieldStress, "yield stress of the core"),
-                    PositiveValue(&P::coreModulus, "elastic modulus of the core")},
-     .materials = M::ConcreteAndBars},
-    {.kind = K::SteelPipe,
-     .dimensionCount = 4,
-     .dimensions = {Width(&P::sectionDiameter, "outside diameter"), kWall, kSteelYield,
-                    kSteelModulus}},
-    {.kind = K::RoundPrestressed,
-     .dimensionCount = 1,
-     .dimensions = {Width(&P::sectionDiameter, "diameter")},
-     .materials = M::ConcreteAndStrands},
-    {.kind = K::RoundPrestressedWithVoid,
-     .dimensionCount = 2,
-     .dimensions = {Width(&P::sectionDiameter, "diameter"), kVoid},
-     .materials = M::ConcreteAndStrands},
-    {.kind = K::SquarePrestressed,
-     .dimensionCount = 2,
-     .dimensions = {Width(&P::sectionDiameter, "width"), kChamfer},
-     .materials = M::ConcreteAndStrands},
-    {.kind = K::SquarePrestressedWithVoid,
-     .dimensionCount = 3,
-     .dimensions = {Width(&P::sectionDiameter, "width"), kVoid, kChamfer},
-     .materials = M::ConcreteAndStrands},
-    {.kind = K::OctagonalPrestressed,
-     .dimensionCount = 1,
-     .dimensions = {Width(&P::sectionDiameter, "width")},
-     .materials = M::ConcreteAndStrands},
-    {.kind = K::OctagonalPrestressedWithVoid,
-     .dimensionCount = 2,
-     .dimensions = {Width(&P::sectionDiameter, "width"), kVoid},
-     .materials = M::ConcreteAndStrands},
-    {.kind = K::Elastic, .readOwnLines = &ReadElasticLines},
-    {.kind = K::ElasticPlastic, .readOwnLines = &ReadElasticPlasticLines},
-    {.kind = K::UserCurve,
-     .dimensionCount = 1,
-     .dimensions = {Width(&P::sectionDiameter, "diameter")},
-     .materials = M::UserCurve},
-    {.kind = K::Micropile, .readOwnLines = &ReadMicropileLines},
-};
-
-const SectionKindInput* FindSectionKindInput(int code) {
-  for (const SectionKindInput& row : kSectionKindInput) {
-    if (static_cast<int>(row.kind) == code) return &row;
-  }
-  return nullptr;
-}
-
+// The lines of a section after its kind: length, shear capacity, the dimension lines of its kind,
+// then its material sub-blocks.
 bool ReadSectionLines(SectionReader& r) {
   PileSection& s = r.s;
   if (!r.Value(&s.sectionLength, Need::Positive, "section length")) return false;
-  const SectionKindInput* row = FindSectionKindInput(s.sectionKind);
+  const description::SectionKindRow* row = description::FindSectionKind(s.sectionKind);
   if (row == nullptr) return ReportSectionKind(r, s.sectionKind);
-  if (row->readOwnLines != nullptr) return row->readOwnLines(r);
-  if (!ReadShear(r)) return false;
-  for (int k = 0; k < row->dimensionCount; ++k) {
-    const DimensionLine& line = row->dimensions[k];
-    double* value = &(s.*line.field);
-    if (!(line.length ? r.Length(value, line.need, line.quantity)
-                      : r.Value(value, line.need, line.quantity))) {
+  switch (row->shear) {
+    case description::ShearLines::None:
+      break;
+    case description::ShearLines::One:
+      if (!ReadShear(r)) return false;
+      break;
+    case description::ShearLines::TopAndBottom:
+      if (!ReadElasticPlasticShear(r)) return false;
+      break;
+  }
+  if (!row->analysed) return ReportMicropile(r);
+  for (const description::SectionField& field : row->Fields()) {
+    double* value = &(s.*field.member);
+    const Need need = NeedOf(field.check);
+    if (!(field.quantity == description::Quantity::SectionLength
+              ? r.Length(value, need, field.name)
+              : r.Value(value, need, field.name))) {
       return false;
     }
   }
   switch (row->materials) {
-    case SectionMaterials::None:
+    case description::SectionMaterials::None:
       return true;
-    case SectionMaterials::ConcreteAndBars:
+    case description::SectionMaterials::ConcreteAndBars:
       return ReadConcreteData(r) && ReadRebarData(r);
-    case SectionMaterials::ConcreteAndStrands:
+    case description::SectionMaterials::ConcreteAndStrands:
       return ReadConcreteData(r) && ReadStrandData(r);
-    case SectionMaterials::UserCurve:
+    case description::SectionMaterials::ElasticShape:
+      r.ReportStep(kStepReadingElastic);
+      return ReadElasticShape(r, false);
+    case description::SectionMaterials::ElasticPlasticShape:
+      r.ReportStep(kStepReadingElasticPlastic);
+      return ReadElasticShape(r, true);
+    case description::SectionMaterials::UserCurve:
       return ReadUserCurve(r);
   }
   return true;

@@ -3,139 +3,13 @@
 // lb/ft^2 in US customary input until the run converts them).
 #include <string>
 
+#include "input/description.h"
 #include "input/input.h"
 
 namespace quorv {
 namespace {
 
 constexpr std::string_view kBlock = "SOIL LAYERS";
-
-// The properties a soil type's lines may hold.
-enum class Prop {
-  UnitWeight,
-  Cohesion,
-  Epsilon50,
-  J,
-  K,
-  FrictionAngle,
-  Spt,
-  Residual,
-  Rqd,
-  KRm,
-  PiedmontTest,
-  ConeTip,
-  Dilatometer,
-  Pressuremeter,
-  ElasticSubgrade,
-  RockStrength,
-  RockType,
-  Poisson,
-  RockMassQuality,
-  IntactModulus,
-  RockMassModulus,
-  UserPyPointCount,
-};
-
-constexpr int kMaxPropsPerLine = 7;
-
-// One row per soil type: its code, its ten-character label and the values of each of its two
-// property lines (top, then bottom), in order.
-struct SoilTypeInputRow {
-  int code;
-  std::string_view label;
-  int propCount;
-  Prop props[kMaxPropsPerLine];
-};
-
-constexpr SoilTypeInputRow kSoilTypeInput[] = {
-    {1, "SoftClay", 3, {Prop::UnitWeight, Prop::Cohesion, Prop::Epsilon50}},
-    {2, "SoftClyJ", 4, {Prop::UnitWeight, Prop::Cohesion, Prop::Epsilon50, Prop::J}},
-    {3, "StfClyBW", 4, {Prop::UnitWeight, Prop::Cohesion, Prop::Epsilon50, Prop::K}},
-    {4, "StfClyAW", 3, {Prop::UnitWeight, Prop::Cohesion, Prop::Epsilon50}},
-    {5, "StfClyAK", 4, {Prop::UnitWeight, Prop::Cohesion, Prop::Epsilon50, Prop::K}},
-    {6, "Sand", 3, {Prop::UnitWeight, Prop::FrictionAngle, Prop::K}},
-    {7, "API Sand", 3, {Prop::UnitWeight, Prop::FrictionAngle, Prop::K}},
-    {8, "Liq Sand", 1, {Prop::UnitWeight}},
-    {9, "HyLiqSnd", 4, {Prop::UnitWeight, Prop::Spt, Prop::Residual, Prop::Epsilon50}},
-    {10, "WeakRock", 5, {Prop::UnitWeight, Prop::Cohesion, Prop::K, Prop::Rqd, Prop::KRm}},
-    {11, "Vuggy LS", 2, {Prop::UnitWeight, Prop::Cohesion}},
-    {12,
-     "Piedmont",
-     6,
-     {Prop::UnitWeight, Prop::PiedmontTest, Prop::Spt, Prop::ConeTip, Prop::Dilatometer,
-      Prop::Pressuremeter}},
-    {13,
-     "MassRock",
-     7,
-     {Prop::UnitWeight, Prop::RockStrength, Prop::RockType, Prop::Poisson, Prop::RockMassQuality,
-      Prop::IntactModulus, Prop::RockMassModulus}},
-    {14, "KS Loess", 2, {Prop::UnitWeight, Prop::ConeTip}},
-    {15,
-     "Cem Silt",
-     5,
-     {Prop::UnitWeight, Prop::Cohesion, Prop::FrictionAngle, Prop::Epsilon50, Prop::K}},
-    {16, "Elast SG", 2, {Prop::UnitWeight, Prop::ElasticSubgrade}},
-    {17, "User p-y", 2, {Prop::UnitWeight, Prop::UserPyPointCount}},
-    {18, "Frz Soil", 0, {}},
-};
-
-const SoilTypeInputRow* FindSoilTypeInputRow(int code) {
-  for (const SoilTypeInputRow& row : kSoilTypeInput) {
-    if (row.code == code) return &row;
-  }
-  return nullptr;
-}
-
-// Where value `prop` of side 1 (top) or 2 (bottom) goes.
-ValueTarget Target(SoilLayer& layer, Prop prop, int side) {
-  switch (prop) {
-    case Prop::UnitWeight:
-      return &layer.unitWeight(side);
-    case Prop::Cohesion:
-      return &layer.cohesion(side);
-    case Prop::Epsilon50:
-      return &layer.epsilon50(side);
-    case Prop::J:
-      return &layer.jFactor(side);
-    case Prop::K:
-      return side == 1 ? &layer.subgradeKTop : &layer.subgradeKBottom;
-    case Prop::FrictionAngle:
-      return &layer.frictionAngle(side);
-    case Prop::Spt:
-      return &layer.sptBlowCount(side);
-    case Prop::Residual:
-      return &layer.residualStrength(side);
-    case Prop::Rqd:
-      return &layer.rqd(side);
-    case Prop::KRm:
-      return &layer.kRm(side);
-    case Prop::PiedmontTest:
-      return &layer.piedmontTest(side);
-    case Prop::ConeTip:
-      return &layer.coneTipResistance(side);
-    case Prop::Dilatometer:
-      return &layer.dilatometerModulus(side);
-    case Prop::Pressuremeter:
-      return &layer.pressuremeterModulus(side);
-    case Prop::ElasticSubgrade:
-      return &layer.elasticSubgrade(side);
-    case Prop::RockStrength:
-      return &layer.rockStrength(side);
-    case Prop::RockType:
-      return &layer.rockTypeIndex(side);
-    case Prop::Poisson:
-      return &layer.poissonRatio(side);
-    case Prop::RockMassQuality:
-      return &layer.rockMassQuality(side);
-    case Prop::IntactModulus:
-      return &layer.intactRockModulus(side);
-    case Prop::RockMassModulus:
-      return &layer.rockMassModulus(side);
-    case Prop::UserPyPointCount:
-      return &layer.userPyCurve(side).pointCount;
-  }
-  return &layer.unitWeight(side);
-}
 
 bool ReportSoilType(InputReading& r, int layer, int code) {
   return r.diag.Fail(LineError(kErrSoilType, r.in, kBlock).With(code).With(layer));
@@ -206,13 +80,15 @@ bool CheckLayerDepths(InputReading& r, int a) {
 }
 
 // One property line (side 1 top, 2 bottom) and, for a user p-y curve, its point lines.
-bool ReadPropertyLine(InputReading& r, const SoilTypeInputRow& row, SoilLayer& layer,
+bool ReadPropertyLine(InputReading& r, const description::SoilTypeRow& row, SoilLayer& layer,
                       int layerNumber, int side) {
-  if (row.propCount == 0) return true;
+  if (row.fieldCount == 0) return true;
   std::vector<ValueTarget> targets;
-  for (int k = 0; k < row.propCount; ++k) targets.push_back(Target(layer, row.props[k], side));
+  for (const description::SoilField& field : row.Fields()) {
+    targets.push_back(description::SoilFieldTarget(layer, field, side));
+  }
   if (!ReadValueLine(r, kBlock, targets)) return false;
-  if (row.code != static_cast<int>(SoilType::UserPy)) return true;
+  if (!row.HasPyCurve()) return true;
   UserPyCurve& curve = layer.userPyCurve(side);
   curve.depth = side == 1 ? layer.layerTop : layer.layerBottom;
   if (!CheckCount(r, kBlock, "points of a user-input p-y curve", curve.pointCount, kMaxUserPyPoints,
@@ -241,7 +117,7 @@ bool ReadSoilLayersBlock(InputReading& r) {
     if (!ReadValueLine(r, kBlock, {&layer.soilType, &layer.layerTop, &layer.layerBottom})) {
       return false;
     }
-    const SoilTypeInputRow* row = FindSoilTypeInputRow(layer.soilType);
+    const description::SoilTypeRow* row = description::FindSoilType(layer.soilType);
     if (row == nullptr) return ReportSoilType(r, a, layer.soilType);
     if (a == 1 && layer.layerTop < 0.0 && layer.layerBottom <= 0.0) {
       return r.diag.Fail(InputError(kErrTopLayerDepths));

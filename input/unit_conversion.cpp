@@ -1,31 +1,30 @@
 // The conversion of US customary input to computation units, made once per run after the echo
 // of the input: the input file gives depths and lengths in feet, unit weights in lb/ft^3 and soil
 // strengths in lb/ft^2; the computation works in inches, lb/in^3 and lb/in^2.
+#include <variant>
+
+#include "input/description.h"
 #include "input/input.h"
 
 namespace quorv {
 namespace {
 
 constexpr double kFeetToInches = 12.0;
-constexpr double kCubicFeetToCubicInches = 1728.0;
-constexpr double kSquareFeetToSquareInches = 144.0;
 
 void ConvertSoilLayer(SoilLayer& layer) {
   layer.layerTop *= kFeetToInches;
   layer.layerBottom *= kFeetToInches;
-  for (int side = 1; side <= 2; ++side) {
-    layer.userPyCurve(side).depth *= kFeetToInches;
-    layer.unitWeight(side) /= kCubicFeetToCubicInches;
-  }
-  const auto type = static_cast<SoilType>(layer.soilType);
-  // Weak rock and vuggy limestone hold the uniaxial strength of the rock, in lb/in^2, in the
-  // cohesion field.
-  if (type != SoilType::WeakRock && type != SoilType::VuggyLs) {
-    for (int side = 1; side <= 2; ++side) layer.cohesion(side) /= kSquareFeetToSquareInches;
-  }
-  if (type == SoilType::HyLiqSnd) {
+  for (int side = 1; side <= 2; ++side) layer.userPyCurve(side).depth *= kFeetToInches;
+  // Each value in the units its soil type's row gives (weak rock and vuggy limestone hold the
+  // rock's uniaxial strength, in lb/in^2, in the cohesion member).
+  const description::SoilTypeRow* row = description::FindSoilType(layer.soilType);
+  if (row == nullptr) return;
+  for (const description::SoilField& field : row->Fields()) {
     for (int side = 1; side <= 2; ++side) {
-      layer.residualStrength(side) /= kSquareFeetToSquareInches;
+      const ValueTarget target = description::SoilFieldTarget(layer, field, side);
+      if (double* const* value = std::get_if<double*>(&target)) {
+        description::ConvertUsSoilValue(field.quantity, *value);
+      }
     }
   }
 }
