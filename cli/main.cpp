@@ -449,6 +449,15 @@ int Qgo(const std::vector<std::string>& args) {
 
 // `quorv schema problem`: the JSON Schema of JSON problems, as docs/problem.schema.json holds it.
 int Schema(const std::vector<std::string>& args) {
+  if (args.size() == 1 && (args.front() == "--help" || args.front() == "-h")) {
+    std::fputs(
+        "Usage: quorv schema problem\n"
+        "\n"
+        "Prints the JSON Schema (draft 2020-12) of JSON problems, generated from the description\n"
+        "of the input; docs/problem.schema.json is its output.\n",
+        stdout);
+    return kExitNormal;
+  }
   if (args.size() != 1 || args.front() != "problem") {
     return Usage("schema takes one argument: problem");
   }
