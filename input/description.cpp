@@ -249,13 +249,22 @@ constexpr ShapeField kInertiaTop = {"inertia_top", &P::inertiaTop, Q::SectionIne
 constexpr ShapeField kInertiaBottom = {"inertia_bottom", &P::inertiaBottom, Q::SectionInertia};
 constexpr ShapeField Len(std::string_view json, double P::*m) { return {json, m, Q::SectionLength}; }
 
-constexpr ShapeField kHPileElastic[] = {kModulus,
-                                        Len("flange_width", &P::widthTop),
-                                        Len("depth", &P::depthTop),
-                                        Len("flange_thickness", &P::flangeThickness),
-                                        Len("web_thickness", &P::webThickness),
-                                        {"area", &P::areaTop, Q::SectionArea},
-                                        {"inertia", &P::inertiaTop, Q::SectionInertia}};
+// An H-pile is prismatic: one flange width, depth, area and inertia for top and bottom.
+constexpr ShapeRow HPile(ElasticShape shape, std::string_view json) {
+  constexpr ShapeField kFlangeWidth = Len("flange_width", &P::widthTop);
+  constexpr ShapeField kDepth = Len("depth", &P::depthTop);
+  constexpr ShapeField kFlange = Len("flange_thickness", &P::flangeThickness);
+  constexpr ShapeField kWeb = Len("web_thickness", &P::webThickness);
+  constexpr ShapeField kArea = {"area", &P::areaTop, Q::SectionArea};
+  constexpr ShapeField kInertia = {"inertia", &P::inertiaTop, Q::SectionInertia};
+  constexpr ShapeField kMp = {"plastic_moment", &P::plasticMomentTop, Q::Moment};
+  return {shape,
+          json,
+          7,
+          {kModulus, kFlangeWidth, kDepth, kFlange, kWeb, kArea, kInertia},
+          8,
+          {kModulus, kMp, kFlangeWidth, kDepth, kFlange, kWeb, kArea, kInertia}};
+}
 
 using S = ElasticShape;
 constexpr ShapeRow kShapes[] = {
@@ -288,22 +297,8 @@ constexpr ShapeRow kShapes[] = {
       Len("diameter_bottom", &P::widthBottom), Len("wall_thickness_top", &P::depthTop),
       Len("wall_thickness_bottom", &P::depthBottom), kAreaTop, kAreaBottom, kInertiaTop,
       kInertiaBottom}},
-    {S::StrongAxisHPile,
-     "h_pile_strong_axis",
-     7,
-     {kHPileElastic[0], kHPileElastic[1], kHPileElastic[2], kHPileElastic[3], kHPileElastic[4],
-      kHPileElastic[5], kHPileElastic[6]},
-     8,
-     {kModulus, {"plastic_moment", &P::plasticMomentTop, Q::Moment}, kHPileElastic[1],
-      kHPileElastic[2], kHPileElastic[3], kHPileElastic[4], kHPileElastic[5], kHPileElastic[6]}},
-    {S::WeakAxisHPile,
-     "h_pile_weak_axis",
-     7,
-     {kHPileElastic[0], kHPileElastic[1], kHPileElastic[2], kHPileElastic[3], kHPileElastic[4],
-      kHPileElastic[5], kHPileElastic[6]},
-     8,
-     {kModulus, {"plastic_moment", &P::plasticMomentTop, Q::Moment}, kHPileElastic[1],
-      kHPileElastic[2], kHPileElastic[3], kHPileElastic[4], kHPileElastic[5], kHPileElastic[6]}},
+    HPile(S::StrongAxisHPile, "h_pile_strong_axis"),
+    HPile(S::WeakAxisHPile, "h_pile_weak_axis"),
     {S::EmbeddedPole,
      "embedded_pole",
      8,

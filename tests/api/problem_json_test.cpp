@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -48,6 +49,83 @@ TEST(ProblemJson, EveryExampleComesBackByteForByte) {
     const TextResult back = JsonTextToInputText(json.problem.dump(2));
     ASSERT_TRUE(back.ok) << path << ": " << back.error;
     EXPECT_EQ(text, back.text) << path;
+  }
+}
+
+// The lines of one section of the given input code (and elastic shape), every value 1.
+std::string SectionLines(int number, int code, int shape = 0) {
+  // Dimension lines after the shear line, by kind code; values after an elastic shape's code.
+  const std::map<int, int> dimensions = {{0, 2},  {1, 1},  {2, 4}, {3, 8}, {-3, 8},
+                                         {4, 4},  {5, 1},  {6, 2}, {7, 2}, {8, 3},
+                                         {9, 1},  {10, 2}, {13, 1}, {-13, 1}, {14, 0}};
+  const int elastic[] = {0, 9, 7, 9, 7, 7, 8};
+  const int plastic[] = {0, 11, 9, 11, 8, 8, 10};
+  std::string text = std::to_string(number) + "\n" + std::to_string(code) + "\n10\n";
+  auto ones = [&text](int n) {
+    for (int k = 0; k < n; ++k) text += "1\n";
+  };
+  if (code == 11 || code == 12) {
+    if (code == 12) text += "0\n0\n";
+    text += std::to_string(shape) + "\n";
+    ones(code == 11 ? elastic[shape] : plastic[shape]);
+    return text;
+  }
+  text += "0\n";
+  ones(dimensions.at(code));
+  const std::string concrete =
+      "4000\n0.75\nUse default concrete tensile strength\n"
+      "Use internal stress-strain curve for concrete\n";
+  if (code == 13 || code == -13) {
+    text += "1\n0\n2\n0\n1E10\n100000\n1E10\n";
+  } else if (code <= 3) {
+    text += concrete +
+            "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n"
+            "8\n1\n1\n0.79\n3\n0\n";
+  } else if (code >= 5 && code <= 10) {
+    text += concrete + "Autoposition strands\n1\n3\n12\n300000\n0.2\n3\n1\n";
+  }
+  return text;
+}
+
+// Every soil type, section kind and elastic shape through JSON and back to the same bytes: the
+// rows of the input's description read the same way in both directions.
+TEST(ProblemJson, EverySoilTypeSectionKindAndShapeComesBackByteForByte) {
+  const std::string head =
+      "QUORVP9\nTITLE\n1\n2\n3\n4\n5\nOPTIONS\nUnits USCS\nEND OPTIONS\n";
+  std::string kinds = head + "SECTIONS\n15\n";
+  int n = 0;
+  for (const int code : {0, 1, 2, 3, -3, 4, 5, 6, 7, 8, 9, 10, 13, -13, 14}) {
+    kinds += SectionLines(++n, code);
+  }
+  // Values on each property line by soil type code; 17 (user p-y) has a curve of 2 points.
+  const int values[] = {0, 3, 4, 4, 3, 4, 3, 3, 1, 4, 5, 2, 6, 7, 2, 5, 2, -1, 0};
+  kinds += "SOIL LAYERS\n18\n";
+  for (int code = 1; code <= 18; ++code) {
+    kinds += std::to_string(code) + " " + std::to_string(5 * code - 5) + " " +
+             std::to_string(5 * code) + "\n";
+    for (int side = 1; side <= 2; ++side) {
+      if (values[code] < 0) {
+        kinds += "110 2\n0 0\n1 100\n";
+        continue;
+      }
+      std::string line;
+      for (int k = 1; k <= values[code]; ++k) line += (k > 1 ? " " : "") + std::to_string(k);
+      if (!line.empty()) kinds += line + "\n";
+    }
+  }
+  kinds += "END\n";
+  std::string shapes = head + "SECTIONS\n12\n";
+  n = 0;
+  for (const int code : {11, 12}) {
+    for (int shape = 1; shape <= 6; ++shape) shapes += SectionLines(++n, code, shape);
+  }
+  shapes += "END\n";
+  for (const std::string& text : {kinds, shapes}) {
+    const JsonResult json = InputTextToJson(text);
+    ASSERT_TRUE(json.ok) << json.error;
+    const TextResult back = JsonToInputText(json.problem);
+    ASSERT_TRUE(back.ok) << back.error;
+    EXPECT_EQ(text, back.text);
   }
 }
 
