@@ -489,14 +489,15 @@ bool WalkOptionValue(Walker& w, InputCursor* in, Json& o, const desc::OptionRow&
   }
   const Json* method = w.Field("options", o, valueKey);
   if (method == nullptr) return false;
+  std::string allowed;  // "AASHTO, ACI318 or Eurocode2"
   const CodeTable methods = desc::InteractionMethods();
-  std::string allowed;
   for (std::size_t k = 0; k < methods.size(); ++k) {
     if (*method == std::string(methods[k].name)) {
       w.Emit(method->get<std::string>());
       return true;
     }
-    allowed += (k == 0 ? "" : k + 1 == methods.size() ? " or " : ", ") + std::string(methods[k].name);
+    if (k > 0) allowed += k + 1 == methods.size() ? " or " : ", ";
+    allowed += methods[k].name;
   }
   return w.Fail(Join("options", valueKey) + ": unknown interaction method " + method->dump() +
                 " (" + allowed + ")");

@@ -200,7 +200,7 @@ Json SectionsSchema() {
       Json values = Json::array();
       for (const desc::KindVariant& v : row.variants) values.push_back(Str(v.value));
       add(row.variantKey, row.variantType == ValueType::YesNo ? ValueSchema(ValueType::YesNo)
-                                                            : Json{{"enum", values}});
+                                                              : Json{{"enum", values}});
     }
     const bool plastic = row.materials == desc::SectionMaterials::ElasticPlasticShape;
     switch (row.materials) {
@@ -230,8 +230,8 @@ Json SectionsSchema() {
             shapeAllowed.insert(k);
             shapeRequired.push_back(k);
           }
-          cases.push_back(Case({{"kind", Str(row.json)}, {"shape", Str(shape.json)}},
-                               shapeAllowed, shapeRequired));
+          cases.push_back(Case({{"kind", Str(row.json)}, {"shape", Str(shape.json)}}, shapeAllowed,
+                               shapeRequired));
         }
         // The kind's own case admits every shape's values; the shape's case narrows them.
         for (const desc::ShapeRow& shape : desc::Shapes()) {

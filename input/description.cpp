@@ -60,8 +60,10 @@ constexpr SoilField kRockUniaxialStrength =
     Real("compressive_strength", Q::RockStrength, &L::cohesion);
 constexpr SoilField kEpsilon50 = Real("epsilon50", Q::None, &L::epsilon50);
 constexpr SoilField kJ = Real("j_factor", Q::None, &L::jFactor);
-constexpr SoilField kSubgradeK = {
-    "subgrade_k", V::Real, Q::SubgradeModulus, {.top = &L::subgradeKTop, .bottom = &L::subgradeKBottom}};
+constexpr SoilField kSubgradeK = {"subgrade_k",
+                                  V::Real,
+                                  Q::SubgradeModulus,
+                                  {.top = &L::subgradeKTop, .bottom = &L::subgradeKBottom}};
 // Weak rock's initial modulus of the rock mass, held where other types keep k.
 constexpr SoilField kWeakRockModulus = {
     "rock_modulus", V::Real, Q::Stress, {.top = &L::subgradeKTop, .bottom = &L::subgradeKBottom}};
@@ -99,7 +101,10 @@ constexpr SoilTypeRow kSoilTypes[] = {
     {T::ApiSand, "API Sand", 3, {kUnitWeight, kFrictionAngle, kSubgradeK}},
     {T::LiqSand, "Liq Sand", 1, {kUnitWeight}},
     {T::HyLiqSnd, "HyLiqSnd", 4, {kUnitWeight, kSpt, kResidual, kEpsilon50}},
-    {T::WeakRock, "WeakRock", 5, {kUnitWeight, kRockUniaxialStrength, kWeakRockModulus, kRqd, kKRm}},
+    {T::WeakRock,
+     "WeakRock",
+     5,
+     {kUnitWeight, kRockUniaxialStrength, kWeakRockModulus, kRqd, kKRm}},
     {T::VuggyLs, "Vuggy LS", 2, {kUnitWeight, kRockUniaxialStrength}},
     {T::Piedmont,
      "Piedmont",
@@ -137,8 +142,8 @@ constexpr SectionField kVoid = PositiveLength("void_diameter", &P::voidDiameter,
 constexpr SectionField kChamfer = {"corner_chamfer", &P::cornerChamfer, Q::SectionLength,
                                    C::NotNegative, "corner chamfer"};
 // The casing of kinds 2 and 3 after their outside diameter.
-constexpr SectionField kCasingWall = {"casing_thickness", &P::steelWallThickness,
-                                      Q::SectionLength, C::CasingWall, "wall thickness"};
+constexpr SectionField kCasingWall = {"casing_thickness", &P::steelWallThickness, Q::SectionLength,
+                                      C::CasingWall, "wall thickness"};
 constexpr SectionField kCasingYield =
     PositiveStress("casing_yield_stress", &P::steelYieldStress, "yield stress of the steel");
 constexpr SectionField kCasingModulus =
@@ -247,7 +252,9 @@ constexpr ShapeField kAreaTop = {"area_top", &P::areaTop, Q::SectionArea};
 constexpr ShapeField kAreaBottom = {"area_bottom", &P::areaBottom, Q::SectionArea};
 constexpr ShapeField kInertiaTop = {"inertia_top", &P::inertiaTop, Q::SectionInertia};
 constexpr ShapeField kInertiaBottom = {"inertia_bottom", &P::inertiaBottom, Q::SectionInertia};
-constexpr ShapeField Len(std::string_view json, double P::*m) { return {json, m, Q::SectionLength}; }
+constexpr ShapeField Len(std::string_view json, double P::*m) {
+  return {json, m, Q::SectionLength};
+}
 
 // An H-pile is prismatic: one flange width, depth, area and inertia for top and bottom.
 constexpr ShapeRow HPile(ElasticShape shape, std::string_view json) {
@@ -258,12 +265,9 @@ constexpr ShapeRow HPile(ElasticShape shape, std::string_view json) {
   constexpr ShapeField kArea = {"area", &P::areaTop, Q::SectionArea};
   constexpr ShapeField kInertia = {"inertia", &P::inertiaTop, Q::SectionInertia};
   constexpr ShapeField kMp = {"plastic_moment", &P::plasticMomentTop, Q::Moment};
-  return {shape,
-          json,
-          7,
-          {kModulus, kFlangeWidth, kDepth, kFlange, kWeb, kArea, kInertia},
-          8,
-          {kModulus, kMp, kFlangeWidth, kDepth, kFlange, kWeb, kArea, kInertia}};
+  return {shape, json,
+          7,     {kModulus, kFlangeWidth, kDepth, kFlange, kWeb, kArea, kInertia},
+          8,     {kModulus, kMp, kFlangeWidth, kDepth, kFlange, kWeb, kArea, kInertia}};
 }
 
 using S = ElasticShape;
@@ -275,14 +279,14 @@ constexpr ShapeRow kShapes[] = {
       Len("depth_top", &P::depthTop), Len("depth_bottom", &P::depthBottom), kAreaTop, kAreaBottom,
       kInertiaTop, kInertiaBottom},
      11,
-     {kModulus, kMpTop, kMpBottom, Len("width_top", &P::widthTop), Len("width_bottom", &P::widthBottom),
-      Len("depth_top", &P::depthTop), Len("depth_bottom", &P::depthBottom), kAreaTop, kAreaBottom,
-      kInertiaTop, kInertiaBottom}},
+     {kModulus, kMpTop, kMpBottom, Len("width_top", &P::widthTop),
+      Len("width_bottom", &P::widthBottom), Len("depth_top", &P::depthTop),
+      Len("depth_bottom", &P::depthBottom), kAreaTop, kAreaBottom, kInertiaTop, kInertiaBottom}},
     {S::Circular,
      "circular",
      7,
-     {kModulus, Len("diameter_top", &P::widthTop), Len("diameter_bottom", &P::widthBottom), kAreaTop,
-      kAreaBottom, kInertiaTop, kInertiaBottom},
+     {kModulus, Len("diameter_top", &P::widthTop), Len("diameter_bottom", &P::widthBottom),
+      kAreaTop, kAreaBottom, kInertiaTop, kInertiaBottom},
      9,
      {kModulus, kMpTop, kMpBottom, Len("diameter_top", &P::widthTop),
       Len("diameter_bottom", &P::widthBottom), kAreaTop, kAreaBottom, kInertiaTop, kInertiaBottom}},
@@ -290,8 +294,8 @@ constexpr ShapeRow kShapes[] = {
      "pipe",
      9,
      {kModulus, Len("diameter_top", &P::widthTop), Len("diameter_bottom", &P::widthBottom),
-      Len("wall_thickness_top", &P::depthTop), Len("wall_thickness_bottom", &P::depthBottom), kAreaTop,
-      kAreaBottom, kInertiaTop, kInertiaBottom},
+      Len("wall_thickness_top", &P::depthTop), Len("wall_thickness_bottom", &P::depthBottom),
+      kAreaTop, kAreaBottom, kInertiaTop, kInertiaBottom},
      11,
      {kModulus, kMpTop, kMpBottom, Len("diameter_top", &P::widthTop),
       Len("diameter_bottom", &P::widthBottom), Len("wall_thickness_top", &P::depthTop),
@@ -302,9 +306,9 @@ constexpr ShapeRow kShapes[] = {
     {S::EmbeddedPole,
      "embedded_pole",
      8,
-     {kModulus, Len("pole_diameter_top", &P::widthTop), Len("pole_diameter_bottom", &P::widthBottom),
-      kAreaTop, kAreaBottom, kInertiaTop, kInertiaBottom,
-      Len("hole_diameter", &P::sectionDiameter)},
+     {kModulus, Len("pole_diameter_top", &P::widthTop),
+      Len("pole_diameter_bottom", &P::widthBottom), kAreaTop, kAreaBottom, kInertiaTop,
+      kInertiaBottom, Len("hole_diameter", &P::sectionDiameter)},
      10,
      {kModulus, kMpTop, kMpBottom, Len("pole_diameter_top", &P::widthTop),
       Len("pole_diameter_bottom", &P::widthBottom), kAreaTop, kAreaBottom, kInertiaTop,
@@ -325,7 +329,8 @@ constexpr OptionRow kOptions[] = {
     {"Units USCS", "units", V::Code, "USCS",
      [](ProblemState& p) { p.options.IUNITS = kUnitsUsCustomary; }},
     {"Units SI", "units", V::Code, "SI", [](ProblemState& p) { p.options.IUNITS = kUnitsSi; }},
-    {"UseLRFD YES", "use_lrfd", V::YesNo, "true", [](ProblemState& p) { p.options.UseLRFD = true; }},
+    {"UseLRFD YES", "use_lrfd", V::YesNo, "true",
+     [](ProblemState& p) { p.options.UseLRFD = true; }},
     {"UseLRFD NO", "use_lrfd", V::YesNo, "false",
      [](ProblemState& p) { p.options.UseLRFD = false; }},
     {"ComputeEIOnly YES", "compute_ei_only", V::YesNo, "true",
@@ -335,8 +340,8 @@ constexpr OptionRow kOptions[] = {
     {"Loading STATIC", "loading", V::Code, "STATIC",
      [](ProblemState& p) { p.options.CyclicLoading = false; }},
     {"Loading CYCLIC", "loading", V::Code, "CYCLIC",
-     [](ProblemState& p) { p.options.CyclicLoading = true; }, OV::Real, "number_of_cycles",
-     nullptr, &O::NumberOfCycles},
+     [](ProblemState& p) { p.options.CyclicLoading = true; }, OV::Real, "number_of_cycles", nullptr,
+     &O::NumberOfCycles},
     {"UsePYModifiers YES", "use_py_modifiers", V::YesNo, "true",
      [](ProblemState& p) {
        p.options.UsePYModifiers = true;
@@ -393,11 +398,28 @@ constexpr OptionRow kOptions[] = {
      [](ProblemState& p) { p.options.ComputePileBuckling = true; }},
     {"ComputePileBuckling NO", "compute_pile_buckling", V::YesNo, "false",
      [](ProblemState& p) { p.options.ComputePileBuckling = false; }},
-    {"NumberPileIncrements", "number_pile_increments", V::Integer, "", &LeaveAsIs, OV::Integer, "",
-     &O::NumberPileIncrements, nullptr, Q::None,
+    {"NumberPileIncrements",
+     "number_pile_increments",
+     V::Integer,
+     "",
+     &LeaveAsIs,
+     OV::Integer,
+     "",
+     &O::NumberPileIncrements,
+     nullptr,
+     Q::None,
      {true, kMinPileIncrements, kMaxPileIncrements}},
-    {"IterationsLimit", "iterations_limit", V::Integer, "", &LeaveAsIs, OV::Integer, "",
-     &O::IterationsLimit, nullptr, Q::None, {true, kMinIterationsLimit, kMaxIterationsLimit}},
+    {"IterationsLimit",
+     "iterations_limit",
+     V::Integer,
+     "",
+     &LeaveAsIs,
+     OV::Integer,
+     "",
+     &O::IterationsLimit,
+     nullptr,
+     Q::None,
+     {true, kMinIterationsLimit, kMaxIterationsLimit}},
     {"MaxDeflectionLimit", "max_deflection_limit", V::Real, "", &LeaveAsIs, OV::Real, "", nullptr,
      &O::MaxDeflectionLimit, Q::Deflection},
     {"ConvergenceTolerance", "convergence_tolerance", V::Real, "", &LeaveAsIs, OV::Real, "",
@@ -438,8 +460,9 @@ constexpr OptionRow kOptions[] = {
      [](ProblemState& p) { p.options.ComputeInteraction = false; }},
 };
 
-constexpr NamedCode kInteractionMethods[] = {
-    {kInteractionAashto, "AASHTO"}, {kInteractionAci318, "ACI318"}, {kInteractionEurocode2, "Eurocode2"}};
+constexpr NamedCode kInteractionMethods[] = {{kInteractionAashto, "AASHTO"},
+                                             {kInteractionAci318, "ACI318"},
+                                             {kInteractionEurocode2, "Eurocode2"}};
 
 constexpr NamedCode kLoadTypes[] = {
     {static_cast<int>(PileHeadLoadType::ShearMoment), "shear_moment"},
@@ -448,9 +471,9 @@ constexpr NamedCode kLoadTypes[] = {
     {static_cast<int>(PileHeadLoadType::DeflectionMoment), "deflection_moment"},
     {static_cast<int>(PileHeadLoadType::DeflectionSlope), "deflection_slope"}};
 
-constexpr NamedCode kLrfdCategories[] = {
-    {1, "DL"}, {2, "LL"}, {3, "EQ"},  {4, "IM"},  {5, "W"},   {6, "HW"}, {7, "Ice"},
-    {8, "Hs"}, {9, "Lr"}, {10, "Rn"}, {11, "Sn"}, {12, "Tm"}, {13, "Sp"}};
+constexpr NamedCode kLrfdCategories[] = {{1, "DL"},  {2, "LL"},  {3, "EQ"}, {4, "IM"}, {5, "W"},
+                                         {6, "HW"},  {7, "Ice"}, {8, "Hs"}, {9, "Lr"}, {10, "Rn"},
+                                         {11, "Sn"}, {12, "Tm"}, {13, "Sp"}};
 
 constexpr PlainField kShear = {"shear", V::Real, Q::Force};
 constexpr PlainField kMoment = {"moment", V::Real, Q::Moment};
@@ -462,14 +485,27 @@ constexpr PlainField kDeflection = {"deflection", V::Real, Q::Deflection};
 
 using N = Nesting;
 
-constexpr RecordField kStressStrainPoint[] = {{"strain", N::Value}, {"stress", N::Value, V::Real, Q::Stress}};
+constexpr RecordField kStressStrainPoint[] = {{"strain", N::Value},
+                                              {"stress", N::Value, V::Real, Q::Stress}};
 constexpr Record kStressStrainPointRecord = {kStressStrainPoint};
 constexpr RecordField kConcrete[] = {
     {"strength", N::Value, V::Real, Q::Stress},
     {"aggregate_size", N::Value, V::Real, Q::SectionLength},
-    {"tensile_strength", N::Value, V::Real, Q::Stress, nullptr, false, {},
+    {"tensile_strength",
+     N::Value,
+     V::Real,
+     Q::Stress,
+     nullptr,
+     false,
+     {},
      "given where it overrides the default (Override concrete tensile strength)"},
-    {"stress_strain", N::Records, V::Real, Q::None, &kStressStrainPointRecord, false, {},
+    {"stress_strain",
+     N::Records,
+     V::Real,
+     Q::None,
+     &kStressStrainPointRecord,
+     false,
+     {},
      "given where it replaces the internal curve (Input stress-strain curve for concrete)"},
 };
 constexpr Record kConcreteRecord = {kConcrete};
@@ -521,7 +557,13 @@ constexpr Record kStrandsRecord = {kStrands};
 constexpr RecordField kUserCurvePoint[] = {
     {"moment", N::Value, V::Real, Q::Moment},
     {"ei", N::Value, V::Real, Q::None, nullptr, false, {}, "curve_type moment_ei [force*length^2]"},
-    {"curvature", N::Value, V::Real, Q::None, nullptr, false, {},
+    {"curvature",
+     N::Value,
+     V::Real,
+     Q::None,
+     nullptr,
+     false,
+     {},
      "curve_type moment_curvature [1/length]"},
 };
 constexpr Record kUserCurvePointRecord = {kUserCurvePoint};
@@ -559,9 +601,9 @@ constexpr RecordField kLrfdLoad[] = {
 constexpr Record kLrfdLoadRecord = {kLrfdLoad};
 
 constexpr RecordField kLrfdFactors[] = {
-    {"DL", N::Value}, {"LL", N::Value}, {"EQ", N::Value},  {"IM", N::Value}, {"W", N::Value},
+    {"DL", N::Value}, {"LL", N::Value},  {"EQ", N::Value}, {"IM", N::Value}, {"W", N::Value},
     {"HW", N::Value}, {"Ice", N::Value}, {"Hs", N::Value}, {"Lr", N::Value}, {"Rn", N::Value},
-    {"Sn", N::Value}, {"Tm", N::Value}, {"Sp", N::Value}};
+    {"Sn", N::Value}, {"Tm", N::Value},  {"Sp", N::Value}};
 constexpr Record kLrfdFactorsRecord = {kLrfdFactors};
 constexpr RecordField kLrfdCombination[] = {
     {"factors", N::Record, V::Real, Q::None, &kLrfdFactorsRecord},
@@ -619,25 +661,79 @@ constexpr RecordField kProblem[] = {
     {"axial_thrust_loads", N::Values, V::Real, Q::Force, nullptr, false, {}, "AXIAL THRUST LOADS"},
     {"soil_layers", N::Records, V::Real, Q::None, &kByKind, false, {}, "SOIL LAYERS"},
     {"tip_shear", N::Records, V::Real, Q::None, &kTipShearRecord, false, {}, "TIP SHEAR"},
-    {"batter_and_slope", N::Record, V::Real, Q::None, &kBatterRecord, false, {},
+    {"batter_and_slope",
+     N::Record,
+     V::Real,
+     Q::None,
+     &kBatterRecord,
+     false,
+     {},
      "PILE BATTER AND SLOPE"},
-    {"py_modifiers", N::Records, V::Real, Q::None, &kPyModifierRecord, false, {},
+    {"py_modifiers",
+     N::Records,
+     V::Real,
+     Q::None,
+     &kPyModifierRecord,
+     false,
+     {},
      "GROUP EFFECT FACTORS (points with use_py_modifiers)"},
     {"lrfd_loads", N::Records, V::Real, Q::None, &kLrfdLoadRecord, false, {}, "LRFD LOADS"},
-    {"lrfd_combinations", N::Records, V::Real, Q::None, &kLrfdCombinationRecord, false, {},
+    {"lrfd_combinations",
+     N::Records,
+     V::Real,
+     Q::None,
+     &kLrfdCombinationRecord,
+     false,
+     {},
      "LRFD FACTORS AND CASES"},
     {"load_cases", N::Records, V::Real, Q::None, &kByKind, false, {}, "LOADING"},
-    {"soil_movements", N::RecordLists, V::Real, Q::None, &kMovementPointRecord, false, {},
+    {"soil_movements",
+     N::RecordLists,
+     V::Real,
+     Q::None,
+     &kMovementPointRecord,
+     false,
+     {},
      "SOIL MOVEMENTS: one profile (use_soil_movement ONE) or one per load case (ALL)"},
-    {"printed_py_depths", N::Values, V::Real, Q::PileDepth, nullptr, false, {},
+    {"printed_py_depths",
+     N::Values,
+     V::Real,
+     Q::PileDepth,
+     nullptr,
+     false,
+     {},
      "DEPTHS OF PRINTED P-Y CURVES (with print_py_curves)"},
-    {"foundation_stiffness", N::Record, V::Real, Q::None, &kFoundationStiffnessRecord, false, {},
+    {"foundation_stiffness",
+     N::Record,
+     V::Real,
+     Q::None,
+     &kFoundationStiffnessRecord,
+     false,
+     {},
      "FOUNDATION STIFFNESS"},
-    {"pushover", N::Record, V::Real, Q::None, &kPushoverRecord, false, {},
+    {"pushover",
+     N::Record,
+     V::Real,
+     Q::None,
+     &kPushoverRecord,
+     false,
+     {},
      "PILE PUSHOVER ANALYSIS DATA"},
-    {"buckling", N::Record, V::Real, Q::None, &kBucklingRecord, false, {},
+    {"buckling",
+     N::Record,
+     V::Real,
+     Q::None,
+     &kBucklingRecord,
+     false,
+     {},
      "PILE BUCKLING ANALYSIS DATA"},
-    {"distributed_loads", N::RecordLists, V::Real, Q::None, &kLoadProfilePointRecord, false, {},
+    {"distributed_loads",
+     N::RecordLists,
+     V::Real,
+     Q::None,
+     &kLoadProfilePointRecord,
+     false,
+     {},
      "distributed loads of the LOADING block: one profile (use_distributed_loading ONE) or one "
      "per load case (ALL)"},
 };

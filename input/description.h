@@ -137,8 +137,14 @@ struct SectionField {
 };
 
 enum class ShearLines { None, One, TopAndBottom };
-enum class SectionMaterials { None, ConcreteAndBars, ConcreteAndStrands, ElasticShape,
-                              ElasticPlasticShape, UserCurve };
+enum class SectionMaterials {
+  None,
+  ConcreteAndBars,
+  ConcreteAndStrands,
+  ElasticShape,
+  ElasticPlasticShape,
+  UserCurve
+};
 
 // An input code that folds a variant into the kind, and the value of the kind's variant field.
 struct KindVariant {
@@ -188,8 +194,9 @@ struct ShapeRow {
   int plasticCount = 0;
   ShapeField plastic[kMaxShapeFields] = {};
   std::span<const ShapeField> Fields(bool elasticPlastic) const {
-    return elasticPlastic ? std::span<const ShapeField>(plastic, static_cast<std::size_t>(plasticCount))
-                          : std::span<const ShapeField>(elastic, static_cast<std::size_t>(elasticCount));
+    return elasticPlastic
+               ? std::span<const ShapeField>(plastic, static_cast<std::size_t>(plasticCount))
+               : std::span<const ShapeField>(elastic, static_cast<std::size_t>(elasticCount));
   }
 };
 std::span<const ShapeRow> Shapes();
@@ -201,7 +208,7 @@ enum class OptionValue { None, Integer, Real, Word };
 struct OptionRow {
   std::string_view line;  // the whole line, trailing blanks aside
   std::string_view json;  // the JSON key the line sets
-  ValueType jsonType;     // of the line's JSON value: YesNo, Code (a name), or that of the value line
+  ValueType jsonType;  // of the line's JSON value: YesNo, Code (a name), or that of the value line
   std::string_view jsonValue;  // the JSON value the line stands for; empty: the value line's
   void (*set)(ProblemState&);  // what the line sets in the problem
   OptionValue valueLine = OptionValue::None;  // the line after it, when it takes one
@@ -242,11 +249,11 @@ struct Record {
 };
 
 enum class Nesting {
-  Value,         // one value
-  Values,        // an array of values
-  Record,        // an object
-  Records,       // an array of objects
-  RecordLists,   // an array of arrays of objects (one profile per load case)
+  Value,        // one value
+  Values,       // an array of values
+  Record,       // an object
+  Records,      // an array of objects
+  RecordLists,  // an array of arrays of objects (one profile per load case)
 };
 
 struct RecordField {

@@ -55,9 +55,9 @@ TEST(ProblemJson, EveryExampleComesBackByteForByte) {
 // The lines of one section of the given input code (and elastic shape), every value 1.
 std::string SectionLines(int number, int code, int shape = 0) {
   // Dimension lines after the shear line, by kind code; values after an elastic shape's code.
-  const std::map<int, int> dimensions = {{0, 2},  {1, 1},  {2, 4}, {3, 8}, {-3, 8},
-                                         {4, 4},  {5, 1},  {6, 2}, {7, 2}, {8, 3},
-                                         {9, 1},  {10, 2}, {13, 1}, {-13, 1}, {14, 0}};
+  const std::map<int, int> dimensions = {{0, 2}, {1, 1},  {2, 4},  {3, 8},   {-3, 8},
+                                         {4, 4}, {5, 1},  {6, 2},  {7, 2},   {8, 3},
+                                         {9, 1}, {10, 2}, {13, 1}, {-13, 1}, {14, 0}};
   const int elastic[] = {0, 9, 7, 9, 7, 7, 8};
   const int plastic[] = {0, 11, 9, 11, 8, 8, 10};
   std::string text = std::to_string(number) + "\n" + std::to_string(code) + "\n10\n";
@@ -90,8 +90,7 @@ std::string SectionLines(int number, int code, int shape = 0) {
 // Every soil type, section kind and elastic shape through JSON and back to the same bytes: the
 // rows of the input's description read the same way in both directions.
 TEST(ProblemJson, EverySoilTypeSectionKindAndShapeComesBackByteForByte) {
-  const std::string head =
-      "QUORVP9\nTITLE\n1\n2\n3\n4\n5\nOPTIONS\nUnits USCS\nEND OPTIONS\n";
+  const std::string head = "QUORVP9\nTITLE\n1\n2\n3\n4\n5\nOPTIONS\nUnits USCS\nEND OPTIONS\n";
   std::string kinds = head + "SECTIONS\n15\n";
   int n = 0;
   for (const int code : {0, 1, 2, 3, -3, 4, 5, 6, 7, 8, 9, 10, 13, -13, 14}) {
