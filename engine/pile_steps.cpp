@@ -116,8 +116,7 @@ PyNodeArrays PyNodeArraysOf(const PileRunState& s, const Table1<double, kMaxNode
   return arrays;
 }
 
-// ---- The iteration's calls into the soil
-// ---------------------------------------------------------
+// ---- The iteration's calls into the soil --------------------------------------------------------
 
 // The p-y pass of every iteration. Warnings are tallied at once (no output); an error is kept
 // and written after the loop, so that the iteration lines come first and the loop does no I/O.

@@ -108,37 +108,6 @@ def strip_comments_and_strings(line):
     return line.split("//", 1)[0]
 
 
-def transcendental_calls(root):
-    """file:line and advice for each direct call of a C library transcendental in the core."""
-    found = []
-    for folder in CORE:
-        for dirpath, _, files in os.walk(os.path.join(root, folder)):
-            for name in sorted(files):
-                if not name.endswith(SOURCE_SUFFIXES):
-                    continue
-                path = os.path.relpath(os.path.join(dirpath, name), root)
-                with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
-                    in_block_comment = False
-                    for number, line in enumerate(f, 1):
-                        if in_block_comment:
-                            if "*/" not in line:
-                                continue
-                            line = line.split("*/", 1)[1]
-                            in_block_comment = False
-                        code = strip_comments_and_strings(line)
-                        if "/*" in code:
-                            code, rest = code.split("/*", 1)
-                            in_block_comment = "*/" not in rest
-                        for m in TRANSCENDENTAL.finditer(code):
-                            fn = m.group(1)
-                            use = PORTABLE.get(fn)
-                            advice = (f"call {use}() of base/portable_math.h" if use else
-                                      "add a portable version to base/portable_math.h and call it")
-                            found.append(f"{path}:{number}: direct call of the C library's {fn}: "
-                                         f"{advice} (the same bits on every platform)")
-    return found
-
-
 def core_sources(root):
     """Every source of the core folders, as a path from the root, with its lines."""
     for folder in CORE:
@@ -163,6 +132,21 @@ def code_lines(root, path):
                 code, rest = code.split("/*", 1)
                 in_block_comment = "*/" not in rest
             yield number, code
+
+
+def transcendental_calls(root):
+    """file:line and advice for each direct call of a C library transcendental in the core."""
+    found = []
+    for path in core_sources(root):
+        for number, code in code_lines(root, path):
+            for m in TRANSCENDENTAL.finditer(code):
+                fn = m.group(1)
+                use = PORTABLE.get(fn)
+                advice = (f"call {use}() of base/portable_math.h" if use else
+                          "add a portable version to base/portable_math.h and call it")
+                found.append(f"{path}:{number}: direct call of the C library's {fn}: "
+                             f"{advice} (the same bits on every platform)")
+    return found
 
 
 def output_lines_outside_report(root):

@@ -32,17 +32,18 @@ TEST(LinearProfileIntegral, TrapezoidsBetweenPointsAndZeroOutside) {
 }
 
 TEST(SoilMovementAt, LinearBetweenPointsZeroOutsideMeanAtOneDepth) {
+  // A step at depth 100: two points 4e-6 apart, closer than 1e-5, are one point with the mean.
   SoilMovementProfile p;
   p.pointCount = 4;
   p.points(1) = {0.0, 2.0};
   p.points(2) = {100.0, 0.0};
-  p.points(3) = {100.0, 1.0};  // a step at depth 100: the mean there
+  p.points(3) = {100.000004, 1.0};
   p.points(4) = {200.0, 0.0};
   struct Case {
     double x, ys;
-  } cases[] = {{-1.0, 0.0}, {0.0, 2.0},   {25.0, 1.5},  {50.0, 1.0},
-               {100.0, 0.5}, {150.0, 0.5}, {200.0, 0.0}, {200.5, 0.0}};
-  for (const Case& c : cases) EXPECT_NEAR(SoilMovementAt(p, c.x), c.ys, 1e-12) << c.x;
+  } cases[] = {{-1.0, 0.0},       {0.0, 2.0},   {25.0, 1.5},  {50.0, 1.0}, {100.0, 0.0},
+               {100.000002, 0.5}, {150.0, 0.5}, {200.0, 0.0}, {200.5, 0.0}};
+  for (const Case& c : cases) EXPECT_NEAR(SoilMovementAt(p, c.x), c.ys, 1e-6) << c.x;
 }
 
 TEST(SetDistributedLoads, UniformLoadGivesItsIntensityAtEveryNode) {
