@@ -244,8 +244,7 @@ bool RunPileBucklingAnalysis(RunContext& run) {
     WriteNoBucklingPlotLine(run.plot);
     return !run.failed();
   }
-  const BucklingSetup setup =
-      BucklingSetupOf(run.problem, run.sectionTables, run.sectionResults);
+  const BucklingSetup setup = BucklingSetupOf(run.problem, run.sectionTables, run.sectionResults);
   if (CompressionExceedsStructuralCapacity(setup)) {
     WriteBucklingCompressionReduced(run.report);
     RecordWarning(run, -kWarnBucklingCompressionReduced);

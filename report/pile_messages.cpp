@@ -60,8 +60,8 @@ void WriteLengthTrialProgress(OutputChannel& messages, int c, int trial) {
 
 // ---- The pile and its load cases ---------------------------------------------------------------
 
-void WriteLayerAssignmentFaults(OutputChannel& report, const LayerNodeRanges& ranges,
-                                int nodeCount, int layerCount) {
+void WriteLayerAssignmentFaults(OutputChannel& report, const LayerNodeRanges& ranges, int nodeCount,
+                                int layerCount) {
   for (int f = 1; f <= ranges.faultCount; ++f) {
     const LayerAssignmentFault& fault = ranges.faults(f);
     report.Put(kTextLayerNodesError2);
@@ -281,8 +281,8 @@ void WriteNotANumber(const RunOutputs& out, const IterationRecord& record, const
 
 namespace {
 
-void WriteSmallPivotTo(OutputChannel& out, const IterationRecord& record,
-                       const HeadSystem& system, std::string_view problem) {
+void WriteSmallPivotTo(OutputChannel& out, const IterationRecord& record, const HeadSystem& system,
+                       std::string_view problem) {
   out.Blank();
   out.Blank();
   out.Put(kTextError11Banner);
@@ -361,9 +361,9 @@ void WriteNoPushoverPlotLine(OutputChannel& plot) {
 }
 
 void WriteNoLengthStudyPlotLine(OutputChannel& plot, int c, bool lrfd) {
-  const std::string label = lrfd
-                                ? "Line 11: Num. points on Ytop vs. Length curve for LRFD load case "
-                                : "Line 11: Num. points on Ytop vs. Length curve for load case ";
+  const std::string label =
+      lrfd ? "Line 11: Num. points on Ytop vs. Length curve for LRFD load case "
+           : "Line 11: Num. points on Ytop vs. Length curve for load case ";
   WritePlotLine(plot, Line().A("    0"), label + FormatI0(c));
 }
 

@@ -26,8 +26,8 @@ void WriteLengthTrialProgress(OutputChannel& messages, int c, int trial);
 // ---- The pile and its load cases ----
 
 // The layers whose last node was not found by the node-to-layer assignment.
-void WriteLayerAssignmentFaults(OutputChannel& report, const LayerNodeRanges& ranges,
-                                int nodeCount, int layerCount);
+void WriteLayerAssignmentFaults(OutputChannel& report, const LayerNodeRanges& ranges, int nodeCount,
+                                int layerCount);
 
 // The iteration lines to the runtime message file, each followed by the sand-friction warnings
 // of the p-y pass after it (sandWarningsByPass(pass + 1), pass 0 the case's preparation); the

@@ -25,11 +25,11 @@ TEST(PileAtPrintedDepth, DeflectionLinearBetweenNodesStiffnessOfTheNodeBelow) {
   struct Case {
     double x, y, ei;
   } cases[] = {
-      {-5.0, 1.0, 1.0e9},   // above the head: the head's values
-      {0.0, 1.0, 1.0e9},    // at the head
-      {15.0, 0.625, 3.0e9}, // between nodes 2 and 3: the line, node 3's stiffness
-      {30.0, 0.25, 4.0e9},  // on node 4
-      {45.0, 0.0, 5.0e9},   // below the tip: the tip's values
+      {-5.0, 1.0, 1.0e9},    // above the head: the head's values
+      {0.0, 1.0, 1.0e9},     // at the head
+      {15.0, 0.625, 3.0e9},  // between nodes 2 and 3: the line, node 3's stiffness
+      {30.0, 0.25, 4.0e9},   // on node 4
+      {45.0, 0.0, 5.0e9},    // below the tip: the tip's values
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(DeflectionAtDepth(pile, c.x), c.y, 1e-15) << c.x;

@@ -37,8 +37,7 @@ TEST(GrossSectionStiffness, ClosedFormsOfTheOutline) {
       {"solid circle: pi d^4 / 64", Section(SectionKind::DrilledShaft, d, 4000.0),
        kPiDigits * d * d * d * d / 64.0, kPiDigits * d * d / 4.0},
       {"rectangle: b h^3 / 12", rectangle, 18.0 * 30.0 * 30.0 * 30.0 / 12.0, 18.0 * 30.0},
-      {"ring: pi (D^4 - d^4) / 64", hollow,
-       kPiDigits * (std::pow(d, 4) - std::pow(20.0, 4)) / 64.0,
+      {"ring: pi (D^4 - d^4) / 64", hollow, kPiDigits * (std::pow(d, 4) - std::pow(20.0, 4)) / 64.0,
        kPiDigits * (d * d - 20.0 * 20.0) / 4.0},
       {"square: a^4 / 12", square, std::pow(24.0, 4) / 12.0, 24.0 * 24.0},
   };

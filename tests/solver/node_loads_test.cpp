@@ -1,5 +1,6 @@
 // Loads and soil movements of a load case at the nodes: the distributed-load profile averaged
 // over each node's tributary length and the soil movement interpolated at the nodes.
+#include <initializer_list>
 #include <memory>
 
 #include "gtest/gtest.h"
@@ -8,13 +9,17 @@
 namespace quorv {
 namespace {
 
+// A distributed-load or soil-movement profile of the given (depth, value) points.
+template <typename Profile>
+Profile ProfileOf(std::initializer_list<ProfilePoint> points) {
+  Profile p;
+  for (const ProfilePoint& point : points) p.points(++p.pointCount) = point;
+  return p;
+}
+
 TEST(LinearProfileIntegral, TrapezoidsBetweenPointsAndZeroOutside) {
   // Load rising from 0 at depth 10 to 100 at depth 20, then constant 100 to depth 30.
-  DistributedLoadProfile p;
-  p.pointCount = 3;
-  p.points(1) = {10.0, 0.0};
-  p.points(2) = {20.0, 100.0};
-  p.points(3) = {30.0, 100.0};
+  const auto p = ProfileOf<DistributedLoadProfile>({{10.0, 0.0}, {20.0, 100.0}, {30.0, 100.0}});
   struct Case {
     double a, b, integral;
   } cases[] = {
@@ -33,12 +38,8 @@ TEST(LinearProfileIntegral, TrapezoidsBetweenPointsAndZeroOutside) {
 
 TEST(SoilMovementAt, LinearBetweenPointsZeroOutsideMeanAtOneDepth) {
   // A step at depth 100: two points 4e-6 apart, closer than 1e-5, are one point with the mean.
-  SoilMovementProfile p;
-  p.pointCount = 4;
-  p.points(1) = {0.0, 2.0};
-  p.points(2) = {100.0, 0.0};
-  p.points(3) = {100.000004, 1.0};
-  p.points(4) = {200.0, 0.0};
+  const auto p =
+      ProfileOf<SoilMovementProfile>({{0.0, 2.0}, {100.0, 0.0}, {100.000004, 1.0}, {200.0, 0.0}});
   struct Case {
     double x, ys;
   } cases[] = {{-1.0, 0.0},       {0.0, 2.0},   {25.0, 1.5},  {50.0, 1.0}, {100.0, 0.0},
@@ -52,10 +53,7 @@ TEST(SetDistributedLoads, UniformLoadGivesItsIntensityAtEveryNode) {
   auto problem = std::make_unique<ProblemState>();
   problem->pileLength = 1200.0;
   problem->options.DistLoadForOneCase = true;
-  DistributedLoadProfile& profile = problem->distLoadProfiles(0);
-  profile.pointCount = 2;
-  profile.points(1) = {0.0, 5.0};
-  profile.points(2) = {1200.0, 5.0};
+  problem->distLoadProfiles(0) = ProfileOf<DistributedLoadProfile>({{0.0, 5.0}, {1200.0, 5.0}});
   auto nodes = std::make_unique<PileNodes>();
   BuildNodeGrid(1200.0, 100, 0.0, nodes.get());
   SetDistributedLoads(*problem, 1, nodes.get());
