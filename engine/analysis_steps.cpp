@@ -3,8 +3,6 @@
 // and buckling analyses with their reports.
 #include "engine/analysis_steps.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "analyses/analyses.h"
