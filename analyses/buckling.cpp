@@ -9,6 +9,8 @@
 #include <limits>
 
 #include "section/secant_stiffness.h"
+#include "section/section.h"
+#include "section/section_kinds.h"
 
 namespace quorv {
 namespace {
@@ -395,6 +397,45 @@ BucklingResult RunPileBuckling(const BucklingSetup& setup, BucklingTrialRunner& 
       result.linear.verdict == CriticalVerdict::Found &&
       result.fit.capacity > (1.0 + kFitAboveCriticalTolerance) * result.linear.thrust;
   return result;
+}
+
+BucklingSetup BucklingSetupOf(const ProblemState& p, const SectionStiffnessTables& tables,
+                              const SectionRunResults& results) {
+  BucklingSetup setup;
+  setup.control = p.buckling;
+  if (p.sectionCount >= 1) {
+    setup.firstSectionKind = p.sections(1).sectionKind;
+    setup.structuralCapacity = p.sections(1).nominalAxialCompression;
+  }
+  setup.tables = &tables;
+  setup.tableResults = &results;
+  setup.units = SectionUnitsOf(p.options.IUNITS);
+  // The tables hold thrusts in kips in US customary runs.
+  const double tableForce = p.options.IUNITS == kUnitsSi ? 1.0 : 1000.0;
+  for (int s = 1; s <= p.sectionCount && s <= kMaxStiffnessSections; ++s) {
+    const BendingTables origin = KindRow(p.sections(s).sectionKind).tables;
+    if (origin != BendingTables::MomentCurvature && origin != BendingTables::UserCurve) continue;
+    if (!results.tablesStored(s)) continue;
+    for (int k = 1; k <= results.thrustLevelCount(s); ++k) {
+      setup.tableThrustCeiling =
+          std::max(setup.tableThrustCeiling, results.thrustLevel(s)(k) * tableForce);
+    }
+  }
+  return setup;
+}
+
+void LinearisedPileOf(const PileRunState& s, LinearisedPile* pile) {
+  const int N = s.nodes.nodeCount;
+  pile->nodeCount = N;
+  pile->h = s.nodes.h;
+  for (int i = 1; i <= N; ++i) {
+    pile->EI(i) = s.nodes.EI(i);
+    pile->Es(i) = s.nodes.Es(i);
+  }
+  // The tip-shear curve acts as a spring of its secant stiffness at the tip deflection.
+  const double yTip = s.solution.y(N);
+  pile->tipSpring =
+      s.conditions.useTipShear && yTip != 0.0 ? std::fabs(s.solution.tipShear / yTip) : 0.0;
 }
 
 }  // namespace quorv

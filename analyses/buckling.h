@@ -131,6 +131,15 @@ struct BucklingSetup {
 // smaller than the maximum compression asked for: the trials then stop at the capacity.
 bool CompressionExceedsStructuralCapacity(const BucklingSetup& setup);
 
+// The set-up of the problem's buckling control over the run's section tables (those stored by
+// the section analysis; the table thrusts are in kips in US customary runs).
+BucklingSetup BucklingSetupOf(const ProblemState& problem, const SectionStiffnessTables& tables,
+                              const SectionRunResults& results);
+
+// The pile of a converged solution as the buckling analysis linearises it: the nodes' secant EI
+// and Es, and the tip-shear curve as a spring of its secant stiffness at the tip deflection.
+void LinearisedPileOf(const PileRunState& pile, LinearisedPile* out);
+
 struct BucklingTrial {
   double thrust = 0.0;         // [force]
   double topDeflection = 0.0;  // [length]

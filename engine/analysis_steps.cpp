@@ -3,8 +3,6 @@
 // and buckling analyses with their reports.
 #include "engine/analysis_steps.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "analyses/analyses.h"
@@ -13,6 +11,7 @@
 #include "engine/pile_steps.h"
 #include "report/analyses_report.h"
 #include "report/buckling_report.h"
+#include "report/pile_messages.h"
 #include "report/report.h"
 #include "section/section.h"
 #include "section/section_kinds.h"
@@ -69,7 +68,7 @@ class EngineWorkCaseRunner : public WorkCaseRunner {
 
   WorkCaseResult Solve(const WorkCase& workCase) override {
     ++count_;
-    run_.messages.Put(Line().A(progress_).I0(count_));
+    WriteWorkCaseProgress(run_.messages, progress_, count_);
     PileRunState& s = *run_.pile;
     SetUpLoadCase(run_, 1);
     s.conditions.head = workCase.head;
@@ -128,49 +127,13 @@ class EngineBucklingRunner : public BucklingTrialRunner {
   WorkCaseResult Solve(const WorkCase& workCase) override { return trials_.Solve(workCase); }
 
   void LinearisedPileOfLastSolution(LinearisedPile* pile) override {
-    const PileRunState& s = *run_.pile;
-    const int N = s.nodes.nodeCount;
-    pile->nodeCount = N;
-    pile->h = s.nodes.h;
-    for (int i = 1; i <= N; ++i) {
-      pile->EI(i) = s.nodes.EI(i);
-      pile->Es(i) = s.nodes.Es(i);
-    }
-    // The tip-shear curve acts as a spring of its secant stiffness at the tip deflection.
-    const double yTip = s.solution.y(N);
-    pile->tipSpring =
-        s.conditions.useTipShear && yTip != 0.0 ? std::fabs(s.solution.tipShear / yTip) : 0.0;
+    LinearisedPileOf(*run_.pile, pile);
   }
 
  private:
   RunContext& run_;
   EngineWorkCaseRunner trials_;
 };
-
-BucklingSetup BucklingSetupOf(const RunContext& run) {
-  const ProblemState& p = run.problem;
-  BucklingSetup setup;
-  setup.control = p.buckling;
-  if (p.sectionCount >= 1) {
-    setup.firstSectionKind = p.sections(1).sectionKind;
-    setup.structuralCapacity = p.sections(1).nominalAxialCompression;
-  }
-  setup.tables = &run.sectionTables;
-  setup.tableResults = &run.sectionResults;
-  setup.units = SectionUnitsOf(p.options.IUNITS);
-  // The tables hold thrusts in kips in US customary runs.
-  const double tableForce = p.options.IUNITS == kUnitsSi ? 1.0 : 1000.0;
-  for (int s = 1; s <= p.sectionCount && s <= kMaxStiffnessSections; ++s) {
-    const BendingTables origin = KindRow(p.sections(s).sectionKind).tables;
-    if (origin != BendingTables::MomentCurvature && origin != BendingTables::UserCurve) continue;
-    if (!run.sectionResults.tablesStored(s)) continue;
-    for (int k = 1; k <= run.sectionResults.thrustLevelCount(s); ++k) {
-      setup.tableThrustCeiling =
-          std::max(setup.tableThrustCeiling, run.sectionResults.thrustLevel(s)(k) * tableForce);
-    }
-  }
-  return setup;
-}
 
 // Load case 1 as the stiffness matrix reads it: the head shear and moment (the given value
 // where the case's head condition gives it, the computed one elsewhere), the computed head
@@ -210,9 +173,7 @@ WorkCaseResult ConvergedWorkCaseResult(PileRunState& s, int iterations) {
 
 bool ComputePileHeadStiffnessMatrix(RunContext& run) {
   if (run.failed() || !run.pile || run.pile->caseCount < 1) return !run.failed();
-  run.messages.Blank();
-  run.messages.Put("Computing pile-head stiffness matrix components");
-  run.messages.Blank();
+  WriteStiffnessMatrixStart(run.messages);
   StiffnessMatrixResult result;
   {
     WorkCaseScope scope(run);
@@ -247,8 +208,7 @@ bool ComputePileHeadStiffnessMatrix(RunContext& run) {
 
 bool RunPushoverAnalysis(RunContext& run) {
   if (!run.problem.options.ComputePushover || !run.pile || run.pile->caseCount < 1) {
-    WritePlotLine(run.plot, Line().I(5, 0).I(5, 0).I(5, 0),
-                  "Line 16: Number pushover steps computed, pushover BC type");
+    WriteNoPushoverPlotLine(run.plot);
     return !run.failed();
   }
   PushoverResult result;
@@ -282,7 +242,7 @@ bool RunPileBucklingAnalysis(RunContext& run) {
     WriteNoBucklingPlotLine(run.plot);
     return !run.failed();
   }
-  const BucklingSetup setup = BucklingSetupOf(run);
+  const BucklingSetup setup = BucklingSetupOf(run.problem, run.sectionTables, run.sectionResults);
   if (CompressionExceedsStructuralCapacity(setup)) {
     WriteBucklingCompressionReduced(run.report);
     RecordWarning(run, -kWarnBucklingCompressionReduced);

@@ -7,6 +7,7 @@
 #include "engine/analysis_steps.h"
 #include "engine/pile_steps.h"
 #include "report/length_study_report.h"
+#include "report/pile_messages.h"
 
 namespace quorv {
 namespace {
@@ -62,11 +63,7 @@ class EngineLengthRunner : public PileLengthRunner {
   EngineLengthRunner(RunContext& run, int c) : run_(run), loadCase_(c) {}
 
   WorkCaseResult Solve(int trial, double pileLength) override {
-    run_.messages.Put(Line()
-                          .A("Computing lateral response of pile for load case number ")
-                          .I0(loadCase_)
-                          .A(", trial length ")
-                          .I0(trial));
+    WriteLengthTrialProgress(run_.messages, loadCase_, trial);
     PileRunState& s = *run_.pile;
     run_.problem.pileLength = pileLength;
     SetUpLoadCase(run_, loadCase_);
@@ -100,9 +97,7 @@ class EngineLengthRunner : public PileLengthRunner {
 }  // namespace
 
 void RunPileHeadDeflectionVsLength(RunContext& run, int c) {
-  run.messages.Blank();
-  run.messages.Put(
-      Line().A("Computing top deflection vs. pile embedment length for load case ").I0(c).A("."));
+  WriteLengthStudyStart(run.messages, c);
   const ProblemState& p = run.problem;
   const LoadCase& lc = p.loadCases(c);
   LengthStudyCase studied;

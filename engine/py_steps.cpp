@@ -145,65 +145,6 @@ bool RunLayeringCorrection(RunContext& run) {
 
 namespace {
 
-// The printed depths of each layer (indices into the printed-depth list), by the node-to-layer
-// assignment with the printed depths in place of the node depths: a depth on a layer boundary
-// belongs to the lower layer, and the deepest layer holding a depth takes every depth below.
-struct PrintedDepthRanges {
-  Table1<int, kMaxLayers> first;  // 0: the layer holds no printed depth
-  Table1<int, kMaxLayers> last;
-};
-
-void AssignPrintedDepthsToLayers(const SoilProfile& s, const ProblemState& p, int M,
-                                 PrintedDepthRanges* r) {
-  r->first.Fill(0);
-  r->last.Fill(0);
-  auto depth = [&](int i) { return p.pyOutputDepths(i).depth; };
-  int lastWithDepth = 0;
-  for (int a = 1; a <= s.layerCount; ++a) {
-    int i = 1;
-    while (i <= M && depth(i) < s.layers(a).layerTop) ++i;
-    if (i > M || s.layers(a).layerBottom < depth(i)) continue;
-    r->first(a) = i;
-    lastWithDepth = a;
-    if (s.layers(a).layerBottom >= depth(M)) break;
-  }
-  if (lastWithDepth == 0) return;
-  r->last(lastWithDepth) = M;
-  for (int a = 1; a < lastWithDepth; ++a) {
-    if (r->first(a) == 0) continue;
-    int next = a + 1;
-    while (r->first(next) == 0) ++next;  // stops at lastWithDepth at the latest
-    r->last(a) = r->first(next) - 1;     // below first(a) when a boundary depth went below
-  }
-}
-
-// The converged pile deflection at depth x, linear between the two nodes around it.
-double DeflectionAtDepth(const PyNodeArrays& pile, double x) {
-  const int N = pile.nodeCount;
-  if (pile.depth == nullptr || pile.deflection == nullptr || N < 1) return 0.0;
-  const Table1<double, kMaxNodes>& z = *pile.depth;
-  const Table1<double, kMaxNodes>& y = *pile.deflection;
-  if (x <= z(1)) return y(1);
-  for (int i = 2; i <= N; ++i) {
-    if (x > z(i)) continue;
-    const double span = z(i) - z(i - 1);
-    if (span <= 0.0) return y(i);
-    return y(i - 1) + (x - z(i - 1)) * (y(i) - y(i - 1)) / span;
-  }
-  return y(N);
-}
-
-// The bending stiffness the pile has at a printed depth: that of the first node at or below it
-// (the last node's below the tip).
-double BendingStiffnessAtDepth(const PyNodeArrays& pile, double x) {
-  const int N = pile.nodeCount;
-  if (pile.depth == nullptr || pile.ei == nullptr || N < 1) return 0.0;
-  for (int i = 1; i <= N; ++i) {
-    if ((*pile.depth)(i) >= x) return (*pile.ei)(i);
-  }
-  return (*pile.ei)(N);
-}
-
 // Stops the printed curves at depth i with the error the p-y framework found there.
 void ReportPrintedDepthError(RunContext& run, int code, PyErrorStage stage,
                              const PyNodePlace& place, const PyInputs* in,

@@ -15,6 +15,7 @@
 #include "input/input.h"
 #include "input/option_defaults.h"
 #include "input/soil_profile.h"
+#include "report/pile_messages.h"
 #include "report/report.h"
 
 namespace quorv {
@@ -638,8 +639,7 @@ int32_t CloseRun(RunContext& run, RunFileGuard& guard, const RunRequest& request
 }
 
 void WritePlotLine2(RunContext& run) {
-  WritePlotLine(run.plot, Line().I(5, run.problem.sectionCount),
-                "Line 2 : Total number of sections");
+  WriteSectionCountPlotLine(run.plot, run.problem.sectionCount);
 }
 
 // Nonlinear bending properties of the sections, and nothing else.
@@ -660,7 +660,7 @@ void AnalysePile(RunContext& run, RunFileGuard& guard) {
   if (!SolveLoadCases(run) || !RunFilesSound(run, guard)) return;
   WriteSummaryTables(run);
   if (!RunFilesSound(run, guard)) return;
-  run.messages.Put("Completed Analysis of All Pile Loading Cases");
+  WriteAllLoadCasesCompleted(run.messages);
   if (run.problem.options.ib_ComputeKmatrix && !ComputePileHeadStiffnessMatrix(run)) return;
   if (!RunFilesSound(run, guard) || !RunPushoverAnalysis(run)) return;
   if (!RunFilesSound(run, guard) || !RunPileBucklingAnalysis(run)) return;

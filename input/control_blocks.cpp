@@ -2,16 +2,15 @@
 // table, depths of printed p-y curves, and the controls of the stiffness-matrix, pushover and
 // buckling analyses.
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <utility>
 
+#include "base/constants.h"
 #include "input/input.h"
 
 namespace quorv {
 namespace {
 
-constexpr double kDegreesToRadians = std::numbers::pi / 180.0;
 // Two printed depths closer than this are one depth.
 constexpr double kSameDepthTolerance = 1.0e-6;
 
@@ -51,8 +50,8 @@ bool ReadBatterAndSlopeBlock(InputReading& r) {
   if (!ReadValueLine(r, kBlock, {&slopeDegrees}) || !ReadValueLine(r, kBlock, {&batterDegrees})) {
     return false;
   }
-  p.groundSlopeAngle = slopeDegrees * kDegreesToRadians;
-  p.pileBatterAngle = batterDegrees * kDegreesToRadians;
+  p.groundSlopeAngle = slopeDegrees * kDegree;
+  p.pileBatterAngle = batterDegrees * kDegree;
   p.slopeMinusBatter = p.groundSlopeAngle - p.pileBatterAngle;
   return true;
 }

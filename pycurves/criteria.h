@@ -2,12 +2,11 @@
 // sources include this; the table and the report read each criterion's own header.
 #pragma once
 
+#include "base/constants.h"
 #include "pycurves/pycurves.h"
 
 namespace quorv::criteria {
 
-inline constexpr double kPi = 3.14159265358979323846;
-inline constexpr double kDegree = kPi / 180.0;  // one degree [rad]
 
 // The sloping-ground factor of the clay wedges, sqrt(2)/2 cos(theta) / cos(45 deg + theta), takes
 // sqrt(2)/2 rounded to eleven decimals as the criteria publish it; the rounding is kept so that

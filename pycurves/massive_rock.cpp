@@ -1,11 +1,11 @@
 // Massive rock, Liang, Yang and Nusairat (2009): a hyperbolic p-y curve whose ultimate resistance
 // is the smaller of a shallow wedge and a deep flow-around resistance, both from the Hoek-Brown
 // strength of the rock mass expressed as equivalent Mohr-Coulomb parameters.
+#include "base/constants.h"
 #include "pycurves/massive_rock.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "base/portable_math.h"
 #include "pycurves/criteria.h"
@@ -15,7 +15,6 @@ namespace quorv {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 // Largest interface shear stress tau_max = k sqrt(q_u): q_u in lb/in^2 or kN/m^2.
 constexpr double kTauMaxUs = 5.4194;
 constexpr double kTauMaxSi = 14.23025;

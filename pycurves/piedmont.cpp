@@ -4,6 +4,7 @@
 //   p = E_si b y (1 - 0.21624703 ln(1000 y / b))  for y1 <= y < y2 = 0.0375 b,
 //   p = 0.0081120284 E_si b^2                     beyond (the three pieces join without a jump).
 //   E_si [force/length^3], b, y [length], p [force/length].
+#include "base/constants.h"
 #include "pycurves/piedmont.h"
 
 #include <cassert>
@@ -24,12 +25,11 @@ constexpr double kPlateauFactor = 0.00811202840151955;  // p_u / (E_si b^2)
 
 // E_si per unit of each test's measurement: US customary (lb/in^3 per blow, or per lb/in^2 of
 // stress) and SI (kN/m^3 per blow, or per kPa), the SI factors being the US ones carried through
-// 6.894757293168 kPa per psi and 0.0254 m per inch.
+// kKpaPerPsi and 0.0254 m per inch.
 struct TestFactor {
   double us;
   double si;
 };
-constexpr double kKpaPerPsi = 6.894757293168;
 constexpr double kMetresPerInch = 0.0254;
 constexpr TestFactor kTestFactors[] = {
     {22.0, 151.684660449696 / kMetresPerInch},                // SPT N60

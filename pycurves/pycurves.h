@@ -488,6 +488,25 @@ struct PyNodeArrays {
   const Table1<int, kMaxLayers>* layerLastNode = nullptr;
 };
 
+// ---- The pile at the printed depths ----
+
+// The printed depths of each layer (indices into the printed-depth list), by the node-to-layer
+// assignment with the printed depths in place of the node depths: a depth on a layer boundary
+// belongs to the lower layer, and the deepest layer holding a depth takes every depth below.
+struct PrintedDepthRanges {
+  Table1<int, kMaxLayers> first;  // 0: the layer holds no printed depth
+  Table1<int, kMaxLayers> last;
+};
+// The ranges of the first M printed depths of the problem over the layers of the profile.
+void AssignPrintedDepthsToLayers(const SoilProfile& profile, const ProblemState& problem, int M,
+                                 PrintedDepthRanges* ranges);
+// The converged pile deflection at depth x, linear between the two nodes around it (the head's
+// above the first node, the tip's below the last); 0 without nodes.
+double DeflectionAtDepth(const PyNodeArrays& pile, double x);
+// The bending stiffness the pile has at depth x: that of the first node at or below it (the last
+// node's below the tip); 0 without nodes.
+double BendingStiffnessAtDepth(const PyNodeArrays& pile, double x);
+
 // The curves of the nodes of one load case, kept from one p-y pass to the next: a node's
 // properties are gathered and its curve built at the first pass, and the later passes evaluate the
 // stored curve at the new deflection (or, where the criterion reads the deflection on sloping

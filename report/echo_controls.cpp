@@ -1,17 +1,16 @@
 // Echo of the analysis controls and the loading: the special analyses' control data, ground
 // slope and pile batter, p-y modifiers, soil movements, the loading type, distributed loads, the
 // pile-head loading table, the tip shear curve and the depths of printed p-y curves.
-#include <numbers>
 #include <string>
 #include <string_view>
 
+#include "base/constants.h"
 #include "report/echo.h"
 #include "report/echo_lines.h"
 
 namespace quorv {
 namespace {
 
-constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 // Distributed-load depths are held in inches from reading on; the input gave feet.
 constexpr double kInchesPerFoot = 12.0;
 

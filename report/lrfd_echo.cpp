@@ -1,10 +1,10 @@
 // The LRFD part of the echo: unfactored load groups and their distributed-load points, totals by
 // load category, the load and resistance factors, the factored loads of every combination (and
 // their transformation for the pile batter) and the sorted factored axial thrusts.
+#include "base/constants.h"
 #include "report/lrfd_echo.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <string_view>
 
@@ -203,7 +203,7 @@ void WriteBatterTransformation(OutputChannel& r, const ProblemState& p) {
   r.Blank();
   r.Put("Factored Loads Transformed for Pile Batter by Load Combination:");
   r.Blank();
-  r.Put(Line().A("Pile PileBatter = ").F(7, 3, beta * 180.0 / std::numbers::pi).A(" degrees"));
+  r.Put(Line().A("Pile PileBatter = ").F(7, 3, beta * 180.0 / kPi).A(" degrees"));
   r.Blank();
   r.Put(Line().A("T(1,1) = ").F(8, 4, Cos(beta)).A("   T(1,2) = ").F(8, 4, Sin(beta)));
   r.Put(Line().A("T(2,1) = ").F(8, 4, -Sin(beta)).A("   T(2,2) = ").F(8, 4, Cos(beta)));

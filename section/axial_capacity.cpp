@@ -1,16 +1,14 @@
 // Axial structural capacities of reinforced-concrete and steel-pipe sections: the squash load
 // 0.85 f'c Ac + fy As (ACI 318) plus the steel shells, the axial tension that cracks the concrete
 // and the tensile capacity of the steel.
-#include <numbers>
 
+#include "base/circles.h"
 #include "section/section.h"
 
 namespace quorv {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-double Disc(double D) { return kPi * D * D / 4.0; }
 
 }  // namespace
 
@@ -26,9 +24,9 @@ AxialCapacities ComputeAxialCapacities(const SectionGeometry& g, const ConcreteL
   const double tc = g.coreThickness;
 
   // Steel shells: casing (or pipe) and core.
-  const double Ain = Disc(D - 2.0 * g.casingThickness);  // inside the casing
-  const double Acas = g.casingDiameter > 0.0 ? Disc(D) - Ain : 0.0;
-  const double Ak = Dc > 0.0 ? Disc(Dc) - Disc(Dc - 2.0 * tc) : 0.0;
+  const double Ain = DiscArea(D - 2.0 * g.casingThickness);  // inside the casing
+  const double Acas = g.casingDiameter > 0.0 ? DiscArea(D) - Ain : 0.0;
+  const double Ak = Dc > 0.0 ? DiscArea(Dc) - DiscArea(Dc - 2.0 * tc) : 0.0;
 
   double Ac = 0.0;  // concrete in the cracking load
   switch (KindRow(g.sectionKind).axialCapacity) {
@@ -37,20 +35,20 @@ AxialCapacities ComputeAxialCapacities(const SectionGeometry& g, const ConcreteL
       cap.nominalCompression = 0.85 * fc * Ac + fy * As;
       break;
     case AxialCapacityRule::Shaft:
-      Ac = Disc(D) - As;
+      Ac = DiscArea(D) - As;
       cap.nominalCompression = 0.85 * fc * Ac + fy * As;
       break;
     case AxialCapacityRule::CasedShaft:
-      Ac = Disc(D) - Acas - As;
+      Ac = DiscArea(D) - Acas - As;
       cap.nominalCompression = g.casingYield * Acas + 0.85 * fc * (Ain - As) + fy * As;
       break;
     case AxialCapacityRule::CasedShaftWithCore: {
       // An empty core takes its whole disc out of the concrete; a filled one only its wall.
-      const double Ax = g.coreFilled ? Ak : Disc(Dc);
+      const double Ax = g.coreFilled ? Ak : DiscArea(Dc);
       cap.nominalCompression =
           g.casingYield * Acas + g.coreYield * Ak + fy * As + 0.85 * fc * (Ain - Ax - As);
-      Ac = Disc(D) - Acas - Ak - As;
-      if (!g.coreFilled) Ac -= Disc(Dc - 2.0 * tc);
+      Ac = DiscArea(D) - Acas - Ak - As;
+      if (!g.coreFilled) Ac -= DiscArea(Dc - 2.0 * tc);
       break;
     }
     case AxialCapacityRule::Pipe:

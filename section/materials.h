@@ -3,6 +3,7 @@
 // prestressing-steel laws. Compression and shortening are positive.
 #pragma once
 
+#include "base/constants.h"
 #include "base/units.h"
 
 namespace quorv {
@@ -10,7 +11,8 @@ namespace quorv {
 // The section computation works in kips, in, ksi (UnitSystem::UsCustomary) or kN, m, kPa
 // (UnitSystem::Si); the caller maps other unit systems onto one of the two.
 
-constexpr double kKsiToKpa = 6894.757291;
+// The ksi-to-kPa factor of the section computation (base/constants.h).
+constexpr double kKsiToKpa = kSectionKpaPerKsi;
 
 // The steel law of a section, by its code.
 enum class SteelLaw : int {

@@ -1,12 +1,12 @@
 // Moment-curvature by fibre integration: plane sections, strain phi (c - s) at slice depth s,
 // the neutral-axis depth c found by Newton's method so that the internal force balances the
 // thrust, and the curvature raised step by step until the section fails.
+#include "base/circles.h"
 #include "section/moment_curvature.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <numbers>
 
 namespace quorv {
 
@@ -565,7 +565,7 @@ double PipeBaseCurvatureStep(const SectionAnalysis& a, double thrust) {
   const SectionGeometry& g = a.geometry;
   const double D = g.casingDiameter;
   const double Di = D - 2.0 * g.casingThickness;
-  const double A = std::numbers::pi / 4.0 * (D * D - Di * Di);
+  const double A = AnnulusArea(D, Di);
   const double E = g.casingModulus;
   return (kPipeStepStrainFactor * g.casingYield / E - thrust / (A * E)) / (D / 2.0) /
          kPipeStepCount;
@@ -598,7 +598,7 @@ SectionError CurveAtThrust(const SectionAnalysis& a, double thrust, MomentCurvat
     baseStep = PipeBaseCurvatureStep(a, thrust);
     const double D = g.casingDiameter;
     const double Di = D - 2.0 * g.casingThickness;
-    const double A = std::numbers::pi / 4.0 * (D * D - Di * Di);
+    const double A = AnnulusArea(D, Di);
     strainLimit =
         kPipeStrainLimitFactor * g.casingYield / g.casingModulus - thrust / (A * g.casingModulus);
   }

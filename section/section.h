@@ -197,4 +197,22 @@ struct AxialCapacities {
 // Squash load, cracking load and tensile capacity from the gross areas and the concrete law.
 AxialCapacities ComputeAxialCapacities(const SectionGeometry& g, const ConcreteLaw& concrete);
 
+// ---- Gross elastic stiffness ----------------------------------------------------------------
+
+// Gross elastic bending stiffness of a section whose profile points carry none (the reinforced,
+// prestressed and user-curve kinds), for runs that bend the pile elastically only: without the
+// section analysis there are no moment-curvature tables, and a pile of zero stiffness has no
+// solution. The uncracked gross section stands in: concrete Ec = 57000 sqrt(f'c psi) (ACI 318)
+// on the gross outline, plus the steel casing or core. With nonlinear bending the tables give the
+// stiffness instead (their first, uncracked point at the case's thrust). Data-model units.
+struct GrossStiffness {
+  double modulus = 0.0;  // [force/length^2] EI / I
+  double inertia = 0.0;  // [length^4]
+  double area = 0.0;     // [length^2]
+};
+GrossStiffness GrossSectionStiffness(const PileSection& section, int iunits);
+// Ec = 57000 sqrt(f'c psi) of f'c in the data model's stress unit (psi, or kPa in SI); 0 for
+// f'c <= 0.
+double GrossConcreteModulus(double fc, int iunits);
+
 }  // namespace quorv

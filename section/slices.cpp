@@ -1,12 +1,12 @@
 // Slicing of a cross-section into 100 strips and the area of every component in each strip.
 // Circles are spread by cumulative segment areas, so the strips of one circle add up exactly to
 // its area; polygons by clipping the outline at the strip boundaries.
+#include "base/circles.h"
 #include "section/slices.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "base/portable_math.h"
 
@@ -14,7 +14,6 @@ namespace quorv {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kMergeDistanceSquared = 1e-8;  // clipped points closer than this are one
 constexpr int kMaxClippedPoints = 100;          // a clipped outline beyond this has no area
 
@@ -46,7 +45,7 @@ void SpreadDisc(const SliceTable& t, double topY, double extent, double discDiam
 
 void SpreadCircle(const SliceTable& t, double topY, double D, Sign sign,
                   Table1<double, kSliceCount>& out) {
-  SpreadDisc(t, topY, D, D, kPi * D * D / 4.0, sign, out);
+  SpreadDisc(t, topY, D, D, DiscArea(D), sign, out);
 }
 
 void SliceConcrete(const SectionGeometry& g, SliceTable& t) {
@@ -90,7 +89,7 @@ void SliceBars(const SectionGeometry& g, SliceTable& t) {
   for (int i = 1; i <= g.barCount; ++i) {
     const double d = g.barDiameter(i);
     const double A = g.barArea(i);
-    const double scale = d > 0.0 ? A / (kPi * d * d / 4.0) : 1.0;
+    const double scale = d > 0.0 ? A / DiscArea(d) : 1.0;
     SpreadDisc(t, g.barY(i) + d / 2.0, d, d, A, Sign::Add, t.barSliceArea, scale);
   }
   for (int i = 1; i <= kSliceCount; ++i) t.concreteSliceArea(i) -= t.barSliceArea(i);

@@ -1,4 +1,5 @@
 // Printed values of the converged cases and the maxima of the run.
+#include "base/constants.h"
 #include "solver/case_values.h"
 
 #include <cmath>
@@ -32,8 +33,7 @@ RunMaxima ComputeRunMaxima(const PileRunState& s) {
     if (std::fabs(r.topDeflection) > std::fabs(m.topDeflection)) m.topDeflection = r.topDeflection;
     if (std::fabs(r.topRotation) > std::fabs(m.topRotation)) m.topRotation = r.topRotation;
   }
-  // Degrees with pi to ten digits, as the report has always printed them.
-  m.topRotationDegrees = m.topRotation * 180.0 / 3.141592654;
+  m.topRotationDegrees = m.topRotation * 180.0 / kPi;
   return m;
 }
 

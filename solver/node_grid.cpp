@@ -3,8 +3,8 @@
 #include <cassert>
 #include <cmath>
 #include <initializer_list>
-#include <numbers>
 
+#include "base/circles.h"
 #include "base/portable_math.h"
 #include "section/section_kinds.h"
 #include "solver/solver.h"
@@ -35,8 +35,6 @@ double ExtremeFibre(const PileSectionGeometry& g, const NodeSectionProperties& p
   }
 }
 
-constexpr double kPi = std::numbers::pi;
-
 double Lerp(double top, double bottom, double t) { return top + t * (bottom - top); }
 
 NodeSectionProperties PointProperties(const SectionPropertyPoint& p) {
@@ -66,16 +64,16 @@ void RecomputeElasticShape(const PileSectionGeometry& s, double x, NodeSectionPr
     case kElasticShapeCircular:
       if (sameWidth) return;
       p->b = width;
-      p->I = kPi * Pow(width, 4) / 64.0;
-      p->A = kPi * width * width / 4.0;
+      p->I = DiscInertia(width);
+      p->A = DiscArea(width);
       break;
     case kElasticShapeCircularPipe: {
       if (sameWidth && sameDepth) return;
       const double inner = width - 2.0 * depth;  // depth holds the wall thickness
       p->b = width;
       p->secondDimension = depth;
-      p->I = kPi * (Pow(width, 4) - Pow(inner, 4)) / 64.0;
-      p->A = kPi * (width * width - inner * inner) / 4.0;
+      p->I = AnnulusInertia(width, inner);
+      p->A = AnnulusArea(width, inner);
       break;
     }
     default:
@@ -185,12 +183,11 @@ double PlasticMomentAtDepth(const PileSectionGeometry& s, double x, bool headNod
     case kElasticShapeCircular:
     case kElasticShapeEmbeddedPole:
       if (sameWidth) return Mpt;
-      return stressAtTop(s.widthTop / 2.0) * (kPi * Pow(width, 4) / 64.0) / (width / 2.0);
+      return stressAtTop(s.widthTop / 2.0) * DiscInertia(width) / (width / 2.0);
     case kElasticShapeCircularPipe: {
       if (sameWidth && sameDepth) return Mpt;
       const double inner = width - 2.0 * depth;  // depth holds the wall thickness
-      return stressAtTop(s.widthTop / 2.0) *
-             (kPi * (Pow(width, 4) - Pow(inner, 4)) / 64.0) / (width / 2.0);
+      return stressAtTop(s.widthTop / 2.0) * AnnulusInertia(width, inner) / (width / 2.0);
     }
     default:  // H-piles: one cross-section
       return Mpt;

@@ -188,4 +188,14 @@ bool EquilibriumWithinLimit(const EquilibriumCheck& check, const CaseMaxima& max
          std::fabs(check.maxForceImbalance) <= limits.force;
 }
 
+int ZeroDeflectionPoints(const PileNodes& nodes, const PileSolution& solution) {
+  int count = 0;
+  for (int i = 1; i <= nodes.nodeCount; ++i) {
+    const double a = solution.y(i);
+    const double b = solution.y(i + 1);
+    if ((a > 0.0 && b < 0.0) || (a < 0.0 && b > 0.0)) ++count;
+  }
+  return count;
+}
+
 }  // namespace quorv

@@ -3,6 +3,7 @@
 // of slopes, moments, shears and soil reactions with an equilibrium check of the result.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -517,5 +518,67 @@ struct PileRunState {
   double maxTopDeflection = 0.0;  // signed values of largest magnitude over the cases
   double maxTopRotation = 0.0;
 };
+
+// ================================== Loads at the nodes ==================================
+
+// Integral over [a, b] of a profile given by points(1 .. count) (depth, value), linear between
+// its points and zero outside them. Points of equal depth add nothing.
+template <typename Points>
+double IntegrateLinearProfile(const Points& points, int count, double a, double b) {
+  double sum = 0.0;
+  for (int k = 2; k <= count; ++k) {
+    const double d0 = points(k - 1).depth;
+    const double d1 = points(k).depth;
+    const double lo = std::max(a, d0);
+    const double hi = std::min(b, d1);
+    if (!(d1 > d0) || !(hi > lo)) continue;
+    const double v0 = points(k - 1).value;
+    const double slope = (points(k).value - v0) / (d1 - d0);
+    const double vlo = v0 + slope * (lo - d0);
+    const double vhi = v0 + slope * (hi - d0);
+    sum += 0.5 * (vlo + vhi) * (hi - lo);
+  }
+  return sum;
+}
+
+// Nodal distributed load w(i) (and W(i) = w(i)) of load case c: the mean over the node's
+// tributary length (h, or h/2 at the head and the tip) of the profile shared by all cases or the
+// case's own, or in LRFD runs of the factored sum of the LRFD loads' profiles.
+void SetDistributedLoads(const ProblemState& problem, int c, PileNodes* nodes);
+
+// Soil movement at depth x: linear between the profile's points, zero above the first and below
+// the last; two points closer than 1e-5 length units give their mean.
+double SoilMovementAt(const SoilMovementProfile& profile, double x);
+// Soil movement ys(i) of load case c: the shared profile, then the case's own, when they have
+// two points; true when one of them was applied.
+bool SetSoilMovements(const ProblemState& problem, int c, PileNodes* nodes);
+
+// ============================== Bending stiffness of the nodes ==============================
+
+class SectionStiffnessTables;  // section/stiffness_tables.h
+struct SectionRunResults;
+
+// Secant bending stiffness EI(i) of every node whose section is not elastic, from the node's
+// curvature phi = (y(i+1) - 2 y(i) + y(i-1)) / h^2 (none at the free tip) and its moment
+// M = EI(i) phi at the stiffness of the step just solved: an elastic-plastic section is elastic
+// up to its plastic moment and carries M_p beyond; the others read their moment-curvature
+// tables at the case's thrust (LookupSecantEI), and iteration 0 sets EI0(i) from them. A table
+// without positive stiffness gives a value that is not a number (Runtime Error No. 28 at the
+// next solution). Marks ultimateReached(i); returns true when a node passed its table's end.
+bool UpdateSecantBendingStiffness(const ProblemState& problem, const SectionStiffnessTables& tables,
+                                  const SectionRunResults& results, int iteration,
+                                  double axialThrust, const PileSolution& solution,
+                                  PileNodes& nodes);
+
+// The nodes past the last point of their moment-curvature tables: how many, and the uppermost
+// (0: none).
+struct UltimateReachedNodes {
+  int count = 0;
+  int first = 0;
+};
+UltimateReachedNodes UltimateReachedNodesOf(const PileNodes& nodes);
+
+// Points of zero deflection: the sign changes of y between node i and i + 1, i = 1 .. N.
+int ZeroDeflectionPoints(const PileNodes& nodes, const PileSolution& solution);
 
 }  // namespace quorv

@@ -54,7 +54,8 @@ TEST(RunMaxima, SignedValueOfLargestMagnitudeFirstCaseOnTies) {
   const RunMaxima m = ComputeRunMaxima(*s);
   EXPECT_DOUBLE_EQ(-0.8, m.topDeflection);
   EXPECT_DOUBLE_EQ(-0.02, m.topRotation);
-  EXPECT_NEAR(-0.02 * 180.0 / 3.141592654, m.topRotationDegrees, 1e-15);
+  // Degrees with pi to full precision: -1.14591559026 (pi to ten digits gave -1.14591559011).
+  EXPECT_NEAR(-0.02 * 180.0 / 3.14159265358979323846, m.topRotationDegrees, 1e-15);
 }
 
 }  // namespace
