@@ -179,8 +179,8 @@ TEST(SectionStrandsAlongFaces, PatternOneStartsOnACornerPatternTwoHalfASpacingOn
 }
 
 // On an octagon the strand line is the octagon moved inwards by cover and half a strand. With 8
-// strands pattern 1 puts one on each of its vertices; with 16, pattern 2 puts them at the quarter
-// points of the faces, symmetric about both axes.
+// strands pattern 1 puts one on each of its vertices; with 16, pattern 2 puts them near the
+// quarter points of the faces, symmetric about both axes.
 TEST(SectionStrandsAlongFaces, OctagonStrandsFollowTheInnerOctagon) {
   PileSection oct = SquarePrestressed(24.0, 8, 0.0, kStrandPatternFromCorner);
   oct.sectionKind = static_cast<int>(SectionKind::OctagonalPrestressed);
@@ -199,8 +199,11 @@ TEST(SectionStrandsAlongFaces, OctagonStrandsFollowTheInnerOctagon) {
   oct.strandPattern = kStrandPatternBetweenCorners;
   const SectionGeometry g2 = PrepareSection(oct, UnitSystem::UsCustomary).geometry;
   ASSERT_EQ(g2.barCount, 16);
-  EXPECT_NEAR(g2.barX(1), e + 0.25 * (a - e), 1e-12);
-  EXPECT_NEAR(g2.barY(1), -a + 0.25 * (a - e), 1e-12);
+  // Half a spacing (1/32 of the perimeter) along the first, diagonal, face.
+  const double diagonal = std::numbers::sqrt2 * (a - e);
+  const double t = 4.0 * (diagonal + 2.0 * e) / 32.0 / diagonal;
+  EXPECT_NEAR(g2.barX(1), e + t * (a - e), 1e-12);
+  EXPECT_NEAR(g2.barY(1), -a + t * (a - e), 1e-12);
   double sumX = 0, sumY = 0;
   for (int i = 1; i <= 16; ++i) {
     sumX += g2.barX(i);

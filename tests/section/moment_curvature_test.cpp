@@ -300,7 +300,8 @@ TEST(SectionMomentCurvature, PrestressedSectionStopsWhenTheTensileZoneIsDeep) {
 }
 
 TEST(SectionMomentCurvature, UncrackedPrestressedPileStartsAtItsTransformedEI) {
-  // Square piles, f'c = 6 ksi, twelve 0.5 in strands (0.153 in2, Es = 28500 ksi) along the faces,
+  // Square piles, f'c = 6 ksi, twelve 0.5 in strands (0.153 in2, Es = 28500 ksi) along the faces
+  // between the corners (pattern 2: three on each face, the middle one mid-face),
   // Pe = 0.8 x 0.7 fpu As, no thrust. Before cracking M/phi is the transformed-section stiffness
   // Et (Ig - S) + Es S, S = sum A y^2 of the strands about the mid-depth (hand placement below),
   // Et the tangent of the concrete parabola, 2 f'c/eps0 (1 - x), at the uniform strain x eps0 that
@@ -326,7 +327,8 @@ TEST(SectionMomentCurvature, UncrackedPrestressedPileStartsAtItsTransformedEI) {
     const double Et = 2.0 * fc / eps0 * (1.0 - x);
     const double EIHand = Et * (std::pow(k.w, 4) / 12.0 - S) + Es * S;
 
-    const MomentCurvatureCurve c = CurveOf(SquarePrestressed(k.w, 12), 0.0);
+    const MomentCurvatureCurve c =
+        CurveOf(SquarePrestressed(k.w, 12, 0.0, kStrandPatternBetweenCorners), 0.0);
     ASSERT_GT(c.pointCount, 2) << k.w;
     EXPECT_EQ(c.runMessage(1)[0], ' ') << k.w;
     // Measured: points 1 and 2 agree to 1e-5, the hand value to 3e-5 (100 slices).
