@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "input/bar_layout.h"
 #include "section/moment_curvature.h"
 #include "support/collecting_diagnostics.h"
 
@@ -40,7 +41,7 @@ PileSection SquarePrestressed18() {
   in.initialPrestressForce = 16 * 0.153 * 0.7 * 270000.0;
   in.prestressLossFraction = 0.2;
   in.strandCover = 3.0;
-  in.strandPattern = kStrandPatternFaceCentre;
+  in.strandPattern = kStrandPatternFromCorner;
   return in;
 }
 
@@ -54,7 +55,7 @@ Case CaseOf(int id) { return id == 0 ? Case{Shaft36(), 150.0} : Case{SquarePrest
 void BM_MomentCurvatureTenThrusts(benchmark::State& state) {
   const Case c = CaseOf(static_cast<int>(state.range(0)));
   const SectionAnalysis a = InitializeSectionAnalysis(
-      PrepareSection(c.input, UnitSystem::UsCustomary, BarPositions::FromPattern));
+      PrepareSection(c.input, UnitSystem::UsCustomary));
   std::vector<MomentCurvatureCurve> curves(10);
   for (auto _ : state) {
     for (int k = 0; k < 10; ++k) {
@@ -80,7 +81,7 @@ BENCHMARK(BM_MomentCurvatureTenThrusts)->Arg(0)->Arg(1)->ArgName("shaft0_square1
 void BM_ForceEvaluation(benchmark::State& state) {
   const Case c = CaseOf(static_cast<int>(state.range(0)));
   const SectionAnalysis a = InitializeSectionAnalysis(
-      PrepareSection(c.input, UnitSystem::UsCustomary, BarPositions::FromPattern));
+      PrepareSection(c.input, UnitSystem::UsCustomary));
   const CurveConditions cond = ConditionsForThrust(a, 300.0);
   ForceEvaluation e;
   double c0 = a.slices.sectionDepthH / 3.0;

@@ -147,7 +147,7 @@ bool AnalyseCrossSection(RunContext& run, int s) {
   PileSection& ps = run.problem.sections(s);
   const bool si = IsSi(run);
   const ProgramOptions& o = run.problem.options;
-  PreparedSection prep = PrepareSection(ps, SectionUnitsOf(o.IUNITS), BarPositions::AsGiven);
+  PreparedSection prep = PrepareSection(ps, SectionUnitsOf(o.IUNITS));
   RunDiagnostics diag(run);
   if (!ReportPreparationFault(prep, s, ps.barCount, diag)) return false;
   // The analysis set-up is large (slices, bars, laws): it lives on the heap.

@@ -54,7 +54,7 @@ constexpr int kErrLrfdLoadOrder = 97;         // (found, expected)
 constexpr int kErrLrfdPointOrder = 96;        // (load, found, expected)
 constexpr int kErrZeroPileDiameter = 27;      // a zero width of the pile diameter profile
 constexpr int kErrCasingWall = 45;            // runtime: a casing or pipe wall not positive
-// Runtime errors of a bar or strand circle the reader lays out (the numbers the section
+// Runtime errors of a bar or strand layout the reader checks (the numbers the section
 // analysis gives the same faults).
 constexpr int kErrBarWiderThanPile = 39;
 constexpr int kErrCirclePileDiameter = 40;

@@ -253,6 +253,7 @@ struct PileSection {
   double coverThickness = 0.0;  // [length]
   double cageOffset = 0.0;      // [length] in the direction of bending (y)
   int barCount = 0;
+  // Bars given one by one. Bars in a circle are placed when the section is prepared for analysis.
   Table1<double, kMaxBars> barDiameters;  // [length]
   Table1<double, kMaxBars> barAreas;      // [length^2]
   Table1<double, kMaxBars> barX;          // [length] across the section
@@ -272,6 +273,7 @@ struct PileSection {
   Table1<int, kMaxBars> strandSizes;
   Table1<double, kMaxBars> strandDiameters;  // [length]
   Table1<double, kMaxBars> strandAreas;      // [length^2]
+  // Strands given one by one; auto-positioned strands are placed when the section is prepared.
   Table1<double, kMaxBars> strandX;          // [length]
   Table1<double, kMaxBars> strandY;          // [length]
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/portable_math.h"
+#include "input/bar_layout.h"
 #include "input/description.h"
 #include "input/input.h"
 
@@ -23,88 +24,6 @@ constexpr double kMm2ToM2 = 1.0e-6;
 constexpr double kMm4ToM4 = 1.0e-12;
 // Strand diameters and areas are tabulated in inches; SI runs hold them in metres.
 constexpr double kInchToM = 0.0254;
-
-// A bar diameter beyond this (in the length unit) is taken as a slip of the input and set to 0
-// before the bar circle is laid out.
-constexpr double kImplausibleBarDiameter = 100.0;
-// Bars of a bundle of three: the third bar sits inside the pair, sqrt(3)/2 of a diameter in.
-constexpr double kThirdBarInset = 0.8660254037844386;
-// The octagon's half chamfer length as a fraction of the width across flats.
-constexpr double kOctagonEdgeFactor = 0.2071;
-
-// ---- Strand table -----------------------------------------------------------------------------
-
-struct StrandSize {
-  double diameter;  // [in]
-  double area;      // [in^2]
-  double fpu;       // [lb/in^2]
-};
-
-struct StrandGrade {
-  int sizeCount;
-  StrandSize sizes[8];
-};
-
-constexpr StrandGrade kStrandGrades[] = {
-    // 0 PCI 250
-    {7,
-     {{0.34, 0.058, 250000},
-      {0.25, 0.036, 250000},
-      {0.3125, 0.058, 250000},
-      {0.375, 0.08, 250000},
-      {0.4375, 0.108, 250000},
-      {0.5, 0.144, 250000},
-      {0.6, 0.216, 250000}}},
-    // 1 PCI 270
-    {8,
-     {{0.34, 0.058, 270000},
-      {0.375, 0.085, 270000},
-      {0.4375, 0.115, 270000},
-      {0.5, 0.153, 270000},
-      {0.5, 0.167, 270000},
-      {0.5625, 0.192, 270000},
-      {0.6, 0.217, 270000},
-      {0.7, 0.294, 270000}}},
-    // 2 PCI 300
-    {5,
-     {{0.375, 0.085, 300000},
-      {0.438, 0.115, 300000},
-      {0.5, 0.153, 300000},
-      {0.5, 0.167, 300000},
-      {0.6, 0.217, 300000}}},
-    // 3 smooth 145 ksi bars
-    {6,
-     {{0.75, 0.442, 145000},
-      {0.875, 0.601, 145000},
-      {1.0, 0.785, 145000},
-      {1.125, 0.994, 145000},
-      {1.25, 1.227, 145000},
-      {1.375, 1.485, 145000}}},
-    // 4 smooth 160 ksi bars
-    {6,
-     {{0.75, 0.442, 160000},
-      {0.875, 0.601, 160000},
-      {1.0, 0.785, 160000},
-      {1.125, 0.994, 160000},
-      {1.25, 1.227, 160000},
-      {1.375, 1.485, 160000}}},
-    // 5 deformed bars, 150 to 160 ksi by size
-    {6,
-     {{0.625, 0.28, 157000},
-      {1.0, 0.85, 150000},
-      {1.0, 0.85, 160000},
-      {1.25, 1.25, 150000},
-      {1.25, 1.25, 160000},
-      {1.375, 1.58, 150000}}},
-};
-constexpr int kStrandGradeCount = static_cast<int>(std::size(kStrandGrades));
-
-const StrandSize* FindStrand(int type, int size) {
-  if (type < 0 || type >= kStrandGradeCount) return nullptr;
-  const StrandGrade& grade = kStrandGrades[type];
-  if (size < 0 || size >= grade.sizeCount) return nullptr;
-  return &grade.sizes[size];
-}
 
 // ---- Reading context --------------------------------------------------------------------------
 
@@ -178,77 +97,18 @@ bool ReadShear(SectionReader& r) {
 
 // ---- Bars on a circle -------------------------------------------------------------------------
 
-struct CircleLayout {
-  double circleDiameter;  // [length] pile diameter, or the inside diameter of a casing
-  double barDiameter;     // [length]
-  double cover;           // [length]
-  int bundleCount;
-  int barsPerBundle;
-};
-
 // The reader's own texts of the circle faults, kept apart from the section analysis' messages.
 bool CircleError(Diagnostics& diag, int n) { return diag.Fail(RuntimeError(n).Form(kFormReader)); }
 
-// Checks the circle and lays out bundleCount x barsPerBundle bar centres on it: bundles at
-// equal angles from the x axis, the bars of a pair one bar diameter apart along the arc, the
-// third bar of a bundle of three inside the pair. Coordinates are relative to the pile centre.
-bool LayOutCircle(InputReading& r, const CircleLayout& c, Table1<double, kMaxBars>* x,
-                  Table1<double, kMaxBars>* y) {
-  if (c.circleDiameter < c.barDiameter) {
-    return CircleError(r.diag, kErrBarWiderThanPile);
+// Checks that the bars (or strands) of a circle can be laid out, as soon as the circle is read:
+// the positions are computed when the section is prepared for analysis.
+bool CheckCircle(InputReading& r, const BarCircle& c) {
+  const int fault = FirstCircleFault(c);
+  if (fault == 0) return true;
+  if (fault == kErrTableCapacity) {
+    return CheckCount(r, kBlock, "bars in a section", c.bundleCount * c.barsPerBundle, kMaxBars);
   }
-  if (c.circleDiameter <= 0.0) {
-    return CircleError(r.diag, kErrCirclePileDiameter);
-  }
-  if (c.cover <= 0.0) {
-    return CircleError(r.diag, kErrCircleCover);
-  }
-  if (c.bundleCount < 1 || c.bundleCount > kMaxBundles) {
-    return CircleError(r.diag, kErrBundleCount);
-  }
-  if (c.barsPerBundle < 1 || c.barsPerBundle > kMaxBarsPerBundle) {
-    return CircleError(r.diag, kErrBarsPerBundle);
-  }
-  const int barCount = c.bundleCount * c.barsPerBundle;
-  if (!CheckCount(r, kBlock, "bars in a section", barCount, kMaxBars)) return false;
-  const double d = std::fabs(c.barDiameter) > kImplausibleBarDiameter ? 0.0 : c.barDiameter;
-  const double radius = (c.circleDiameter - d) / 2.0 - c.cover;
-  if (radius <= 0.0) {
-    return CircleError(r.diag, kErrBarCircleDiameter);
-  }
-  if (c.bundleCount == 1 && c.barsPerBundle == 1) {
-    (*x)(1) = 0.0;
-    (*y)(1) = 0.0;
-    return true;
-  }
-  if (c.bundleCount == 1 && c.barsPerBundle == 2) {
-    (*x)(1) = -d / 2.0;
-    (*y)(1) = 0.0;
-    (*x)(2) = d / 2.0;
-    (*y)(2) = 0.0;
-    return true;
-  }
-  const double pitch = 2.0 * std::numbers::pi / c.bundleCount;
-  const double delta = d / radius;  // the angle one bar diameter subtends on the circle
-  for (int j = 1; j <= c.bundleCount; ++j) {
-    const double theta = (j - 1) * pitch;
-    if (c.barsPerBundle == 1) {
-      (*x)(j) = radius * Cos(theta);
-      (*y)(j) = radius * Sin(theta);
-      continue;
-    }
-    const int first = c.barsPerBundle * (j - 1) + 1;
-    (*x)(first) = radius * Cos(theta - delta / 2.0);
-    (*y)(first) = radius * Sin(theta - delta / 2.0);
-    (*x)(first + 1) = radius * Cos(theta + delta / 2.0);
-    (*y)(first + 1) = radius * Sin(theta + delta / 2.0);
-    if (c.barsPerBundle == 3) {
-      const double inner = radius - kThirdBarInset * d;
-      (*x)(first + 2) = inner * Cos(theta);
-      (*y)(first + 2) = inner * Sin(theta);
-    }
-  }
-  return true;
+  return CircleError(r.diag, fault);
 }
 
 // ---- Concrete ---------------------------------------------------------------------------------
@@ -306,20 +166,6 @@ bool ReadConcreteData(SectionReader& r) {
 
 // ---- Reinforcing bars -------------------------------------------------------------------------
 
-// The diameter of the circle the bar cage is laid in: the pile, the inside of a casing, or the
-// smaller side of a rectangle (so that no bar falls outside the concrete).
-double CageCircleDiameter(const PileSection& s) {
-  switch (static_cast<SectionKind>(s.sectionKind)) {
-    case SectionKind::ShaftWithCasing:
-    case SectionKind::ShaftWithCasingAndCore:
-      return s.sectionDiameter - 2.0 * s.steelWallThickness;
-    case SectionKind::RectangularConcrete:
-      return std::min(s.sectionDiameter, s.sectionWidth);
-    default:
-      return s.sectionDiameter;
-  }
-}
-
 bool ReadRebarData(SectionReader& r) {
   r.ReportStep(kStepReadingRebar);
   PileSection& s = r.s;
@@ -349,16 +195,8 @@ bool ReadRebarData(SectionReader& r) {
         !r.Length(&s.cageOffset)) {
       return false;
     }
-    const CircleLayout layout{CageCircleDiameter(s), s.barDiameter, s.coverThickness, s.bundleCount,
-                              s.barsPerBundle};
-    if (!LayOutCircle(r.rd, layout, &s.barX, &s.barY)) return false;
+    if (!CheckCircle(r.rd, BarCircleOf(s))) return false;
     s.barCount = s.bundleCount * s.barsPerBundle;
-    for (int i = 1; i <= s.barCount; ++i) {
-      s.barDiameters(i) = s.barDiameter;
-      s.barAreas(i) = s.barArea;
-      // The cage offset moves every bar in the direction of bending.
-      s.barY(i) += s.cageOffset;
-    }
   } else if (line == "Rebar in noncircular pattern") {
     s.rebarInCircle = false;
     int count = 0;
@@ -407,80 +245,6 @@ bool SetStrand(SectionReader& r, int i, int size) {
   return true;
 }
 
-// Strand centres along the sides of a square or octagonal section (patterns 1 and 2): the
-// outline moved inwards by the cover and half a strand, walked from its first vertex, the strands
-// spaced equally along it. Pattern 1 starts on the first vertex (so corners carry strands when
-// the count allows); pattern 2 starts half a spacing along.
-bool LayOutStrandsOnSides(SectionReader& r) {
-  PileSection& s = r.s;
-  const double inset = s.strandCover + s.strandDiameters(1) / 2.0;
-  const double w = s.sectionDiameter - 2.0 * inset;
-  if (s.strandCover <= 0.0) {
-    return CircleError(r.rd.diag, kErrCircleCover);
-  }
-  if (w <= 0.0) {
-    return CircleError(r.rd.diag, kErrBarCircleDiameter);
-  }
-  double vx[8];
-  double vy[8];
-  int vertices = 0;
-  const double a = w / 2.0;
-  const auto kind = static_cast<SectionKind>(s.sectionKind);
-  if (kind == SectionKind::OctagonalPrestressed ||
-      kind == SectionKind::OctagonalPrestressedWithVoid) {
-    const double e = kOctagonEdgeFactor * w;
-    const double px[8] = {e, a, a, e, -e, -a, -a, -e};
-    const double py[8] = {-a, -e, e, a, a, e, -e, -a};
-    for (int k = 0; k < 8; ++k) {
-      vx[k] = px[k];
-      vy[k] = py[k];
-    }
-    vertices = 8;
-  } else {
-    // A chamfer of leg c on the outline becomes c - inset (2 - sqrt 2) on the inner line.
-    const double c = std::max(0.0, s.cornerChamfer - inset * (2.0 - std::numbers::sqrt2));
-    if (c > 0.0 && c < a) {
-      const double px[8] = {a - c, a, a, a - c, -a + c, -a, -a, -a + c};
-      const double py[8] = {-a, -a + c, a - c, a, a, a - c, -a + c, -a};
-      for (int k = 0; k < 8; ++k) {
-        vx[k] = px[k];
-        vy[k] = py[k];
-      }
-      vertices = 8;
-    } else {
-      const double px[4] = {a, a, -a, -a};
-      const double py[4] = {-a, a, a, -a};
-      for (int k = 0; k < 4; ++k) {
-        vx[k] = px[k];
-        vy[k] = py[k];
-      }
-      vertices = 4;
-    }
-  }
-  double perimeter = 0.0;
-  double side[8];
-  for (int k = 0; k < vertices; ++k) {
-    const int next = (k + 1) % vertices;
-    side[k] = Hypot(vx[next] - vx[k], vy[next] - vy[k]);
-    perimeter += side[k];
-  }
-  const double spacing = perimeter / s.strandCount;
-  const double shift = s.strandPattern == 2 ? 0.5 : 0.0;
-  for (int i = 1; i <= s.strandCount; ++i) {
-    double along = (i - 1 + shift) * spacing;
-    int k = 0;
-    while (k < vertices - 1 && along > side[k]) {
-      along -= side[k];
-      ++k;
-    }
-    const int next = (k + 1) % vertices;
-    const double t = side[k] > 0.0 ? std::min(1.0, along / side[k]) : 0.0;
-    s.strandX(i) = vx[k] + t * (vx[next] - vx[k]);
-    s.strandY(i) = vy[k] + t * (vy[next] - vy[k]);
-  }
-  return true;
-}
-
 bool ReadStrandData(SectionReader& r) {
   r.ReportStep(kStepReadingStrands);
   PileSection& s = r.s;
@@ -507,15 +271,12 @@ bool ReadStrandData(SectionReader& r) {
     for (int i = 1; i <= s.strandCount; ++i) {
       if (!SetStrand(r, i, s.strandSize)) return false;
     }
-    const auto kind = static_cast<SectionKind>(s.sectionKind);
-    const bool round =
-        kind == SectionKind::RoundPrestressed || kind == SectionKind::RoundPrestressedWithVoid;
-    if (s.strandPattern == 0 || round) {
-      const CircleLayout layout{s.sectionDiameter, s.strandDiameters(1), s.strandCover,
-                                s.strandCount, 1};
-      return LayOutCircle(r.rd, layout, &s.strandX, &s.strandY);
-    }
-    return LayOutStrandsOnSides(r);
+    // The strands are placed when the section is prepared for analysis; whether they can be is
+    // checked here.
+    const double d = s.strandDiameters(1);
+    if (!StrandsAlongSides(s)) return CheckCircle(r.rd, StrandCircleOf(s, d));
+    const int fault = FirstSidesFault(s.sectionDiameter, s.strandCover, d);
+    return fault == 0 || CircleError(r.rd.diag, fault);
   }
   if (line == "Manually-positioned strands") {
     s.strandsAutoPositioned = false;

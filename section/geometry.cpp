@@ -5,6 +5,8 @@
 #include <numbers>
 
 #include "base/portable_math.h"
+#include "input/bar_layout.h"
+#include "input/input.h"
 #include "section/section.h"
 
 namespace quorv {
@@ -12,42 +14,11 @@ namespace quorv {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kMaxSensibleBarDiameter = 100.0;     // larger diameters are taken as 0
 constexpr double kThirdBarDrop = 0.8660254037844386;  // sqrt(3)/2: third bar of a bundle
 constexpr double kOctagonCornerFactor = 0.2071;       // half-side of the octagon over its width
 constexpr double kSpacingFloor = 0.0001;              // touching bars are not a spacing
-
-// ---- Strand table -------------------------------------------------------------------------
-
-struct StrandRow {
-  double diameter;  // [in]
-  double area;      // [in^2]
-  double fpu;       // [ksi]
-};
-constexpr StrandRow kPci250[] = {{0.34, 0.058, 250}, {0.25, 0.036, 250},   {0.3125, 0.058, 250},
-                                 {0.375, 0.08, 250}, {0.4375, 0.108, 250}, {0.5, 0.144, 250},
-                                 {0.6, 0.216, 250}};
-constexpr StrandRow kPci270[] = {{0.34, 0.058, 270}, {0.375, 0.085, 270}, {0.4375, 0.115, 270},
-                                 {0.5, 0.153, 270},  {0.5, 0.167, 270},   {0.5625, 0.192, 270},
-                                 {0.6, 0.217, 270},  {0.7, 0.294, 270}};
-constexpr StrandRow kPci300[] = {{0.375, 0.085, 300},
-                                 {0.438, 0.115, 300},
-                                 {0.5, 0.153, 300},
-                                 {0.5, 0.167, 300},
-                                 {0.6, 0.217, 300}};
-constexpr StrandRow kSmooth145[] = {{0.75, 0.442, 145},  {0.875, 0.601, 145}, {1.0, 0.785, 145},
-                                    {1.125, 0.994, 145}, {1.25, 1.227, 145},  {1.375, 1.485, 145}};
-constexpr StrandRow kSmooth160[] = {{0.75, 0.442, 160},  {0.875, 0.601, 160}, {1.0, 0.785, 160},
-                                    {1.125, 0.994, 160}, {1.25, 1.227, 160},  {1.375, 1.485, 160}};
-constexpr StrandRow kDeformed[] = {{0.625, 0.28, 157}, {1.0, 0.85, 150},  {1.0, 0.85, 160},
-                                   {1.25, 1.25, 150},  {1.25, 1.25, 160}, {1.375, 1.58, 150}};
-
-template <std::size_t N>
-bool Find(const StrandRow (&rows)[N], int size, StrandRow* row) {
-  if (size < 0 || size >= static_cast<int>(N)) return false;
-  *row = rows[size];
-  return true;
-}
+constexpr double kInchToM = 0.0254;                   // the strand catalogue is in inches
+constexpr double kPsiPerKsi = 1000.0;                 // and psi
 
 // ---- Errors -------------------------------------------------------------------------------
 
@@ -55,179 +26,169 @@ void AddError(PreparedSection& out, SectionError e) {
   if (out.errorCount < static_cast<int>(out.errors.size())) out.errors[out.errorCount++] = e;
 }
 
+// The fault of a layout by rule, as the section records it: the printed numbers 39 to 44 are
+// the same, more bars than the tables hold is TooManyBars.
+SectionError SectionErrorOf(int fault) {
+  return fault == kErrTableCapacity ? SectionError::TooManyBars : static_cast<SectionError>(fault);
+}
+static_assert(static_cast<int>(SectionError::BarDiameterExceedsPile) == kErrBarWiderThanPile &&
+              static_cast<int>(SectionError::PileDiameterNotPositive) == kErrCirclePileDiameter &&
+              static_cast<int>(SectionError::CoverNotPositive) == kErrCircleCover &&
+              static_cast<int>(SectionError::BundleCountOutOfRange) == kErrBundleCount &&
+              static_cast<int>(SectionError::BarsPerBundleOutOfRange) == kErrBarsPerBundle &&
+              static_cast<int>(SectionError::BarCircleNotPositive) == kErrBarCircleDiameter);
+
+// ---- Outlines -----------------------------------------------------------------------------
+
+// The vertices of a square of width w with 45-degree corner chamfers of leg c, counter-clockwise
+// from the right-hand end of the bottom face.
+void ChamferedSquareVertices(double w, double c, double (&x)[8], double (&y)[8]) {
+  const double a = w / 2.0;
+  const double px[8] = {a - c, a, a, a - c, -a + c, -a, -a, -a + c};
+  const double py[8] = {-a, -a + c, a - c, a, a, a - c, -a + c, -a};
+  std::copy(std::begin(px), std::end(px), x);
+  std::copy(std::begin(py), std::end(py), y);
+}
+
+// The vertices of a regular octagon of width w across flats (half-side 0.2071 w), in the same
+// order.
+void OctagonVertices(double w, double (&x)[8], double (&y)[8]) {
+  const double a = w / 2.0;
+  const double e = kOctagonCornerFactor * w;
+  const double px[8] = {e, a, a, e, -e, -a, -a, -e};
+  const double py[8] = {-a, -e, e, a, a, e, -e, -a};
+  std::copy(std::begin(px), std::end(px), x);
+  std::copy(std::begin(py), std::end(py), y);
+}
+
 // ---- Bars on a circle ---------------------------------------------------------------------
 
-// Places n bundles of k bars of diameter d on the circle through the bar centres, radius
-// R = (D - d)/2 - cover, bundle j centred at (j - 1) 2 pi/n from the x axis. Bars of a bundle
-// of two sit one bar diameter apart along the arc; the third bar of a bundle sits inside, on the
-// radius R - (sqrt 3/2) d, so that the three touch. Returns false when nothing was placed.
-bool PlaceOnCircle(double D, double cover, double dInput, int n, int k, double area,
-                   PreparedSection& out) {
+// Lays out bundleCount x barsPerBundle bar centres on the circle of radius R = (D - d)/2 - cover
+// (coordinates from the pile centre): bundle j centred at (j - 1) 2 pi/n from the x axis, the two
+// bars of a pair one bar diameter apart along the arc, the third bar of a bundle of three inside
+// the pair, on the radius R - (sqrt 3/2) d, so that the three touch. A single bar sits at the
+// centre and a single pair straddles it. Returns false, placing nothing, when the counts do not
+// fit the tables.
+bool PlaceOnCircle(const BarCircle& c, Table1<double, kMaxBars>* x, Table1<double, kMaxBars>* y) {
+  const int n = c.bundleCount;
+  const int k = c.barsPerBundle;
+  if (n < 1 || k < 1 || k > kMaxBarsPerBundle || n > kMaxBars / k) return false;
+  const double d = LaidBarDiameter(c);
+  const double radius = BarCircleRadius(c);
+  if (n == 1 && k == 1) {
+    (*x)(1) = 0.0;
+    (*y)(1) = 0.0;
+    return true;
+  }
+  if (n == 1 && k == 2) {
+    (*x)(1) = -d / 2.0;
+    (*y)(1) = 0.0;
+    (*x)(2) = d / 2.0;
+    (*y)(2) = 0.0;
+    return true;
+  }
+  const double pitch = 2.0 * kPi / n;
+  // The angle one bar diameter subtends on the circle; none on a circle of no size.
+  const double delta = radius > 0.0 ? d / radius : 0.0;
+  auto put = [x, y](int i, double r, double angle) {
+    (*x)(i) = r * Cos(angle);
+    (*y)(i) = r * Sin(angle);
+  };
+  for (int j = 1; j <= n; ++j) {
+    const double theta = (j - 1) * pitch;
+    if (k == 1) {
+      put(j, radius, theta);
+      continue;
+    }
+    const int first = k * (j - 1) + 1;
+    put(first, radius, theta - delta / 2.0);
+    put(first + 1, radius, theta + delta / 2.0);
+    if (k == 3) put(first + 2, radius - kThirdBarDrop * d, theta);
+  }
+  return true;
+}
+
+// Checks a circle of bars or strands and lays them out on it. Errors 39 and 40 stop the
+// preparation; after 41 and 44 the bars are still placed (the recorded error stops the
+// moment-curvature computation). Returns whether bars were placed.
+bool CheckAndPlaceOnCircle(const BarCircle& c, PreparedSection& out) {
   SectionGeometry& g = out.geometry;
   g.barCount = 0;
-  if (D < dInput) {
-    AddError(out, SectionError::BarDiameterExceedsPile);
+  const int fault = FirstCircleFault(c);
+  if (fault != 0) AddError(out, SectionErrorOf(fault));
+  if (fault == kErrBarWiderThanPile || fault == kErrCirclePileDiameter) {
     out.stopped = true;
     return false;
   }
-  if (D <= 0.0) {
-    AddError(out, SectionError::PileDiameterNotPositive);
-    out.stopped = true;
-    return false;
-  }
-  if (cover <= 0.0) AddError(out, SectionError::CoverNotPositive);
-  const bool bundlesOk = n >= 1 && n <= kMaxBars;
-  const bool sizeOk = k >= 1 && k <= kMaxBarsPerBundle;
-  if (!bundlesOk) AddError(out, SectionError::BundleCountOutOfRange);
-  if (!sizeOk) AddError(out, SectionError::BarsPerBundleOutOfRange);
-  const double d = std::fabs(dInput) > kMaxSensibleBarDiameter ? 0.0 : dInput;
-  const double R = (D - d) / 2.0 - cover;
-  double delta = 0.0;  // angle one bar diameter subtends on the circle
-  if (R <= 0.0) {
-    AddError(out, SectionError::BarCircleNotPositive);
-  } else {
-    delta = d / R;
-  }
-  if (!bundlesOk || !sizeOk) return false;
-  if (n * k > kMaxBars) {
-    AddError(out, SectionError::TooManyBars);
-    return false;
-  }
-
-  g.barCount = n * k;
-  for (int i = 1; i <= g.barCount; ++i) {
-    g.barDiameter(i) = d;
-    g.barArea(i) = area;
-  }
-  auto put = [&g](int i, double radius, double angle) {
-    g.barX(i) = radius * Cos(angle);
-    g.barY(i) = radius * Sin(angle);
-  };
-  if (n == 1 && k == 1) {  // a single bar sits at the centre
-    g.barX(1) = 0.0;
-    g.barY(1) = 0.0;
-  } else if (n == 1 && k == 2) {  // a single pair straddles the centre
-    g.barX(1) = -d / 2.0;
-    g.barY(1) = 0.0;
-    g.barX(2) = d / 2.0;
-    g.barY(2) = 0.0;
-  } else {
-    const double pitch = 2.0 * kPi / n;
-    for (int j = 1; j <= n; ++j) {
-      const double theta = (j - 1) * pitch;
-      if (k == 1) {
-        put(j, R, theta);
-      } else {
-        put(k * (j - 1) + 1, R, theta - delta / 2.0);
-        put(k * (j - 1) + 2, R, theta + delta / 2.0);
-        if (k == 3) put(3 * j, R - kThirdBarDrop * d, theta);
-      }
-    }
-  }
+  if (!PlaceOnCircle(c, &g.barX, &g.barY)) return false;
+  g.barCount = c.bundleCount * c.barsPerBundle;
   return true;
 }
 
 // ---- Strands along the faces of square and octagonal piles --------------------------------
 
-// Strands at equal spacing along the outline offset inward by cover + d/2 (the line through the
-// strand centres). Pattern 1 starts mid-way along the bottom face, pattern 2 at the right-hand
-// corner of the bottom face; with a strand count that is a multiple of the number of faces both
+// Strand centres along the faces of a square or octagonal section (patterns 1 and 2): the
+// outline moved inwards by the cover and half a strand, walked counter-clockwise from the
+// right-hand end of its bottom face, the strands spaced equally along it. Pattern 1 starts on
+// that vertex (so corners carry strands when the count allows); pattern 2 starts half a spacing
+// along, between corners. With a count that is a multiple of the number of faces both patterns
 // are symmetric about the two axes.
-bool PlaceAlongFaces(const PileSection& in, double d, double area, PreparedSection& out) {
+bool PlaceAlongFaces(const PileSection& in, double strandDiameter, PreparedSection& out) {
   SectionGeometry& g = out.geometry;
-  const double w = in.sectionDiameter;
-  const double cover = in.strandCover;
-  const int n = in.strandCount;
   g.barCount = 0;
-  if (w < d) {
-    AddError(out, SectionError::BarDiameterExceedsPile);
-    out.stopped = true;
+  const int fault = FirstSidesFault(in.sectionDiameter, in.strandCover, strandDiameter);
+  if (fault != 0) AddError(out, SectionErrorOf(fault));
+  if (in.strandCount < 1 || in.strandCount > kMaxBars) {
+    AddError(out, SectionError::BundleCountOutOfRange);
     return false;
   }
-  if (w <= 0.0) {
-    AddError(out, SectionError::PileDiameterNotPositive);
-    out.stopped = true;
-    return false;
-  }
-  if (cover <= 0.0) AddError(out, SectionError::CoverNotPositive);
-  const bool countOk = n >= 1 && n <= kMaxBars;
-  if (!countOk) AddError(out, SectionError::BundleCountOutOfRange);
-  const double offset = cover + d / 2.0;
-  if (w / 2.0 - offset <= 0.0) {
-    AddError(out, SectionError::BarCircleNotPositive);
-    return false;
-  }
-  if (!countOk) return false;
+  if (fault == kErrBarCircleDiameter) return false;
 
-  // The outline, counter-clockwise; the rectangle of a square pile without chamfer.
-  std::array<double, kMaxOutlineVertices> ox{};
-  std::array<double, kMaxOutlineVertices> oy{};
-  int m = g.outlineCount;
-  if (m == 0) {
-    const double a = w / 2.0;
-    const double sx[] = {-a, a, a, -a};
-    const double sy[] = {-a, -a, a, a};
-    m = 4;
-    for (int i = 0; i < m; ++i) {
-      ox[i] = sx[i];
-      oy[i] = sy[i];
-    }
+  const double inset = in.strandCover + strandDiameter / 2.0;
+  const double w = StrandLineWidth(in.sectionDiameter, in.strandCover, strandDiameter);
+  double vx[8];
+  double vy[8];
+  int vertices = 8;
+  const double a = w / 2.0;
+  const auto kind = static_cast<SectionKind>(in.sectionKind);
+  if (kind == SectionKind::OctagonalPrestressed ||
+      kind == SectionKind::OctagonalPrestressedWithVoid) {
+    OctagonVertices(w, vx, vy);
   } else {
-    for (int i = 0; i < m; ++i) {
-      ox[i] = g.outlineX(i + 1);
-      oy[i] = g.outlineY(i + 1);
+    // A chamfer of leg c on the outline becomes c - inset (2 - sqrt 2) on the inner line.
+    const double c = std::max(0.0, in.cornerChamfer - inset * (2.0 - std::numbers::sqrt2));
+    if (c > 0.0 && c < a) {
+      ChamferedSquareVertices(w, c, vx, vy);
+    } else {
+      const double px[4] = {a, a, -a, -a};
+      const double py[4] = {-a, a, a, -a};
+      std::copy(std::begin(px), std::end(px), vx);
+      std::copy(std::begin(py), std::end(py), vy);
+      vertices = 4;
     }
   }
-  // Offset every edge inward (to its left) and intersect consecutive offset edges.
-  std::array<double, kMaxOutlineVertices> px{};
-  std::array<double, kMaxOutlineVertices> py{};
-  for (int i = 0; i < m; ++i) {
-    const int prev = (i + m - 1) % m;
-    const int next = (i + 1) % m;
-    const double ux1 = ox[i] - ox[prev], uy1 = oy[i] - oy[prev];
-    const double ux2 = ox[next] - ox[i], uy2 = oy[next] - oy[i];
-    const double l1 = Hypot(ux1, uy1), l2 = Hypot(ux2, uy2);
-    const double ax = ox[prev] - offset * uy1 / l1, ay = oy[prev] + offset * ux1 / l1;
-    const double bx = ox[i] - offset * uy2 / l2, by = oy[i] + offset * ux2 / l2;
-    const double cross = ux1 * uy2 - uy1 * ux2;
-    const double s = ((bx - ax) * uy2 - (by - ay) * ux2) / cross;
-    px[i] = ax + s * ux1;
-    py[i] = ay + s * uy1;
-  }
-  // The bottom face: the edge whose two ends are lowest.
-  int bottom = 0;
   double perimeter = 0.0;
-  for (int i = 0; i < m; ++i) {
-    const int j = (i + 1) % m;
-    perimeter += Hypot(px[j] - px[i], py[j] - py[i]);
-    const int b2 = (bottom + 1) % m;
-    if (py[i] + py[j] < py[bottom] + py[b2] - 1e-12) bottom = i;
+  double side[8];
+  for (int k = 0; k < vertices; ++k) {
+    const int next = (k + 1) % vertices;
+    side[k] = Hypot(vx[next] - vx[k], vy[next] - vy[k]);
+    perimeter += side[k];
   }
-  const int bottomEnd = (bottom + 1) % m;
-  const double bottomLength = Hypot(px[bottomEnd] - px[bottom], py[bottomEnd] - py[bottom]);
-  const double start =
-      in.strandPattern == kStrandPatternFaceCentre ? bottomLength / 2.0 : bottomLength;
-  const double pitch = perimeter / n;
-  g.barCount = n;
-  for (int s = 1; s <= n; ++s) {
-    // Walk the path from the start of the bottom face.
-    double along = std::fmod(start + (s - 1) * pitch, perimeter);
-    int e = bottom;
-    for (int guard = 0; guard < m; ++guard) {
-      const int f = (e + 1) % m;
-      const double len = Hypot(px[f] - px[e], py[f] - py[e]);
-      if (along <= len || guard == m - 1) {
-        const double r = len > 0.0 ? std::min(along / len, 1.0) : 0.0;
-        g.barX(s) = px[e] + r * (px[f] - px[e]);
-        g.barY(s) = py[e] + r * (py[f] - py[e]);
-        break;
-      }
-      along -= len;
-      e = f;
+  const double spacing = perimeter / in.strandCount;
+  const double shift = in.strandPattern == kStrandPatternBetweenCorners ? 0.5 : 0.0;
+  for (int i = 1; i <= in.strandCount; ++i) {
+    double along = (i - 1 + shift) * spacing;
+    int k = 0;
+    while (k < vertices - 1 && along > side[k]) {
+      along -= side[k];
+      ++k;
     }
-    g.barDiameter(s) = d;
-    g.barArea(s) = area;
+    const int next = (k + 1) % vertices;
+    const double t = side[k] > 0.0 ? std::min(1.0, along / side[k]) : 0.0;
+    g.barX(i) = vx[k] + t * (vx[next] - vx[k]);
+    g.barY(i) = vy[k] + t * (vy[next] - vy[k]);
   }
+  g.barCount = in.strandCount;
   return true;
 }
 
@@ -243,18 +204,17 @@ void SetOutline(SectionGeometry& g, const double (&x)[8], const double (&y)[8]) 
 
 // A square of width w with 45-degree corner chamfers of leg c.
 void ChamferedSquare(SectionGeometry& g, double w, double c) {
-  const double a = w / 2.0;
-  const double x[8] = {a - c, a, a, a - c, -a + c, -a, -a, -a + c};
-  const double y[8] = {-a, -a + c, a - c, a, a, a - c, -a + c, -a};
+  double x[8];
+  double y[8];
+  ChamferedSquareVertices(w, c, x, y);
   SetOutline(g, x, y);
 }
 
-// A regular octagon of width w across flats (half-side 0.2071 w).
+// A regular octagon of width w across flats.
 void Octagon(SectionGeometry& g, double w) {
-  const double a = 0.5 * w;
-  const double e = kOctagonCornerFactor * w;
-  const double x[8] = {e, a, a, e, -e, -a, -a, -e};
-  const double y[8] = {-a, -e, e, a, a, e, -e, -a};
+  double x[8];
+  double y[8];
+  OctagonVertices(w, x, y);
   SetOutline(g, x, y);
 }
 
@@ -306,20 +266,20 @@ void SetShapeAndMaterials(const PileSection& in, double scale, SectionGeometry& 
   }
 }
 
-void PlaceBars(const PileSection& in, double scale, bool onCircle, PreparedSection& out) {
+void PlaceBars(const PileSection& in, double scale, PreparedSection& out) {
   SectionGeometry& g = out.geometry;
   g.steelLaw = SteelLaw::ElasticPlasticBars;
   g.steelYield = in.rebarYieldStress / scale;
   g.steelModulus = in.rebarModulus / scale;
-  if (onCircle) {
-    const int n = in.barsPerBundle > 0 ? in.barCount / in.barsPerBundle : in.bundleCount;
-    const double D = g.casingDiameter > 0.0 ? in.sectionDiameter - 2.0 * in.steelWallThickness
-                                            : in.sectionDiameter;
+  if (in.rebarInCircle) {
     if (in.barCount <= 0) return;
-    out.positionsComputed =
-        PlaceOnCircle(D, in.coverThickness, in.barDiameter, n, in.barsPerBundle, in.barArea, out);
-    // The cage may sit off the centre of the pile, towards the compression side.
-    for (int i = 1; i <= g.barCount; ++i) g.barY(i) += in.cageOffset;
+    out.positionsComputed = CheckAndPlaceOnCircle(BarCircleOf(in), out);
+    for (int i = 1; i <= g.barCount; ++i) {
+      g.barDiameter(i) = in.barDiameter;
+      g.barArea(i) = in.barArea;
+      // The cage may sit off the centre of the pile, in the direction of bending.
+      g.barY(i) += in.cageOffset;
+    }
     return;
   }
   if (in.barCount > kMaxBars) {
@@ -335,12 +295,13 @@ void PlaceBars(const PileSection& in, double scale, bool onCircle, PreparedSecti
   }
 }
 
-void PlaceStrands(const PileSection& in, double scale, bool autoPositioned, PreparedSection& out) {
+void PlaceStrands(const PileSection& in, double scale, PreparedSection& out) {
   SectionGeometry& g = out.geometry;
   g.hasStrands = true;
   g.steelLaw = SteelLawOfStrandType(in.strandType);
   g.initialPrestressForce = in.initialPrestressForce / scale;
   g.prestressLossFraction = in.prestressLossFraction;
+  const bool autoPositioned = in.strandsAutoPositioned;
   const int sectionSize = autoPositioned || in.strandCount < 1 ? in.strandSize : in.strandSizes(1);
   const StrandProperties strand = LookUpStrand(in.strandType, sectionSize, g.units);
   g.steelYield = strand.fpu;
@@ -360,11 +321,13 @@ void PlaceStrands(const PileSection& in, double scale, bool autoPositioned, Prep
     }
     return;
   }
-  const bool faces =
-      in.strandPattern != kStrandPatternCircle && KindRow(in.sectionKind).strandsAlongFaces;
-  out.positionsComputed = faces ? PlaceAlongFaces(in, strand.diameter, strand.area, out)
-                                : PlaceOnCircle(in.sectionDiameter, in.strandCover, strand.diameter,
-                                                in.strandCount, 1, strand.area, out);
+  out.positionsComputed = StrandsAlongSides(in)
+                              ? PlaceAlongFaces(in, strand.diameter, out)
+                              : CheckAndPlaceOnCircle(StrandCircleOf(in, strand.diameter), out);
+  for (int i = 1; i <= g.barCount; ++i) {
+    g.barDiameter(i) = strand.diameter;
+    g.barArea(i) = strand.area;
+  }
 }
 
 double ClearDistance(const SectionGeometry& g, int i, int j) {
@@ -372,7 +335,7 @@ double ClearDistance(const SectionGeometry& g, int i, int j) {
   return dist - 0.5 * (g.barDiameter(i) + g.barDiameter(j));
 }
 
-void ComputeProperties(const PileSection& in, bool barsPlaced, PreparedSection& out) {
+void ComputeProperties(const PileSection& in, PreparedSection& out) {
   const SectionGeometry& g = out.geometry;
   SectionProperties& p = out.properties;
   const SectionKindRow& kind = KindRow(in.sectionKind);
@@ -386,7 +349,7 @@ void ComputeProperties(const PileSection& in, bool barsPlaced, PreparedSection& 
     p.grossArea = Disc(D);
   }
   for (int i = 1; i <= g.barCount; ++i) p.barArea += g.barArea(i);
-  if (barsPlaced && !g.hasStrands && g.barCount == 0) {
+  if (in.rebarInCircle && !g.hasStrands && g.barCount == 0) {
     p.barArea = in.barCount * in.barArea;  // bars that could not be placed still count
   }
   if (p.grossArea != 0.0) p.steelAreaRatio = 100.0 * p.barArea / p.grossArea;
@@ -508,41 +471,19 @@ SteelLaw SteelLawOfStrandType(int strandType) {
 }
 
 StrandProperties LookUpStrand(int strandType, int strandSize, UnitSystem units) {
-  StrandRow row{};
-  bool found = false;
-  switch (strandType) {
-    case 0:
-      found = Find(kPci250, strandSize, &row);
-      break;
-    case 1:
-      found = Find(kPci270, strandSize, &row);
-      break;
-    case 2:
-      found = Find(kPci300, strandSize, &row);
-      break;
-    case 3:
-      found = Find(kSmooth145, strandSize, &row);
-      break;
-    case 4:
-      found = Find(kSmooth160, strandSize, &row);
-      break;
-    case 5:
-      found = Find(kDeformed, strandSize, &row);
-      break;
-    default:
-      break;
-  }
   StrandProperties s;
-  if (!found) return s;
+  const StrandSize* row = FindStrand(strandType, strandSize);
+  if (row == nullptr) return s;
   s.valid = true;
   const bool si = units == UnitSystem::Si;
-  s.diameter = si ? row.diameter * 0.0254 : row.diameter;
-  s.area = si ? row.area * 0.0254 * 0.0254 : row.area;
-  s.fpu = si ? row.fpu * kKsiToKpa : row.fpu;
+  const double fpuKsi = row->fpu / kPsiPerKsi;
+  s.diameter = si ? row->diameter * kInchToM : row->diameter;
+  s.area = si ? row->area * kInchToM * kInchToM : row->area;
+  s.fpu = si ? fpuKsi * kKsiToKpa : fpuKsi;
   return s;
 }
 
-PreparedSection PrepareSection(const PileSection& in, UnitSystem units, BarPositions positions) {
+PreparedSection PrepareSection(const PileSection& in, UnitSystem units) {
   PreparedSection out;
   SectionGeometry& g = out.geometry;
   g.sectionKind = in.sectionKind;
@@ -551,23 +492,19 @@ PreparedSection PrepareSection(const PileSection& in, UnitSystem units, BarPosit
   SetShapeAndMaterials(in, scale, g);
   if (g.shape == SectionShape::None) return out;
 
-  // Bars on a circle and auto-positioned strands are placed here only when asked; otherwise the
-  // positions the section holds are used as they are.
-  const bool fromPattern = positions == BarPositions::FromPattern;
-  const bool barsOnCircle = fromPattern && in.rebarInCircle;
   const SectionKindRow& kind = KindRow(in.sectionKind);
   if ((g.casingDiameter > 0.0 || kind.pipe) && in.steelWallThickness <= 0.0) {
     AddError(out, SectionError::WallThicknessNotPositive);
   }
   if (kind.bars) {
-    PlaceBars(in, scale, barsOnCircle, out);
+    PlaceBars(in, scale, out);
   } else if (kind.strands) {
-    PlaceStrands(in, scale, fromPattern && in.strandsAutoPositioned, out);
+    PlaceStrands(in, scale, out);
   } else {
     g.steelLaw = SteelLaw::None;
   }
   if (out.stopped) return out;
-  ComputeProperties(in, barsOnCircle, out);
+  ComputeProperties(in, out);
   return out;
 }
 

@@ -18,9 +18,6 @@ namespace quorv {
 static_assert(kMaxBars == 300 && kMaxBarsPerBundle == 3, "bar tables of the data model");
 constexpr int kMaxOutlineVertices = 300;  // polygon outline
 
-constexpr int kStrandPatternCircle = 0;      // on a circle, by the rule of bars on a circle
-constexpr int kStrandPatternFaceCentre = 1;  // along the faces, first strand mid-face
-constexpr int kStrandPatternFromCorner = 2;  // along the faces, first strand at a corner
 
 // ---- Units ----------------------------------------------------------------------------------
 
@@ -172,16 +169,11 @@ struct PreparedSection {
   bool Ok() const { return errorCount == 0; }
 };
 
-// Where the bars and strands of a section are taken from. The input reader lays out bars on a
-// circle and auto-positioned strands, so a run prepares its sections with the positions as the
-// section holds them (those the echo of the input shows). The section can also place them itself
-// from the pattern (bars on a circle with bundles and cage offset, strands on a circle or along
-// the faces), for sections built without the reader.
-enum class BarPositions { AsGiven, FromPattern };
-
 // Builds the analysis geometry of a section of kind 0 to 10. Kinds 11 to 14 give shape None.
-PreparedSection PrepareSection(const PileSection& section, UnitSystem units,
-                               BarPositions positions);
+// Bars in a circle (with bundles and cage offset) and auto-positioned strands (on a circle, or
+// along the faces of a square or octagon) are placed here, from the counts, sizes, cover and
+// pattern the section holds; bars and strands given one by one keep their positions.
+PreparedSection PrepareSection(const PileSection& section, UnitSystem units);
 // Reports the first error met in preparing section `section` (whose input asks for
 // `inputBarCount` bars); returns false when there was one.
 [[nodiscard]] bool ReportPreparationFault(const PreparedSection& prepared, int section,

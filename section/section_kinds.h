@@ -65,7 +65,6 @@ struct SectionKindRow {
   bool bars = false;               // reinforcing bars
   bool roundBars = false;          // bars that may be laid out on a circle (spacing checks)
   bool strands = false;            // prestressing strands
-  bool strandsAlongFaces = false;  // strands may follow the faces of a square or octagon
   bool casing = false;             // a steel casing, or the pipe itself
   bool core = false;               // a steel core inside the casing
   bool pipe = false;               // the bare steel pipe

@@ -649,7 +649,7 @@ TEST(SectionLookupSecantEI, TableRulesAndThrustInterpolation) {
 
 TEST(SectionPrestressedStrains, TopStrainIsTheTotalStrainAndMnIsReadAtARealPointZeroZeroThree) {
   const SectionAnalysis a = InitializeSectionAnalysis(
-      PrepareSection(SquarePrestressed(16.0, 12, 2.0), kUs, BarPositions::FromPattern));
+      PrepareSection(SquarePrestressed(16.0, 12, 2.0), kUs));
   ASSERT_EQ(a.error, SectionError::None);
   MomentCurvatureCurve c;
   testing::CollectingDiagnostics diag;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "read_harness.h"
+#include "section/section.h"
 
 namespace quorv {
 namespace {
@@ -48,6 +49,21 @@ ReadInput Sections(const std::string& units, const std::string& body) {
   return ReadInput(Options(units) + "SECTIONS\n" + body + "END\n");
 }
 
+// A square prestressed pile (kind 7) of width w, eight 0.5 in PCI 270 strands auto-positioned
+// with `cover` and `pattern`.
+std::string SquareStrands(const std::string& w, const std::string& cover, int pattern) {
+  return "1\n7\n40\n0\n" + w + "\n0\n6000\n0.75\nUse default concrete tensile strength\n" +
+         "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n8\n300000\n" +
+         "0.2\n" + cover + "\n" + std::to_string(pattern) + "\n";
+}
+
+// The reader keeps the counts, sizes, cover and pattern of bars and strands laid out by rule; a
+// run places them when it prepares the section for analysis.
+SectionGeometry Placed(const ReadInput& r, int n) {
+  const ProblemState& p = r.problem();
+  return PrepareSection(p.sections(n), SectionUnitsOf(p.options.IUNITS)).geometry;
+}
+
 TEST(SectionsBlock, ErrorsEndTheReadingWithTheirTexts) {
   struct Case {
     std::string body;
@@ -74,6 +90,12 @@ TEST(SectionsBlock, ErrorsEndTheReadingWithTheirTexts) {
       {"1\n" + Shaft(1, "10", "6", CircleBars(8, 1, 1.0, 3.0)), 244,
        "**** RUNTIME ERROR NO. 44 ****\nProblem:  Computed diameter of rebar circle is less than "
        "or equal to zero.\n"},
+      // Strands are checked as they are read, along the faces and on a circle alike.
+      {"1\n" + SquareStrands("18", "0", 1), 241,
+       "**** Runtime Error No. 41 ****\nProblem:  Clear cover over rebar is less than zero."},
+      {"1\n" + SquareStrands("6", "3", 2), 244, "**** RUNTIME ERROR NO. 44 ****"},
+      {"1\n" + SquareStrands("18", "0", 0), 241, "Problem:  Clear cover over rebar is less than"},
+      {"1\n" + SquareStrands("6", "3", 0), 244, "**** RUNTIME ERROR NO. 44 ****"},
       // 200 bundles of 2 bars: 400 bars, beyond the bar table.
       {"1\n" + Shaft(1, "10", "96", CircleBars(200, 2, 0.5)), 192, "gives 400 bars in a section."},
       {"1\n1\n1\n10\n0\n36\n4000\n0.75\nuse default concrete tensile strength\n", 199,
@@ -254,8 +276,8 @@ TEST(SectionsBlock, SiDimensionsArriveInMillimetres) {
   EXPECT_DOUBLE_EQ(200000000.0, p.sections(2).elasticModulus);  // moduli are not converted
   // Bar 1 of 10 at 0 degrees, moved by the cage offset in the direction of bending.
   const double radius = (0.61 - 0.0254) / 2.0 - 0.075;
-  EXPECT_NEAR(radius, p.sections(1).barX(1), 1e-12);
-  EXPECT_NEAR(0.02, p.sections(1).barY(1), 1e-12);
+  EXPECT_NEAR(radius, Placed(r, 1).barX(1), 1e-12);
+  EXPECT_NEAR(0.02, Placed(r, 1).barY(1), 1e-12);
   // Pile length and diameter profile.
   EXPECT_DOUBLE_EQ(20.0, p.pileLength);
   EXPECT_EQ(4, p.pileDiameterPointCount);
@@ -315,11 +337,11 @@ TEST(SectionsBlock, BarsOnACircleByBundle) {
     ReadInput r =
         Sections("USCS", "1\n" + Shaft(1, "10", "36", CircleBars(c.bundles, c.perBundle)));
     ASSERT_TRUE(r.ok) << r.both();
-    const PileSection& s = r.problem().sections(1);
-    EXPECT_EQ(c.bundles * c.perBundle, s.barCount);
-    EXPECT_NEAR(c.x, s.barX(c.bar), 1e-12) << c.bundles << "x" << c.perBundle << " bar " << c.bar;
-    EXPECT_NEAR(c.y, s.barY(c.bar), 1e-12) << c.bundles << "x" << c.perBundle << " bar " << c.bar;
-    EXPECT_DOUBLE_EQ(0.79, s.barAreas(c.bar));
+    EXPECT_EQ(c.bundles * c.perBundle, r.problem().sections(1).barCount);
+    const SectionGeometry g = Placed(r, 1);
+    EXPECT_NEAR(c.x, g.barX(c.bar), 1e-12) << c.bundles << "x" << c.perBundle << " bar " << c.bar;
+    EXPECT_NEAR(c.y, g.barY(c.bar), 1e-12) << c.bundles << "x" << c.perBundle << " bar " << c.bar;
+    EXPECT_DOUBLE_EQ(0.79, g.barArea(c.bar));
   }
 }
 
@@ -358,10 +380,11 @@ TEST(SectionsBlock, StrandsFromTheStrandTable) {
   EXPECT_DOUBLE_EQ(0.153, s.strandAreas(8));
   EXPECT_DOUBLE_EQ(270000.0, s.strandFpu);
   // Pattern 1: strands on the square 18 - 2 (3 + 0.25) wide, the first on a corner.
-  EXPECT_DOUBLE_EQ(5.75, s.strandX(1));
-  EXPECT_DOUBLE_EQ(-5.75, s.strandY(1));
-  EXPECT_DOUBLE_EQ(5.75, s.strandX(2));
-  EXPECT_DOUBLE_EQ(0.0, s.strandY(2));
+  const SectionGeometry g = Placed(r, 1);
+  EXPECT_DOUBLE_EQ(5.75, g.barX(1));
+  EXPECT_DOUBLE_EQ(-5.75, g.barY(1));
+  EXPECT_DOUBLE_EQ(5.75, g.barX(2));
+  EXPECT_DOUBLE_EQ(0.0, g.barY(2));
   const std::string manual =
       "1\n1\n5\n40\n0\n18\n6000\n0.75\nUse default concrete tensile strength\n"
       "Use internal stress-strain curve for concrete\nManually-positioned strands\n5\n2\n1e5\n"

@@ -28,7 +28,7 @@ constexpr UnitSystem kUs = UnitSystem::UsCustomary;
 
 MomentCurvatureCurve CurveOf(const PileSection& in, double thrust) {
   const SectionAnalysis a =
-      InitializeSectionAnalysis(PrepareSection(in, kUs, BarPositions::FromPattern));
+      InitializeSectionAnalysis(PrepareSection(in, kUs));
   EXPECT_EQ(a.error, SectionError::None);
   MomentCurvatureCurve curve;
   testing::CollectingDiagnostics diag;
@@ -131,7 +131,7 @@ TEST(SectionMomentCurvature, EveryPointIsInEquilibriumWithTheThrust) {
   };
   for (const Case& k : cases) {
     const SectionAnalysis a =
-        InitializeSectionAnalysis(PrepareSection(k.in, kUs, BarPositions::FromPattern));
+        InitializeSectionAnalysis(PrepareSection(k.in, kUs));
     ASSERT_EQ(a.error, SectionError::None) << k.name;
     MomentCurvatureCurve c;
     testing::CollectingDiagnostics diag;
@@ -182,7 +182,7 @@ std::vector<SearchCase> SearchCases() {
 TEST(SectionNeutralAxisSearch, OnePassGivesTheForcesToTheBitAndTheSlope) {
   for (const SearchCase& k : SearchCases()) {
     const SectionAnalysis a =
-        InitializeSectionAnalysis(PrepareSection(k.in, kUs, BarPositions::FromPattern));
+        InitializeSectionAnalysis(PrepareSection(k.in, kUs));
     ASSERT_EQ(a.error, SectionError::None) << k.name;
     const CurveConditions cond = ConditionsForThrust(a, k.thrust);
     const double h = a.slices.sectionDepthH;
@@ -221,7 +221,7 @@ TEST(SectionNeutralAxisSearch, OnePassGivesTheForcesToTheBitAndTheSlope) {
 TEST(SectionNeutralAxisSearch, CurveFindsTheBalanceOfTheCentralDifferenceSearchAtEveryPoint) {
   for (const SearchCase& k : SearchCases()) {
     const SectionAnalysis a =
-        InitializeSectionAnalysis(PrepareSection(k.in, kUs, BarPositions::FromPattern));
+        InitializeSectionAnalysis(PrepareSection(k.in, kUs));
     ASSERT_EQ(a.error, SectionError::None) << k.name;
     MomentCurvatureCurve c;
     testing::CollectingDiagnostics diag;
@@ -244,7 +244,7 @@ TEST(SectionNeutralAxisSearch, CurveFindsTheBalanceOfTheCentralDifferenceSearchA
 // away from the balance the search from the previous depth finds.
 TEST(SectionNeutralAxisSearch, KeepsTheBalanceOfThePreviousBranchWhereTwoExist) {
   const SectionAnalysis a = InitializeSectionAnalysis(
-      PrepareSection(DrilledShaft(36.0, 12, 1.128, 1.0), kUs, BarPositions::FromPattern));
+      PrepareSection(DrilledShaft(36.0, 12, 1.128, 1.0), kUs));
   ASSERT_EQ(a.error, SectionError::None);
   const double thrust = 150.0;
   MomentCurvatureCurve c;
@@ -270,7 +270,7 @@ TEST(SectionNeutralAxisSearch, KeepsTheBalanceOfThePreviousBranchWhereTwoExist) 
 
 TEST(SectionMomentCurvature, PrestressedSectionStopsWhenTheTensileZoneIsDeep) {
   const SectionAnalysis a = InitializeSectionAnalysis(
-      PrepareSection(SquarePrestressed(16.0, 12, 2.0), kUs, BarPositions::FromPattern));
+      PrepareSection(SquarePrestressed(16.0, 12, 2.0), kUs));
   ASSERT_EQ(a.error, SectionError::None);
   // Prestress state against hand values: Pe = 0.8 Pi; epsPc = Pe/(Ac Ec); epsPs = -Pe/(As Es).
   const PrestressState& ps = a.prestress;
@@ -300,7 +300,8 @@ TEST(SectionMomentCurvature, PrestressedSectionStopsWhenTheTensileZoneIsDeep) {
 }
 
 TEST(SectionMomentCurvature, UncrackedPrestressedPileStartsAtItsTransformedEI) {
-  // Square piles, f'c = 6 ksi, twelve 0.5 in strands (0.153 in2, Es = 28500 ksi) along the faces,
+  // Square piles, f'c = 6 ksi, twelve 0.5 in strands (0.153 in2, Es = 28500 ksi) along the faces
+  // between the corners (pattern 2: three on each face, the middle one mid-face),
   // Pe = 0.8 x 0.7 fpu As, no thrust. Before cracking M/phi is the transformed-section stiffness
   // Et (Ig - S) + Es S, S = sum A y^2 of the strands about the mid-depth (hand placement below),
   // Et the tangent of the concrete parabola, 2 f'c/eps0 (1 - x), at the uniform strain x eps0 that
@@ -326,7 +327,8 @@ TEST(SectionMomentCurvature, UncrackedPrestressedPileStartsAtItsTransformedEI) {
     const double Et = 2.0 * fc / eps0 * (1.0 - x);
     const double EIHand = Et * (std::pow(k.w, 4) / 12.0 - S) + Es * S;
 
-    const MomentCurvatureCurve c = CurveOf(SquarePrestressed(k.w, 12), 0.0);
+    const MomentCurvatureCurve c =
+        CurveOf(SquarePrestressed(k.w, 12, 0.0, kStrandPatternBetweenCorners), 0.0);
     ASSERT_GT(c.pointCount, 2) << k.w;
     EXPECT_EQ(c.runMessage(1)[0], ' ') << k.w;
     // Measured: points 1 and 2 agree to 1e-5, the hand value to 3e-5 (100 slices).
@@ -446,7 +448,7 @@ TEST(SectionThrustChecks, EIOnlyKeepsTheValidRangeAndPileModesStopAtTheFirstOffe
 
 TEST(SectionMomentCurvature, SectionCurvesRefuseThrustsAboveTheCapacity) {
   const PreparedSection p =
-      PrepareSection(DrilledShaft(36.0, 12, 1.128, 1.0), kUs, BarPositions::FromPattern);
+      PrepareSection(DrilledShaft(36.0, 12, 1.128, 1.0), kUs);
   const std::vector<double> thrusts = {0.0, 1.0e5};
   const SectionCurves r = ComputeSectionMomentCurvature(p, thrusts, ThrustCheckMode::PileAnalysis);
   EXPECT_EQ(r.error, SectionError::ThrustAboveCompressionCapacity);
@@ -479,7 +481,7 @@ void ExpectOneRuntimeError(const testing::CollectingDiagnostics& diag, const Exp
 
 TEST(SectionFaultDiagnostics, NeutralAxisNotFoundUnderAThrustNoSectionBalances) {
   const SectionAnalysis a = InitializeSectionAnalysis(
-      PrepareSection(DrilledShaft(36.0, 12, 1.128, 1.0), kUs, BarPositions::FromPattern));
+      PrepareSection(DrilledShaft(36.0, 12, 1.128, 1.0), kUs));
   testing::CollectingDiagnostics diag;
   ASSERT_TRUE(ReportSetUpFault(a, diag));
   MomentCurvatureCurve c;
@@ -523,7 +525,7 @@ TEST(SectionFaultDiagnostics, PrestressedSectionWithoutStrandsReportsItsSteelAre
   PileSection in = SquarePrestressed(16.0, 0);
   in.strandsAutoPositioned = false;  // no strand placed: the steel area is zero
   const SectionAnalysis a =
-      InitializeSectionAnalysis(PrepareSection(in, kUs, BarPositions::FromPattern));
+      InitializeSectionAnalysis(PrepareSection(in, kUs));
   testing::CollectingDiagnostics diag;
   EXPECT_FALSE(ReportSetUpFault(a, diag));
   ExpectOneRuntimeError(diag, {15, 0, {0.0}}, "steel area");
@@ -546,7 +548,7 @@ TEST(SectionFaultDiagnostics, PreparationFaultsCarryTheSectionAndTheBarCount) {
   for (const Case& c : cases) {
     testing::CollectingDiagnostics diag;
     const int inputBars = c.in.barCount;
-    EXPECT_FALSE(ReportPreparationFault(PrepareSection(c.in, kUs, BarPositions::FromPattern), 3,
+    EXPECT_FALSE(ReportPreparationFault(PrepareSection(c.in, kUs), 3,
                                         inputBars, diag));
     ExpectOneRuntimeError(diag, c.fault, c.name);
   }

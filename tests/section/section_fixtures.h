@@ -2,6 +2,7 @@
 // and ksi and stored as the data model holds them (stresses in psi, forces in lb).
 #pragma once
 
+#include "input/bar_layout.h"
 #include "section/section.h"
 
 namespace quorv::testing {
@@ -9,7 +10,7 @@ namespace quorv::testing {
 constexpr double kPsiPerKsi = 1000.0;  // also lb per kip
 
 // Drilled shaft of diameter D with n bars of area A and diameter d on a circle, cover c. The
-// bars are laid out by the section (BarPositions::FromPattern).
+// bars are laid out by the section.
 inline PileSection DrilledShaft(double D, int n, double d, double A, double c = 3.0) {
   PileSection in;
   in.sectionKind = static_cast<int>(SectionKind::DrilledShaft);
@@ -61,9 +62,9 @@ inline void AddBar(PileSection& in, double d, double A, double x, double y) {
 }
 
 // Square prestressed pile of width w, 0.5 in PCI 270 strands (size 3) along the faces, placed by
-// the section (BarPositions::FromPattern).
+// the section.
 inline PileSection SquarePrestressed(double w, int strands, double chamfer = 0.0,
-                                     int pattern = kStrandPatternFaceCentre) {
+                                     int pattern = kStrandPatternFromCorner) {
   PileSection in;
   in.sectionKind = static_cast<int>(SectionKind::SquarePrestressed);
   in.sectionDiameter = w;

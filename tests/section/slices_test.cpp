@@ -113,7 +113,7 @@ TEST(SectionSliceTable, ComponentAreasAddUpForEveryShape) {
   };
   for (const AreaCase& c : cases) {
     const PreparedSection p =
-        PrepareSection(c.make(), UnitSystem::UsCustomary, BarPositions::FromPattern);
+        PrepareSection(c.make(), UnitSystem::UsCustomary);
     ASSERT_TRUE(p.Ok()) << c.name;
     const Totals s = Sum(BuildSliceTable(p.geometry));
     const Totals& x = c.expected;
@@ -132,7 +132,7 @@ TEST(SectionSliceTable, CircleSlicesAreThinnestAtTheEdgesAndWidestAtMidDepth) {
   PileSection in = DrilledShaft(36.0, 12, 1.0, 0.79);
   in.barCount = 0;
   const SliceTable t = BuildSliceTable(
-      PrepareSection(in, UnitSystem::UsCustomary, BarPositions::FromPattern).geometry);
+      PrepareSection(in, UnitSystem::UsCustomary).geometry);
   EXPECT_DOUBLE_EQ(t.sliceThickness, 0.36);
   EXPECT_DOUBLE_EQ(t.sliceTopY[0], 18.0);
   EXPECT_NEAR(t.sliceTopY[100], -18.0, 1e-12);
@@ -155,7 +155,7 @@ TEST(SectionSliceTable, BarWithinOneSliceTakesItsWholeArea) {
   // Slices are 0.2 thick; a bar of diameter 0.1 centred at y = 5.1 spans 5.05 .. 5.15.
   AddBar(in, 0.1, 0.5, 0.0, 5.1);
   const SliceTable t = BuildSliceTable(
-      PrepareSection(in, UnitSystem::UsCustomary, BarPositions::FromPattern).geometry);
+      PrepareSection(in, UnitSystem::UsCustomary).geometry);
   const int k = FindSliceY(t, 5.1);
   EXPECT_EQ(k, 25);  // 10 - 5.1 = 4.9 below the top: slice 25 spans 4.8 .. 5.0
   EXPECT_DOUBLE_EQ(t.barSliceArea(k), 0.5);
@@ -169,7 +169,7 @@ TEST(SectionSliceTable, BarSmallerThanItsNominalDiameterKeepsItsArea) {
   const double A = kPi * 0.25 / 4.0;
   AddBar(in, 2.0, A, 0.0, 0.0);
   const SliceTable t = BuildSliceTable(
-      PrepareSection(in, UnitSystem::UsCustomary, BarPositions::FromPattern).geometry);
+      PrepareSection(in, UnitSystem::UsCustomary).geometry);
   double sum = 0.0;
   for (int i = 1; i <= 100; ++i) sum += t.barSliceArea(i);
   EXPECT_NEAR(sum, A, 1e-15);
@@ -199,7 +199,7 @@ TEST(SectionSliceTable, BarAreaStaysCentredOnTheBar) {
     PileSection in = RectangleWithBars(20.0, 12.0);
     AddBar(in, c.d, c.A, 0.0, 5.1);
     const SliceTable t = BuildSliceTable(
-        PrepareSection(in, UnitSystem::UsCustomary, BarPositions::FromPattern).geometry);
+        PrepareSection(in, UnitSystem::UsCustomary).geometry);
     double area = 0.0, moment = 0.0;
     for (int i = 1; i <= kSliceCount; ++i) {
       area += t.barSliceArea(i);
@@ -213,7 +213,7 @@ TEST(SectionSliceTable, BarAreaStaysCentredOnTheBar) {
 TEST(SectionSliceTable, LookupAndSegmentEdges) {
   PileSection in = RectangleWithBars(10.0, 10.0);
   const SliceTable t = BuildSliceTable(
-      PrepareSection(in, UnitSystem::UsCustomary, BarPositions::FromPattern).geometry);
+      PrepareSection(in, UnitSystem::UsCustomary).geometry);
   struct Case {
     double y;
     int slice;
@@ -231,7 +231,7 @@ TEST(SectionSliceTable, LookupAndSegmentEdges) {
 
 TEST(SectionSliceTable, HollowPileHasNoCoreSteelOrCoreConcrete) {
   const PreparedSection p =
-      PrepareSection(HollowOctagon(), UnitSystem::UsCustomary, BarPositions::FromPattern);
+      PrepareSection(HollowOctagon(), UnitSystem::UsCustomary);
   const Totals s = Sum(BuildSliceTable(p.geometry));
   EXPECT_EQ(s.coreSteel, 0.0);
   EXPECT_EQ(s.coreConcrete, 0.0);

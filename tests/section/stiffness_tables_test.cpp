@@ -114,7 +114,7 @@ TEST(SectionAxialCapacities, ClosedFormsByKind) {
   };
   for (const Case& c : cases) {
     const SectionGeometry g =
-        PrepareSection(c.in, UnitSystem::UsCustomary, BarPositions::FromPattern).geometry;
+        PrepareSection(c.in, UnitSystem::UsCustomary).geometry;
     const ConcreteLaw law = MakeConcreteLaw(4.0, true, UnitSystem::UsCustomary);
     const AxialCapacities cap = ComputeAxialCapacities(g, law);
     EXPECT_NEAR(cap.nominalCompression, c.Pn, 1e-9 * c.Pn) << c.name;
@@ -127,7 +127,7 @@ TEST(SectionAxialCapacities, ClosedFormsByKind) {
   // Cracking of the round shaft: epsT (Es As + Ec Ac).
   const ConcreteLaw law = MakeConcreteLaw(4.0, true, UnitSystem::UsCustomary);
   const AxialCapacities cap = ComputeAxialCapacities(
-      PrepareSection(shaft, UnitSystem::UsCustomary, BarPositions::FromPattern).geometry, law);
+      PrepareSection(shaft, UnitSystem::UsCustomary).geometry, law);
   EXPECT_NEAR(cap.crackingLoad, law.epsT * (29000.0 * 12.0 + law.Ec * (Disc(36.0) - 12.0)), 1e-9);
 }
 

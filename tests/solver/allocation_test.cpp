@@ -178,7 +178,7 @@ TEST(SolverAllocation, CriticalThrustOfTheLinearisedPileAllocatesNothing) {
 TEST(SolverAllocation, MomentCurvatureCurveAllocatesNothing) {
   const SectionAnalysis a =
       InitializeSectionAnalysis(PrepareSection(testing::DrilledShaft(36.0, 12, 1.128, 1.0),
-                                               UnitSystem::UsCustomary, BarPositions::FromPattern));
+                                               UnitSystem::UsCustomary));
   ASSERT_EQ(a.error, SectionError::None);
   auto curve = std::make_unique<MomentCurvatureCurve>();
   testing::CollectingDiagnostics diag;
