@@ -3,10 +3,10 @@
 // AXIAL THRUST LOADS block of runs that compute bending properties only.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 #include <string>
 
+#include "base/circles.h"
 #include "base/portable_math.h"
 #include "input/bar_layout.h"
 #include "input/description.h"
@@ -611,8 +611,8 @@ void AddToPile(ProblemState& p, int n) {
   } else if (kind == SectionKind::SteelPipe) {
     const double d = s.sectionDiameter;
     const double inner = d - 2.0 * s.steelWallThickness;
-    const double inertia = std::numbers::pi / 64.0 * (Pow(d, 4) - Pow(inner, 4));
-    const double area = std::numbers::pi / 4.0 * (d * d - inner * inner);
+    const double inertia = AnnulusInertia(d, inner);
+    const double area = AnnulusArea(d, inner);
     for (SectionPropertyPoint* point : {&top, &bottom}) {
       point->inertia = inertia;
       point->area = area;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/circles.h"
 #include "base/portable_math.h"
 #include "input/bar_layout.h"
 #include "input/input.h"
@@ -13,7 +14,6 @@ namespace quorv {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kThirdBarDrop = 0.8660254037844386;  // sqrt(3)/2: third bar of a bundle
 constexpr double kOctagonCornerFactor = 0.2071;       // half-side of the octagon over its width
 constexpr double kSpacingFloor = 0.0001;              // touching bars are not a spacing
@@ -227,11 +227,9 @@ double PolygonArea(const SectionGeometry& g) {
   return 0.5 * twice;
 }
 
-double Disc(double D) { return kPi * D * D / 4.0; }
-double Annulus(double D, double t) { return kPi * (D * D - (D - 2.0 * t) * (D - 2.0 * t)) / 4.0; }
-double AnnulusInertia(double D, double t) {
-  return kPi * (Pow(D, 4) - Pow(D - 2.0 * t, 4)) / 64.0;
-}
+// A wall of thickness t on the outer diameter D: the annulus down to D - 2t.
+double WallArea(double D, double t) { return AnnulusArea(D, D - 2.0 * t); }
+double WallInertia(double D, double t) { return AnnulusInertia(D, D - 2.0 * t); }
 
 void SetShapeAndMaterials(const PileSection& in, double scale, SectionGeometry& g) {
   const SectionKindRow& kind = KindRow(in.sectionKind);
@@ -346,7 +344,7 @@ void ComputeProperties(const PileSection& in, PreparedSection& out) {
   } else if (IsPolygonShape(g.shape)) {
     p.grossArea = PolygonArea(g);
   } else {
-    p.grossArea = Disc(D);
+    p.grossArea = DiscArea(D);
   }
   for (int i = 1; i <= g.barCount; ++i) p.barArea += g.barArea(i);
   if (in.rebarInCircle && !g.hasStrands && g.barCount == 0) {
@@ -355,22 +353,23 @@ void ComputeProperties(const PileSection& in, PreparedSection& out) {
   if (p.grossArea != 0.0) p.steelAreaRatio = 100.0 * p.barArea / p.grossArea;
 
   if (g.casingDiameter > 0.0) {
-    p.casingArea = Annulus(g.casingDiameter, g.casingThickness);
-    p.casingInertia = AnnulusInertia(g.casingDiameter, g.casingThickness);
+    p.casingArea = WallArea(g.casingDiameter, g.casingThickness);
+    p.casingInertia = WallInertia(g.casingDiameter, g.casingThickness);
   }
   if (kind.core) {
-    p.coreArea = Annulus(g.coreDiameter, g.coreThickness);
-    p.coreInertia = AnnulusInertia(g.coreDiameter, g.coreThickness);
+    p.coreArea = WallArea(g.coreDiameter, g.coreThickness);
+    p.coreInertia = WallInertia(g.coreDiameter, g.coreThickness);
   }
   if (kind.pipe) {
     p.concreteArea = 0.0;
   } else if (kind.core) {
-    p.concreteArea = g.coreFilled ? Disc(D) - p.barArea - p.casingArea - p.coreArea
-                                  : Disc(D) - p.barArea - Disc(g.coreDiameter) - p.casingArea;
+    p.concreteArea = g.coreFilled
+                         ? DiscArea(D) - p.barArea - p.casingArea - p.coreArea
+                         : DiscArea(D) - p.barArea - DiscArea(g.coreDiameter) - p.casingArea;
   } else if (kind.casing) {
-    p.concreteArea = Disc(D) - p.casingArea - p.barArea;
+    p.concreteArea = DiscArea(D) - p.casingArea - p.barArea;
   } else {
-    p.concreteArea = p.grossArea - Disc(g.voidDiameter) - p.barArea;
+    p.concreteArea = p.grossArea - DiscArea(g.voidDiameter) - p.barArea;
   }
   p.allSteelArea = p.barArea + p.casingArea + p.coreArea;
   if (p.grossArea != 0.0) p.allSteelRatio = 100.0 * p.allSteelArea / p.grossArea;
