@@ -83,7 +83,7 @@ TEST(PySoilTypes, EveryCriterionRowHasTheSharedProperties) {
         in.userTop = &top;
         in.userBottom = &bottom;
         const std::string where =
-            std::string(row->label) + (cyclic ? " cyclic z=" : " z=") + std::to_string(z);
+            std::string(SoilTypeLabel(row->code)) + (cyclic ? " cyclic z=" : " z=") + std::to_string(z);
         CheckSharedProperties(in, where.c_str());
       }
     }
@@ -112,21 +112,21 @@ TEST(PySoilTypes, EveryCriterionCurveCarriesItsParametersWhenCopied) {
       in.userTop = &top;
       in.userBottom = &bottom;
       const PyCurve original = BuildPyCurve(in);
-      ASSERT_EQ(original.runErrorCode, 0) << row.label;
-      EXPECT_TRUE(original.HasParams()) << row.label << ": the build stored no parameters";
+      ASSERT_EQ(original.runErrorCode, 0) << SoilTypeLabel(row.code);
+      EXPECT_TRUE(original.HasParams()) << SoilTypeLabel(row.code) << ": the build stored no parameters";
       // Overwrite a curve of another criterion (the previous row's, or sand's for the first).
       PyCurve copy = BuildPyCurve(TypicalInputs(code == 1 ? SoilCode(SoilType::Sand) : 1));
       copy = original;
       const PrintedPyCurve expected = PyPrintedCurve(original, 0);
       const PrintedPyCurve printed = PyPrintedCurve(copy, 0);
-      ASSERT_GT(expected.count, 0) << row.label;
-      ASSERT_EQ(printed.count, expected.count) << row.label;
+      ASSERT_GT(expected.count, 0) << SoilTypeLabel(row.code);
+      ASSERT_EQ(printed.count, expected.count) << SoilTypeLabel(row.code);
       for (int j = 0; j < expected.count; ++j) {
         const PyPoint& e = expected.points[static_cast<std::size_t>(j)];
         const PyPoint& p = printed.points[static_cast<std::size_t>(j)];
-        EXPECT_EQ(p.y, e.y) << row.label << " point " << j + 1;
-        EXPECT_EQ(p.p, e.p) << row.label << " point " << j + 1;
-        EXPECT_EQ(PyResistance(copy, e.y), PyResistance(original, e.y)) << row.label;
+        EXPECT_EQ(p.y, e.y) << SoilTypeLabel(row.code) << " point " << j + 1;
+        EXPECT_EQ(p.p, e.p) << SoilTypeLabel(row.code) << " point " << j + 1;
+        EXPECT_EQ(PyResistance(copy, e.y), PyResistance(original, e.y)) << SoilTypeLabel(row.code);
       }
     }
   }
@@ -194,7 +194,7 @@ TEST(PySoilTypes, CurvesFollowThePileOnlyThroughWhatTheRowDeclares) {
         PyCallState call;
         other.call = &call;
         ExpectSameCurve(reference, BuildPyCurve(other),
-                        std::string(row.label) + " theta=" + std::to_string(theta) +
+                        std::string(SoilTypeLabel(row.code)) + " theta=" + std::to_string(theta) +
                             " y=" + std::to_string(v.deflection) + " EI=" + std::to_string(v.ei));
       }
     }
