@@ -77,8 +77,8 @@ constexpr SoilField kUnitWeight =
 constexpr SoilField kCohesion =
     Real("cohesion", Q::SoilStrength, &L::cohesion, Pair("Undrained cohesion"));
 // Weak rock and vuggy limestone hold the rock's uniaxial strength in the cohesion member.
-constexpr SoilField kRockUniaxialStrength = Real("compressive_strength", Q::RockStrength,
-                                                 &L::cohesion, Pair("Uniaxial compressive strength"));
+constexpr SoilField kRockUniaxialStrength = Real(
+    "compressive_strength", Q::RockStrength, &L::cohesion, Pair("Uniaxial compressive strength"));
 constexpr SoilField kEpsilon50 =
     Real("epsilon50", Q::None, &L::epsilon50,
          {.label = "Epsilon-50", .note = DefaultNote::TopZero, .noteName = "Epsilon-50"});
@@ -101,8 +101,8 @@ constexpr SoilField kFrictionAngle =
     Real("friction_angle", Q::Angle, &L::frictionAngle, Pair("Friction angle"));
 // The hybrid liquefied sand takes the residual strength from the corrected SPT count when one is
 // given, else as input.
-constexpr SoilField kHybridSpt = Real("spt_blow_count", Q::BlowCount, &L::sptBlowCount,
-                                      {"SPT (N1)60-cs", E::Pair, W::Given});
+constexpr SoilField kHybridSpt =
+    Real("spt_blow_count", Q::BlowCount, &L::sptBlowCount, {"SPT (N1)60-cs", E::Pair, W::Given});
 constexpr SoilField kResidual = Real("residual_strength", Q::SoilStrength, &L::residualStrength,
                                      {"Residual Strength", E::Pair, W::PreviousNotGiven});
 constexpr SoilField kRqd = Real("rqd", Q::Percent, &L::rqd, Pair("RQD of rock"));
@@ -113,12 +113,13 @@ constexpr SoilField kPiedmontTest =
             {.label = "The type of field test is the", .style = E::TestLine, .codes = kFieldTests});
 constexpr SoilField kPiedmontSpt =
     Real("spt_blow_count", Q::BlowCount, &L::sptBlowCount, ByTest("SPT N60", 1));
-constexpr SoilField kPiedmontConeTip = Real("cone_tip_resistance", Q::Stress,
-                                            &L::coneTipResistance, ByTest("Cone tip resistance", 2));
+constexpr SoilField kPiedmontConeTip =
+    Real("cone_tip_resistance", Q::Stress, &L::coneTipResistance, ByTest("Cone tip resistance", 2));
 constexpr SoilField kDilatometer = Real("dilatometer_modulus", Q::Stress, &L::dilatometerModulus,
                                         ByTest("Dilatometer modulus", 3));
-constexpr SoilField kPressuremeter = Real("pressuremeter_modulus", Q::Stress,
-                                          &L::pressuremeterModulus, ByTest("Pressuremeter modulus", 4));
+constexpr SoilField kPressuremeter =
+    Real("pressuremeter_modulus", Q::Stress, &L::pressuremeterModulus,
+         ByTest("Pressuremeter modulus", 4));
 constexpr SoilField kConeTip =
     Real("cone_tip_resistance", Q::Stress, &L::coneTipResistance, Pair("Cone tip resistance"));
 constexpr SoilField kElasticSubgrade = Real("elastic_subgrade_modulus", Q::ElasticSubgrade,
@@ -193,7 +194,11 @@ constexpr SoilTypeRow kSoilTypes[] = {
      "weak rock, p-y criteria by Reese, 1997",
      5,
      {kUnitWeight, kRockUniaxialStrength, kWeakRockModulus, kRqd, kKRm}},
-    {T::VuggyLs, "Vuggy LS", "strong rock (vuggy limestone)", 2, {kUnitWeight, kRockUniaxialStrength}},
+    {T::VuggyLs,
+     "Vuggy LS",
+     "strong rock (vuggy limestone)",
+     2,
+     {kUnitWeight, kRockUniaxialStrength}},
     {T::Piedmont,
      "Piedmont",
      "Piedmont residual soil",

@@ -42,7 +42,7 @@ enum class Quantity {
   RotationalStiffness,  // lb-in/rad | kN-m/rad
   Angle,                // degrees
   Percent,
-  BlowCount,            // blows per foot | blows per 0.3 m: a penetration test's count
+  BlowCount,  // blows per foot | blows per 0.3 m: a penetration test's count
 };
 
 struct UnitNames {
@@ -108,8 +108,8 @@ struct SoilEcho {
   std::string_view label;  // as the echo prints it: "Undrained cohesion"
   SoilEchoStyle style = SoilEchoStyle::Pair;
   SoilEchoShown shown = SoilEchoShown::Always;
-  int test = 0;                         // the field-test code that shows it (ByTest)
-  std::span<const NamedCode> codes{};   // the names of the codes of a TestLine
+  int test = 0;                        // the field-test code that shows it (ByTest)
+  std::span<const NamedCode> codes{};  // the names of the codes of a TestLine
   SoilDefaultNote note = SoilDefaultNote::None;
   std::string_view noteName{};  // what the default note calls it: "subgrade k"
 };

@@ -82,8 +82,8 @@ TEST(PySoilTypes, EveryCriterionRowHasTheSharedProperties) {
         in.numberOfCycles = cyclic ? 10.0 : 0.0;  // loess takes 1 to 10 cycles
         in.userTop = &top;
         in.userBottom = &bottom;
-        const std::string where =
-            std::string(SoilTypeLabel(row->code)) + (cyclic ? " cyclic z=" : " z=") + std::to_string(z);
+        const std::string where = std::string(SoilTypeLabel(row->code)) +
+                                  (cyclic ? " cyclic z=" : " z=") + std::to_string(z);
         CheckSharedProperties(in, where.c_str());
       }
     }
@@ -113,7 +113,8 @@ TEST(PySoilTypes, EveryCriterionCurveCarriesItsParametersWhenCopied) {
       in.userBottom = &bottom;
       const PyCurve original = BuildPyCurve(in);
       ASSERT_EQ(original.runErrorCode, 0) << SoilTypeLabel(row.code);
-      EXPECT_TRUE(original.HasParams()) << SoilTypeLabel(row.code) << ": the build stored no parameters";
+      EXPECT_TRUE(original.HasParams())
+          << SoilTypeLabel(row.code) << ": the build stored no parameters";
       // Overwrite a curve of another criterion (the previous row's, or sand's for the first).
       PyCurve copy = BuildPyCurve(TypicalInputs(code == 1 ? SoilCode(SoilType::Sand) : 1));
       copy = original;

@@ -1,6 +1,8 @@
 // The echo of the input: the checks between the input blocks with their whole messages, the
 // edge cases of the soil echo (rock type, liquefied sand depth, unit weights) and what a
 // bending-properties run echoes.
+#include "report/echo.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "base/units.h"
 #include "input/description.h"
 #include "input/input_checks.h"
-#include "report/echo.h"
 #include "support/collecting_diagnostics.h"
 #include "support/memory_platform.h"
 
@@ -273,8 +274,7 @@ TEST(EchoSoil, EachTypeEchoesThePropertiesItsValuesSelect) {
        "   Epsilon-50 at top of layer                          =       0.0000\n"
        "   Epsilon-50 at bottom of layer                       =       0.0000\n\n"
        "   NOTE: Default values for Epsilon-50 will be computed for this layer.\n"},
-      {"hybrid sand, SPT in SI", "Units SI",
-       "SOIL LAYERS\n1\n9 0 50\n18 10 0 0.01\n18 12 0 0.01\n",
+      {"hybrid sand, SPT in SI", "Units SI", "SOIL LAYERS\n1\n9 0 50\n18 10 0 0.01\n18 12 0 0.01\n",
        "   SPT (N1)60-cs at top of layer                       =    10.000000 blows/0.3 m\n"
        "   SPT (N1)60-cs at bottom of layer                    =    12.000000 blows/0.3 m\n"
        "   Epsilon-50 at top of layer                          =     0.010000\n"
