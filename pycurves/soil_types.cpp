@@ -28,8 +28,8 @@ using namespace criteria;  // NOLINT: the table names every criterion
 // criterion is its source file in pycurves/ with a small header declaring its parameter struct
 // (stored in the curve by SetParams, read by Params) and its four functions, one row here naming
 // them, its row in input/description.cpp (its label, the echo's title and the fields its
-// property lines fill), and its report block with one row of the writer table in report/py_curves.cpp keyed by
-// the same code. Frozen soil alone has no criterion by definition (a row without functions); every
+// property lines fill, each with its echo label), and its report block with one row of the writer
+// table in report/py_curves.cpp keyed by the same code. Frozen soil alone has no criterion by definition (a row without functions); every
 // other row must carry its functions (the soil-type tests check every row).
 constexpr SoilTypeRow kSoilTypes[] = {
     {.code = SoilCode(SoilType::SoftClay), .soilClass = SoilClass::Cohesive,
