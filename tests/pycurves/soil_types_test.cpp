@@ -231,17 +231,19 @@ TEST(PySoilTypes, EveryCriterionRowReachesTheAnalysis) {
     ASSERT_NE(row, nullptr) << code;
     const bool none =
         row->build == nullptr && row->resistance == nullptr && row->printedPoints == nullptr;
-    EXPECT_TRUE(HasCurveFunctions(*row) || none) << row->label;
-    EXPECT_EQ(row->criterion, HasCurveFunctions(*row)) << row->label;
+    EXPECT_TRUE(HasCurveFunctions(*row) || none) << SoilTypeLabel(row->code);
+    EXPECT_EQ(row->criterion, HasCurveFunctions(*row)) << SoilTypeLabel(row->code);
     if (!row->criterion) continue;
     const testing::RunFiles alone =
         testing::RunInputText(PileOnLayers("1\n" + LayerLines(code, 0, 35)));
     // The layer reaches its criterion (whose own checks may still refuse these generic values).
-    EXPECT_NE(alone.messages.find("Computing lateral response"), std::string::npos) << row->label;
+    EXPECT_NE(alone.messages.find("Computing lateral response"), std::string::npos)
+        << SoilTypeLabel(row->code);
     const testing::RunFiles below =
         testing::RunInputText(PileOnLayers("2\n" + LayerLines(SoilCode(SoilType::SoftClay), 0, 5) +
                                            LayerLines(code, 5, 35)));
-    EXPECT_NE(below.messages.find("Computing lateral response"), std::string::npos) << row->label;
+    EXPECT_NE(below.messages.find("Computing lateral response"), std::string::npos)
+        << SoilTypeLabel(row->code);
   }
 }
 
@@ -260,9 +262,9 @@ TEST(PySoilTypes, TableLabelsAndClasses) {
   for (const Case& c : kCases) {
     const SoilTypeRow* row = FindSoilType(c.code);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->label, c.label);
+    EXPECT_EQ(SoilTypeLabel(c.code), c.label);
     EXPECT_EQ(row->soilClass, c.soilClass);
-    EXPECT_LE(row->label.size(), 10u);
+    EXPECT_LE(SoilTypeLabel(c.code).size(), 10u);
   }
   EXPECT_EQ(FindSoilType(0), nullptr);
   EXPECT_EQ(FindSoilType(21), nullptr);
