@@ -39,10 +39,7 @@ Units UnitsOf(int iunits) {
   return u;
 }
 
-std::string SoilLabel(int code) {
-  const SoilTypeRow* row = FindSoilType(code);
-  return row != nullptr ? std::string(row->label) : std::string();
-}
+std::string SoilLabel(int code) { return std::string(SoilTypeLabel(code)); }
 
 Message ErrorOf(int code) {
   Message m;

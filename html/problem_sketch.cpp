@@ -71,9 +71,9 @@ ProblemSketch ReadProblemSketch(const std::string& inputText) {
   sketch.pileLength = p.pileLength;
   for (int a = 1; a <= p.layerCount; ++a) {
     const SoilLayer& layer = p.soilLayers(a);
-    const SoilTypeRow* row = FindSoilType(layer.soilType);
+    const std::string_view label = SoilTypeLabel(layer.soilType);
     sketch.layers.push_back(
-        {row != nullptr ? std::string(row->label) : "type " + std::to_string(layer.soilType),
+        {!label.empty() ? std::string(label) : "type " + std::to_string(layer.soilType),
          layer.layerTop, layer.layerBottom});
   }
   for (int k = 1; k <= p.sectionCount; ++k) {

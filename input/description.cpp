@@ -37,6 +37,7 @@ constexpr QuantityRow kQuantities[] = {
     {Q::RotationalStiffness, {"lb-in/radian", "kN-m/radian"}},
     {Q::Angle, {"degrees", "degrees"}},
     {Q::Percent, {"percent", "percent"}},
+    {Q::BlowCount, {"blows/ft", "blows/0.3 m"}},
 };
 
 constexpr double kFeetToInches = 12.0;
@@ -45,81 +46,188 @@ constexpr double kSquareFeetToSquareInches = 144.0;
 
 // ---- Soil fields ------------------------------------------------------------------------------
 
-constexpr SoilField Real(std::string_view json, Quantity q, TopBottom SoilLayer::*m) {
-  return {json, V::Real, q, {.real = m}};
+constexpr SoilField Real(std::string_view json, Quantity q, TopBottom SoilLayer::*m,
+                         SoilEcho echo) {
+  return {json, V::Real, q, {.real = m}, {}, echo};
 }
-constexpr SoilField Integer(std::string_view json, Table1<int, 2> SoilLayer::*m) {
-  return {json, V::Integer, Q::None, {.integer = m}};
+constexpr SoilField Integer(std::string_view json, Table1<int, 2> SoilLayer::*m, SoilEcho echo) {
+  return {json, V::Integer, Q::None, {.integer = m}, {}, echo};
+}
+// A property the echo prints as a top and a bottom line under its label.
+constexpr SoilEcho Pair(std::string_view label) { return {label}; }
+constexpr SoilEcho Own(std::string_view label) { return {label, SoilEchoStyle::OwnLayout}; }
+constexpr SoilEcho ByTest(std::string_view label, int test) {
+  return {label, SoilEchoStyle::Pair, SoilEchoShown::ByTest, test};
 }
 
+// Piedmont residual soil: the field test its properties come from.
+constexpr NamedCode kFieldTests[] = {
+    {1, "Standard Penetration Test (SPT)"},
+    {2, "Cone Penetration Test (CPT)"},
+    {3, "Dilatometer Test (DMT)"},
+    {4, "Pressuremeter Test (DMT)"},
+};
+
 using L = SoilLayer;
-constexpr SoilField kUnitWeight = Real("unit_weight", Q::UnitWeight, &L::unitWeight);
-constexpr SoilField kCohesion = Real("cohesion", Q::SoilStrength, &L::cohesion);
+using E = SoilEchoStyle;
+using W = SoilEchoShown;
+using DefaultNote = SoilDefaultNote;
+constexpr SoilField kUnitWeight =
+    Real("unit_weight", Q::UnitWeight, &L::unitWeight, {"Effective unit weight", E::WithLayer});
+constexpr SoilField kCohesion =
+    Real("cohesion", Q::SoilStrength, &L::cohesion, Pair("Undrained cohesion"));
 // Weak rock and vuggy limestone hold the rock's uniaxial strength in the cohesion member.
-constexpr SoilField kRockUniaxialStrength =
-    Real("compressive_strength", Q::RockStrength, &L::cohesion);
-constexpr SoilField kEpsilon50 = Real("epsilon50", Q::None, &L::epsilon50);
-constexpr SoilField kJ = Real("j_factor", Q::None, &L::jFactor);
-constexpr SoilField kSubgradeK = {"subgrade_k",
-                                  V::Real,
-                                  Q::SubgradeModulus,
-                                  {.top = &L::subgradeKTop, .bottom = &L::subgradeKBottom}};
+constexpr SoilField kRockUniaxialStrength = Real(
+    "compressive_strength", Q::RockStrength, &L::cohesion, Pair("Uniaxial compressive strength"));
+constexpr SoilField kEpsilon50 =
+    Real("epsilon50", Q::None, &L::epsilon50,
+         {.label = "Epsilon-50", .note = DefaultNote::TopZero, .noteName = "Epsilon-50"});
+constexpr SoilField kJ = Real("j_factor", Q::None, &L::jFactor, Pair("p-y J factor"));
+constexpr SoilField kSubgradeK = {
+    "subgrade_k",
+    V::Real,
+    Q::SubgradeModulus,
+    {.top = &L::subgradeKTop, .bottom = &L::subgradeKBottom},
+    {},
+    {.label = "Subgrade k", .note = DefaultNote::BothZero, .noteName = "subgrade k"}};
 // Weak rock's initial modulus of the rock mass, held where other types keep k.
-constexpr SoilField kWeakRockModulus = {
-    "rock_modulus", V::Real, Q::Stress, {.top = &L::subgradeKTop, .bottom = &L::subgradeKBottom}};
-constexpr SoilField kFrictionAngle = Real("friction_angle", Q::Angle, &L::frictionAngle);
-constexpr SoilField kSpt = Real("spt_blow_count", Q::None, &L::sptBlowCount);
-constexpr SoilField kResidual = Real("residual_strength", Q::SoilStrength, &L::residualStrength);
-constexpr SoilField kRqd = Real("rqd", Q::Percent, &L::rqd);
-constexpr SoilField kKRm = Real("k_rm", Q::None, &L::kRm);
-constexpr SoilField kPiedmontTest = Integer("test_type", &L::piedmontTest);
-constexpr SoilField kConeTip = Real("cone_tip_resistance", Q::Stress, &L::coneTipResistance);
-constexpr SoilField kDilatometer = Real("dilatometer_modulus", Q::Stress, &L::dilatometerModulus);
+constexpr SoilField kWeakRockModulus = {"rock_modulus",
+                                        V::Real,
+                                        Q::Stress,
+                                        {.top = &L::subgradeKTop, .bottom = &L::subgradeKBottom},
+                                        {},
+                                        Pair("Initial modulus of rock")};
+constexpr SoilField kFrictionAngle =
+    Real("friction_angle", Q::Angle, &L::frictionAngle, Pair("Friction angle"));
+// The hybrid liquefied sand takes the residual strength from the corrected SPT count when one is
+// given, else as input.
+constexpr SoilField kHybridSpt =
+    Real("spt_blow_count", Q::BlowCount, &L::sptBlowCount, {"SPT (N1)60-cs", E::Pair, W::Given});
+constexpr SoilField kResidual = Real("residual_strength", Q::SoilStrength, &L::residualStrength,
+                                     {"Residual Strength", E::Pair, W::PreviousNotGiven});
+constexpr SoilField kRqd = Real("rqd", Q::Percent, &L::rqd, Pair("RQD of rock"));
+constexpr SoilField kKRm = Real("k_rm", Q::None, &L::kRm, Pair("k rm of rock"));
+// Piedmont residual soil reads the property of its field test alone.
+constexpr SoilField kPiedmontTest =
+    Integer("test_type", &L::piedmontTest,
+            {.label = "The type of field test is the", .style = E::TestLine, .codes = kFieldTests});
+constexpr SoilField kPiedmontSpt =
+    Real("spt_blow_count", Q::BlowCount, &L::sptBlowCount, ByTest("SPT N60", 1));
+constexpr SoilField kPiedmontConeTip =
+    Real("cone_tip_resistance", Q::Stress, &L::coneTipResistance, ByTest("Cone tip resistance", 2));
+constexpr SoilField kDilatometer = Real("dilatometer_modulus", Q::Stress, &L::dilatometerModulus,
+                                        ByTest("Dilatometer modulus", 3));
 constexpr SoilField kPressuremeter =
-    Real("pressuremeter_modulus", Q::Stress, &L::pressuremeterModulus);
-constexpr SoilField kElasticSubgrade =
-    Real("elastic_subgrade_modulus", Q::ElasticSubgrade, &L::elasticSubgrade);
+    Real("pressuremeter_modulus", Q::Stress, &L::pressuremeterModulus,
+         ByTest("Pressuremeter modulus", 4));
+constexpr SoilField kConeTip =
+    Real("cone_tip_resistance", Q::Stress, &L::coneTipResistance, Pair("Cone tip resistance"));
+constexpr SoilField kElasticSubgrade = Real("elastic_subgrade_modulus", Q::ElasticSubgrade,
+                                            &L::elasticSubgrade, Pair("Elastic subgrade"));
 constexpr SoilField kMassiveRockStrength =
-    Real("compressive_strength", Q::RockStrength, &L::rockStrength);
-constexpr SoilField kRockType = Integer("rock_type", &L::rockTypeIndex);
-constexpr SoilField kPoisson = Real("poisson_ratio", Q::None, &L::poissonRatio);
-constexpr SoilField kRockMassQuality = Real("rock_mass_quality", Q::None, &L::rockMassQuality);
-constexpr SoilField kIntactModulus = Real("intact_rock_modulus", Q::Stress, &L::intactRockModulus);
-constexpr SoilField kRockMassModulus = Real("rock_mass_modulus", Q::Stress, &L::rockMassModulus);
+    Real("compressive_strength", Q::RockStrength, &L::rockStrength,
+         Pair("Uniaxial compressive strength"));
+// Massive rock: the rock type gives the Hoek-Brown constant; the rock mass modulus is either input
+// (option 2) or computed from the intact modulus and the geological strength index (option 1).
+constexpr SoilField kRockType = Integer("rock_type", &L::rockTypeIndex, Own("rock type"));
+constexpr SoilField kPoisson =
+    Real("poisson_ratio", Q::None, &L::poissonRatio, Pair("Poisson's ratio"));
+constexpr SoilField kRockMassQuality =
+    Real("rock_mass_quality", Q::None, &L::rockMassQuality, Own("Geologic Strength Index"));
+constexpr SoilField kIntactModulus =
+    Real("intact_rock_modulus", Q::Stress, &L::intactRockModulus, Own("Intact rock modulus"));
+constexpr SoilField kRockMassModulus =
+    Real("rock_mass_modulus", Q::Stress, &L::rockMassModulus, Own("Rock mass modulus"));
 // The unit weight line of a user p-y curve ends with the count of the curve's points.
-constexpr SoilField kUserPyPointCount = {
-    "point_count", V::Integer, Q::None, {.userPyPointCount = true}};
+constexpr SoilField kUserPyPointCount = {"point_count",
+                                         V::Integer,
+                                         Q::None,
+                                         {.userPyPointCount = true},
+                                         {},
+                                         Own("User-specified p-y curve")};
 
 using T = SoilType;
 constexpr SoilTypeRow kSoilTypes[] = {
-    {T::SoftClay, "SoftClay", 3, {kUnitWeight, kCohesion, kEpsilon50}},
-    {T::SoftClyJ, "SoftClyJ", 4, {kUnitWeight, kCohesion, kEpsilon50, kJ}},
-    {T::StfClyBW, "StfClyBW", 4, {kUnitWeight, kCohesion, kEpsilon50, kSubgradeK}},
-    {T::StfClyAW, "StfClyAW", 3, {kUnitWeight, kCohesion, kEpsilon50}},
-    {T::StfClyAK, "StfClyAK", 4, {kUnitWeight, kCohesion, kEpsilon50, kSubgradeK}},
-    {T::Sand, "Sand", 3, {kUnitWeight, kFrictionAngle, kSubgradeK}},
-    {T::ApiSand, "API Sand", 3, {kUnitWeight, kFrictionAngle, kSubgradeK}},
-    {T::LiqSand, "Liq Sand", 1, {kUnitWeight}},
-    {T::HyLiqSnd, "HyLiqSnd", 4, {kUnitWeight, kSpt, kResidual, kEpsilon50}},
+    {T::SoftClay,
+     "SoftClay",
+     "soft clay, p-y criteria by Matlock, 1970",
+     3,
+     {kUnitWeight, kCohesion, kEpsilon50}},
+    {T::SoftClyJ,
+     "SoftClyJ",
+     "soft clay with user-defined J, p-y criteria by Matlock, 1970",
+     4,
+     {kUnitWeight, kCohesion, kEpsilon50, kJ}},
+    {T::StfClyBW,
+     "StfClyBW",
+     "stiff clay with water-induced erosion",
+     4,
+     {kUnitWeight, kCohesion, kEpsilon50, kSubgradeK}},
+    {T::StfClyAW,
+     "StfClyAW",
+     "stiff clay without free water",
+     3,
+     {kUnitWeight, kCohesion, kEpsilon50}},
+    {T::StfClyAK,
+     "StfClyAK",
+     "stiff clay with user-defined k-value",
+     4,
+     {kUnitWeight, kCohesion, kEpsilon50, kSubgradeK}},
+    {T::Sand,
+     "Sand",
+     "sand, p-y criteria by Reese et al., 1974",
+     3,
+     {kUnitWeight, kFrictionAngle, kSubgradeK}},
+    {T::ApiSand,
+     "API Sand",
+     "sand, p-y criteria by API RP-2A, 1987",
+     3,
+     {kUnitWeight, kFrictionAngle, kSubgradeK}},
+    {T::LiqSand, "Liq Sand", "liquefiable sand, by Rollins et al., 2004", 1, {kUnitWeight}},
+    {T::HyLiqSnd,
+     "HyLiqSnd",
+     "hybrid liquefied sand, by Franke & Rollins, 2013",
+     4,
+     {kUnitWeight, kHybridSpt, kResidual, kEpsilon50}},
     {T::WeakRock,
      "WeakRock",
+     "weak rock, p-y criteria by Reese, 1997",
      5,
      {kUnitWeight, kRockUniaxialStrength, kWeakRockModulus, kRqd, kKRm}},
-    {T::VuggyLs, "Vuggy LS", 2, {kUnitWeight, kRockUniaxialStrength}},
+    {T::VuggyLs,
+     "Vuggy LS",
+     "strong rock (vuggy limestone)",
+     2,
+     {kUnitWeight, kRockUniaxialStrength}},
     {T::Piedmont,
      "Piedmont",
+     "Piedmont residual soil",
      6,
-     {kUnitWeight, kPiedmontTest, kSpt, kConeTip, kDilatometer, kPressuremeter}},
+     {kUnitWeight, kPiedmontTest, kPiedmontSpt, kPiedmontConeTip, kDilatometer, kPressuremeter}},
     {T::MassRock,
      "MassRock",
+     "massive rock, p-y criteria by Liang et al., 2009",
      7,
      {kUnitWeight, kMassiveRockStrength, kRockType, kPoisson, kRockMassQuality, kIntactModulus,
       kRockMassModulus}},
-    {T::KsLoess, "KS Loess", 2, {kUnitWeight, kConeTip}},
-    {T::CemSilt, "Cem Silt", 5, {kUnitWeight, kCohesion, kFrictionAngle, kEpsilon50, kSubgradeK}},
-    {T::ElastSg, "Elast SG", 2, {kUnitWeight, kElasticSubgrade}},
-    {T::UserPy, "User p-y", 2, {kUnitWeight, kUserPyPointCount}, "py_curve"},
-    {T::FrzSoil, "Frz Soil", 0, {}},
+    {T::KsLoess, "KS Loess", "loess silt", 2, {kUnitWeight, kConeTip}},
+    {T::CemSilt,
+     "Cem Silt",
+     "cemented silt with cohesion and friction",
+     5,
+     {kUnitWeight, kCohesion, kFrictionAngle, kEpsilon50, kSubgradeK}},
+    {T::ElastSg,
+     "Elast SG",
+     "modelled using an elastic subgrade modulus",
+     2,
+     {kUnitWeight, kElasticSubgrade}},
+    {T::UserPy,
+     "User p-y",
+     "modelled using user-specified p-y curves",
+     2,
+     {kUnitWeight, kUserPyPointCount},
+     "py_curve"},
+    {T::FrzSoil, "Frz Soil", "frozen soil (no p-y curves are generated for it)", 0, {}},
 };
 
 // ---- Section kinds ----------------------------------------------------------------------------

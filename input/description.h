@@ -42,6 +42,7 @@ enum class Quantity {
   RotationalStiffness,  // lb-in/rad | kN-m/rad
   Angle,                // degrees
   Percent,
+  BlowCount,  // blows per foot | blows per 0.3 m: a penetration test's count
 };
 
 struct UnitNames {
@@ -63,6 +64,12 @@ struct Range {
   bool maxOpen = false;
 };
 
+// A code and its name.
+struct NamedCode {
+  int code;
+  std::string_view name;
+};
+
 // ---- Soil layers ------------------------------------------------------------------------------
 
 // Where a soil property is held: a top/bottom pair of reals, of integers, or two members.
@@ -74,15 +81,49 @@ struct SoilMember {
   bool userPyPointCount = false;  // the point count of the user p-y curve at that end
 };
 
+// How the echo of the input prints a soil property.
+enum class SoilEchoStyle {
+  Pair,       // "<label> at top of layer", then "... at bottom of layer", each value with its unit
+  WithLayer,  // printed with the layer's depths, whatever the type (the unit weight)
+  TestLine,   // one line: the label and the name of the top value's code (the field test)
+  OwnLayout,  // laid out by the type's own echo (massive rock's options, a user p-y curve)
+};
+
+// When the echo prints a property.
+enum class SoilEchoShown {
+  Always,
+  Given,             // when either end is positive
+  PreviousNotGiven,  // when the property before it in the row was not given
+  ByTest,            // when the layer's field-test code (the top value) is `test`
+};
+
+// When the echo notes that the program computes the property's default values.
+enum class SoilDefaultNote {
+  None,
+  TopZero,   // the top value is zero (to 1e-10)
+  BothZero,  // both values are exactly zero
+};
+
+struct SoilEcho {
+  std::string_view label;  // as the echo prints it: "Undrained cohesion"
+  SoilEchoStyle style = SoilEchoStyle::Pair;
+  SoilEchoShown shown = SoilEchoShown::Always;
+  int test = 0;                        // the field-test code that shows it (ByTest)
+  std::span<const NamedCode> codes{};  // the names of the codes of a TestLine
+  SoilDefaultNote note = SoilDefaultNote::None;
+  std::string_view noteName{};  // what the default note calls it: "subgrade k"
+};
+
 // One value of a soil type's property line. The JSON names it `json` + "_top" / "_bottom"; the
 // quantity belongs to the soil type's use of the member (weak rock keeps the rock's uniaxial
-// strength in lb/in^2 in the cohesion member).
+// strength in lb/in^2 in the cohesion member) and fixes the unit the echo prints after it.
 struct SoilField {
   std::string_view json;
   ValueType type;
   Quantity quantity;
   SoilMember member;
   Range range{};
+  SoilEcho echo{};
 };
 
 ValueTarget SoilFieldTarget(SoilLayer& layer, const SoilField& field, int side);
@@ -92,6 +133,7 @@ constexpr int kMaxSoilFields = 7;
 struct SoilTypeRow {
   SoilType type;
   std::string_view label;  // the program's ten-character label, also the JSON name
+  std::string_view title;  // what the echo calls it: "Layer k is <title>"
   int fieldCount = 0;
   SoilField fields[kMaxSoilFields] = {};  // the values of each property line (top, then bottom)
   // Non-empty: each property line ends with a point count and is followed by the points of a p-y
@@ -223,10 +265,6 @@ std::span<const OptionRow> Options();
 const OptionRow* FindOption(std::string_view line);
 
 // The words of the interaction-method value line, by method code.
-struct NamedCode {
-  int code;
-  std::string_view name;
-};
 std::span<const NamedCode> InteractionMethods();
 // Other code tables: pile-head load types, LRFD load categories.
 std::span<const NamedCode> LoadTypes();

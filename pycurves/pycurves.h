@@ -363,8 +363,7 @@ constexpr std::uint8_t kReadsDeflectionOnSlope = 8;  // sloping-ground factors b
 constexpr std::uint8_t kReadsBendingStiffness = 16;  // EI of the pile at the depth
 
 struct SoilTypeRow {
-  int code;
-  std::string_view label;  // ten-character label, trailing blanks trimmed
+  int code;  // the soil type's code; its label and input fields are the input description's
   SoilClass soilClass;
   std::string_view title1, title2;  // two-line title
   std::string_view longName;
@@ -387,6 +386,9 @@ constexpr bool HasCurveFunctions(const SoilTypeRow& row) {
 
 // The row of a soil-type code (1 .. 20); nullptr outside the table.
 const SoilTypeRow* FindSoilType(int code);
+// The ten-character label of a soil-type code (trailing blanks trimmed), that of the input
+// description; "Undefined" for the codes of the table the input does not give, empty outside.
+std::string_view SoilTypeLabel(int code);
 // The soil class of a layer; cemented silt is cohesive where its strength is positive.
 SoilClass SoilClassOf(int code, double strength);
 

@@ -8,6 +8,10 @@
 
 namespace quorv {
 
+namespace description {
+enum class Quantity;
+}
+
 // What every echo writer reads: the report, the problem as read and the run's unit labels.
 struct EchoView {
   OutputChannel& report;
@@ -47,5 +51,10 @@ void WriteHybridLiquefiedSandNotes(const EchoView& v, int k);
 void WriteSoilLayeringEnd(const EchoView& v);
 // "Summary of Input Soil Properties".
 void WriteSummaryOfInputSoilProperties(const EchoView& v);
+
+// The unit the soil echo prints after a value of a soil property of that quantity; empty for a
+// count, a ratio or a factor. `known` is false for a quantity the soil echo has no unit for.
+std::string SoilEchoUnit(description::Quantity q, const UnitLabels& units, int iunits,
+                         bool* known = nullptr);
 
 }  // namespace quorv

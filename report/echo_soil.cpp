@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "input/description.h"
 #include "pycurves/rock_types.h"
 #include "report/echo.h"
 #include "report/echo_lines.h"
@@ -45,70 +46,40 @@ std::string UnitText(const EchoView& v, Unit unit) {
   return "";
 }
 
-TopBottom SubgradeK(const SoilLayer& l) {
-  TopBottom k;
-  k(1) = l.subgradeKTop;
-  k(2) = l.subgradeKBottom;
-  return k;
+namespace desc = description;
+
+// The top (side 1) or bottom (side 2) value of a soil property.
+double SoilValue(const SoilLayer& l, const desc::SoilField& f, int side) {
+  const desc::SoilMember& m = f.member;
+  if (m.real != nullptr) return (l.*m.real)(side);
+  if (m.integer != nullptr) return (l.*m.integer)(side);
+  if (m.userPyPointCount) return l.userPyCurve(side).pointCount;
+  return side == 1 ? l.*m.top : l.*m.bottom;
+}
+
+bool Given(const SoilLayer& l, const desc::SoilField& f) {
+  return SoilValue(l, f, 1) > 0.0 || SoilValue(l, f, 2) > 0.0;
+}
+
+// The field of a type's row that holds a member (massive rock's own layout finds its labels).
+const desc::SoilField& FieldOf(const desc::SoilTypeRow& row, TopBottom SoilLayer::*member) {
+  for (const desc::SoilField& f : row.Fields()) {
+    if (f.member.real == member) return f;
+  }
+  static constexpr desc::SoilField kNone{};
+  return kNone;
 }
 
 // The top and bottom lines of one property.
-void WritePair(const EchoView& v, std::string_view name, const TopBottom& values, Unit unit) {
-  const std::string u = UnitText(v, unit);
-  WriteLabelLine(v.report, "   " + std::string(name) + " at top of layer", values(1), u);
-  WriteLabelLine(v.report, "   " + std::string(name) + " at bottom of layer", values(2), u);
+void WritePair(const EchoView& v, std::string_view name, double top, double bottom,
+               const std::string& unit) {
+  WriteLabelLine(v.report, "   " + std::string(name) + " at top of layer", top, unit);
+  WriteLabelLine(v.report, "   " + std::string(name) + " at bottom of layer", bottom, unit);
 }
 
-constexpr std::string_view Description(SoilType type) {
-  switch (type) {
-    case SoilType::SoftClay:
-      return "soft clay, p-y criteria by Matlock, 1970";
-    case SoilType::SoftClyJ:
-      return "soft clay with user-defined J, p-y criteria by Matlock, 1970";
-    case SoilType::StfClyBW:
-      return "stiff clay with water-induced erosion";
-    case SoilType::StfClyAW:
-      return "stiff clay without free water";
-    case SoilType::StfClyAK:
-      return "stiff clay with user-defined k-value";
-    case SoilType::Sand:
-      return "sand, p-y criteria by Reese et al., 1974";
-    case SoilType::ApiSand:
-      return "sand, p-y criteria by API RP-2A, 1987";
-    case SoilType::LiqSand:
-      return "liquefiable sand, by Rollins et al., 2004";
-    case SoilType::HyLiqSnd:
-      return "hybrid liquefied sand, by Franke & Rollins, 2013";
-    case SoilType::WeakRock:
-      return "weak rock, p-y criteria by Reese, 1997";
-    case SoilType::VuggyLs:
-      return "strong rock (vuggy limestone)";
-    case SoilType::Piedmont:
-      return "Piedmont residual soil";
-    case SoilType::MassRock:
-      return "massive rock, p-y criteria by Liang et al., 2009";
-    case SoilType::KsLoess:
-      return "loess silt";
-    case SoilType::CemSilt:
-      return "cemented silt with cohesion and friction";
-    case SoilType::ElastSg:
-      return "modelled using an elastic subgrade modulus";
-    case SoilType::UserPy:
-      return "modelled using user-specified p-y curves";
-    case SoilType::FrzSoil:
-      return "frozen soil (no p-y curves are generated for it)";
-  }
-  return "";
-}
-
-bool PrintsEpsilon50(SoilType t) {
-  return t == SoilType::SoftClay || t == SoilType::SoftClyJ || t == SoilType::StfClyBW ||
-         t == SoilType::StfClyAW || t == SoilType::StfClyAK || t == SoilType::HyLiqSnd ||
-         t == SoilType::CemSilt;
-}
-bool PrintsSubgradeK(SoilType t) {
-  return t == SoilType::StfClyBW || t == SoilType::StfClyAK || t == SoilType::Sand ||
-         t == SoilType::ApiSand || t == SoilType::CemSilt;
+void WriteFieldPair(const EchoView& v, const SoilLayer& l, const desc::SoilField& f) {
+  WritePair(v, f.echo.label, SoilValue(l, f, 1), SoilValue(l, f, 2),
+            SoilEchoUnit(f.quantity, v.units, v.problem.options.IUNITS));
 }
 
 bool BothPositive(const TopBottom& x) { return x(1) > 0.0 && x(2) > 0.0; }
@@ -134,51 +105,31 @@ void WriteRockTypeLine(const EchoView& v, const SoilLayer& l) {
                    .I0(static_cast<long long>(HoekBrownMiForRockType(l.rockTypeIndex(1), 0.0))));
 }
 
-void WriteMassiveRock(const EchoView& v, const SoilLayer& l) {
+// After its pairs, massive rock prints the option its rock mass modulus comes from and the rock
+// type.
+void WriteMassiveRockOptions(const EchoView& v, const SoilLayer& l, const desc::SoilTypeRow& row) {
   OutputChannel& r = v.report;
-  const std::string stress = UnitText(v, Unit::StressFine);
-  WritePair(v, "Uniaxial compressive strength", l.rockStrength, Unit::StressFine);
-  WritePair(v, "Poisson's ratio", l.poissonRatio, Unit::None);
   if (!MassRockModulusGiven(l)) {
-    WriteLabelLine(r, "   Option 1: Intact rock modulus at top of layer", l.intactRockModulus(1),
-                   stress);
-    WriteLabelLine(r, "             Intact rock modulus at bottom of layer", l.intactRockModulus(2),
-                   stress);
-    WriteLabelLine(r, "   Option 1: Geologic Strength Index for layer ", l.rockMassQuality(1), "");
+    const desc::SoilField& intact = FieldOf(row, &SoilLayer::intactRockModulus);
+    const desc::SoilField& gsi = FieldOf(row, &SoilLayer::rockMassQuality);
+    const std::string unit = SoilEchoUnit(intact.quantity, v.units, v.problem.options.IUNITS);
+    const std::string label(intact.echo.label);
+    WriteLabelLine(r, "   Option 1: " + label + " at top of layer", l.intactRockModulus(1), unit);
+    WriteLabelLine(r, "             " + label + " at bottom of layer", l.intactRockModulus(2),
+                   unit);
+    WriteLabelLine(r, "   Option 1: " + std::string(gsi.echo.label) + " for layer ",
+                   l.rockMassQuality(1), "");
     r.Put("   Option 1 will be used to compute values of rock mass modulus for the p-y curve ");
     r.Put("            in massive rock.");
   } else {
-    WriteLabelLine(r, "   Option 2: Rock mass modulus at top of layer", l.rockMassModulus(1),
-                   stress);
-    WriteLabelLine(r, "   Option 2: Rock mass modulus at bottom of layer", l.rockMassModulus(2),
-                   stress);
+    const desc::SoilField& mass = FieldOf(row, &SoilLayer::rockMassModulus);
+    const std::string unit = SoilEchoUnit(mass.quantity, v.units, v.problem.options.IUNITS);
+    const std::string label(mass.echo.label);
+    WriteLabelLine(r, "   Option 2: " + label + " at top of layer", l.rockMassModulus(1), unit);
+    WriteLabelLine(r, "   Option 2: " + label + " at bottom of layer", l.rockMassModulus(2), unit);
     r.Put("   Option 2 will use the input value of rock mass modulus to compute the p-y curve ");
   }
   WriteRockTypeLine(v, l);
-}
-
-void WritePiedmont(const EchoView& v, const SoilLayer& l) {
-  OutputChannel& r = v.report;
-  switch (l.piedmontTest(1)) {
-    case 1:
-      r.Put("   The type of field test is the Standard Penetration Test (SPT)");
-      WritePair(v, "SPT N60", l.sptBlowCount, Unit::BlowsPerLength);
-      break;
-    case 2:
-      r.Put("   The type of field test is the Cone Penetration Test (CPT)");
-      WritePair(v, "Cone tip resistance", l.coneTipResistance, Unit::StressFine);
-      break;
-    case 3:
-      r.Put("   The type of field test is the Dilatometer Test (DMT)");
-      WritePair(v, "Dilatometer modulus", l.dilatometerModulus, Unit::StressFine);
-      break;
-    case 4:
-      r.Put("   The type of field test is the Pressuremeter Test (DMT)");
-      WritePair(v, "Pressuremeter modulus", l.pressuremeterModulus, Unit::StressFine);
-      break;
-    default:
-      break;
-  }
 }
 
 void WriteUserPyCurve(const EchoView& v, int k, const UserPyCurve& c, bool top) {
@@ -227,87 +178,80 @@ void WriteSoilLayeringStart(const EchoView& v) {
 
 void WriteSoilLayer(const EchoView& v, int k) {
   const SoilLayer& l = v.problem.soilLayers(k);
-  const auto type = static_cast<SoilType>(l.soilType);
+  const desc::SoilTypeRow* row = desc::FindSoilType(l.soilType);
   OutputChannel& r = v.report;
   const std::string large = TrimRight(v.units.largeLength);
   const std::string weight = TrimRight(v.units.unitWeightCoarse);
-  r.Put(Line().A("Layer ").I0(k).A(" is ").A(Description(type)));
+  r.Put(Line().A("Layer ").I0(k).A(" is ").A(row != nullptr ? row->title : std::string_view()));
   r.Blank();
   WriteLabelLine(r, "   Distance from top of pile to top of layer", l.layerTop, large);
   WriteLabelLine(r, "   Distance from top of pile to bottom of layer", l.layerBottom, large);
   WriteLabelLine(r, "   Effective unit weight at top of layer", l.unitWeight(1), weight);
   WriteLabelLine(r, "   Effective unit weight at bottom of layer", l.unitWeight(2), weight);
-  switch (type) {
-    case SoilType::SoftClay:
-    case SoilType::StfClyAW:
-      WritePair(v, "Undrained cohesion", l.cohesion, Unit::StressCoarse);
-      WritePair(v, "Epsilon-50", l.epsilon50, Unit::None);
-      break;
-    case SoilType::SoftClyJ:
-      WritePair(v, "Undrained cohesion", l.cohesion, Unit::StressCoarse);
-      WritePair(v, "Epsilon-50", l.epsilon50, Unit::None);
-      WritePair(v, "p-y J factor", l.jFactor, Unit::None);
-      break;
-    case SoilType::StfClyBW:
-    case SoilType::StfClyAK:
-      WritePair(v, "Undrained cohesion", l.cohesion, Unit::StressCoarse);
-      WritePair(v, "Epsilon-50", l.epsilon50, Unit::None);
-      WritePair(v, "Subgrade k", SubgradeK(l), Unit::UnitWeightFine);
-      break;
-    case SoilType::Sand:
-    case SoilType::ApiSand:
-      WritePair(v, "Friction angle", l.frictionAngle, Unit::Degrees);
-      WritePair(v, "Subgrade k", SubgradeK(l), Unit::UnitWeightFine);
-      break;
-    case SoilType::LiqSand:
-    case SoilType::FrzSoil:
-      break;
-    case SoilType::HyLiqSnd:
-      if (l.sptBlowCount(1) > 0.0 || l.sptBlowCount(2) > 0.0) {
-        WritePair(v, "SPT (N1)60-cs", l.sptBlowCount, Unit::BlowsPerLength);
-      } else {
-        WritePair(v, "Residual Strength", l.residualStrength, Unit::StressCoarse);
+  if (row == nullptr) {
+    r.Blank();
+    return;
+  }
+  // The properties the type's row names, in its order, each where the echo shows it.
+  const desc::SoilField* previous = nullptr;
+  for (const desc::SoilField& f : row->Fields()) {
+    const desc::SoilEcho& e = f.echo;
+    bool shown = true;
+    switch (e.shown) {
+      case desc::SoilEchoShown::Always:
+        break;
+      case desc::SoilEchoShown::Given:
+        shown = Given(l, f);
+        break;
+      case desc::SoilEchoShown::PreviousNotGiven:
+        shown = previous == nullptr || !Given(l, *previous);
+        break;
+      case desc::SoilEchoShown::ByTest:
+        shown = l.piedmontTest(1) == e.test;
+        break;
+    }
+    previous = &f;
+    if (!shown) continue;
+    switch (e.style) {
+      case desc::SoilEchoStyle::Pair:
+        WriteFieldPair(v, l, f);
+        break;
+      case desc::SoilEchoStyle::TestLine: {
+        const int code = static_cast<int>(SoilValue(l, f, 1));
+        for (const desc::NamedCode& c : e.codes) {
+          if (c.code == code) r.Put("   " + std::string(e.label) + " " + std::string(c.name));
+        }
+        break;
       }
-      WritePair(v, "Epsilon-50", l.epsilon50, Unit::None);
-      break;
-    case SoilType::WeakRock:
-      WritePair(v, "Uniaxial compressive strength", l.cohesion, Unit::StressFine);
-      WritePair(v, "Initial modulus of rock", SubgradeK(l), Unit::StressFine);
-      WritePair(v, "RQD of rock", l.rqd, Unit::Percent);
-      WritePair(v, "k rm of rock", l.kRm, Unit::None);
-      break;
-    case SoilType::VuggyLs:
-      WritePair(v, "Uniaxial compressive strength", l.cohesion, Unit::StressFine);
-      break;
-    case SoilType::Piedmont:
-      WritePiedmont(v, l);
-      break;
-    case SoilType::MassRock:
-      WriteMassiveRock(v, l);
-      break;
-    case SoilType::KsLoess:
-      WritePair(v, "Cone tip resistance", l.coneTipResistance, Unit::StressFine);
-      break;
-    case SoilType::CemSilt:
-      WritePair(v, "Undrained cohesion", l.cohesion, Unit::StressCoarse);
-      WritePair(v, "Friction angle", l.frictionAngle, Unit::Degrees);
-      WritePair(v, "Epsilon-50", l.epsilon50, Unit::None);
-      WritePair(v, "Subgrade k", SubgradeK(l), Unit::UnitWeightFine);
-      break;
-    case SoilType::ElastSg:
-      WritePair(v, "Elastic subgrade", l.elasticSubgrade, Unit::StressFine);
-      break;
-    case SoilType::UserPy:
-      WriteUserPyCurve(v, k, l.userPyCurve(1), true);
-      WriteUserPyCurve(v, k, l.userPyCurve(2), false);
-      break;
+      case desc::SoilEchoStyle::WithLayer:
+      case desc::SoilEchoStyle::OwnLayout:
+        break;
+    }
+  }
+  // The types whose echo lays out some of their properties themselves.
+  if (row->type == SoilType::MassRock) WriteMassiveRockOptions(v, l, *row);
+  if (row->HasPyCurve()) {
+    WriteUserPyCurve(v, k, l.userPyCurve(1), true);
+    WriteUserPyCurve(v, k, l.userPyCurve(2), false);
   }
   r.Blank();
-  if (PrintsEpsilon50(type) && l.epsilon50(1) >= -1.0e-10 && l.epsilon50(1) <= 1.0e-10) {
-    r.Put("   NOTE: Default values for Epsilon-50 will be computed for this layer.");
-  }
-  if (PrintsSubgradeK(type) && l.subgradeKTop == 0.0 && l.subgradeKBottom == 0.0) {
-    r.Put("   NOTE: Default values for subgrade k will be computed for this layer.");
+  for (const desc::SoilField& f : row->Fields()) {
+    const double top = SoilValue(l, f, 1);
+    bool note = false;
+    switch (f.echo.note) {
+      case desc::SoilDefaultNote::None:
+        break;
+      case desc::SoilDefaultNote::TopZero:
+        note = top >= -1.0e-10 && top <= 1.0e-10;
+        break;
+      case desc::SoilDefaultNote::BothZero:
+        note = top == 0.0 && SoilValue(l, f, 2) == 0.0;
+        break;
+    }
+    if (note) {
+      r.Put("   NOTE: Default values for " + std::string(f.echo.noteName) +
+            " will be computed for this layer.");
+    }
   }
 }
 
@@ -455,13 +399,9 @@ constexpr SummaryColumn kSummaryColumns[] = {
      }},
 };
 
-constexpr std::string_view kShortLabels[] = {
-    "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",
-    "API Sand", "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont",
-    "MassRock", "KS Loess", "Cem Silt", "Elast SG", "User p-y", "Frz Soil"};
-
 std::string_view ShortLabel(int code) {
-  return code >= 1 && code <= kSoilTypeCount ? kShortLabels[code - 1] : std::string_view();
+  const desc::SoilTypeRow* row = desc::FindSoilType(code);
+  return row != nullptr ? row->label : std::string_view();
 }
 
 // A label centred in ten columns (the extra blank of an odd margin on the right).
@@ -475,6 +415,36 @@ std::string Centred(std::string_view label) {
 std::string Cell(std::string_view label) { return "   " + Centred(label); }
 
 }  // namespace
+
+std::string SoilEchoUnit(description::Quantity q, const UnitLabels& units, int iunits,
+                         bool* known) {
+  using Q = description::Quantity;
+  if (known != nullptr) *known = true;
+  switch (q) {
+    case Q::None:
+      return "";
+    case Q::SoilStrength:
+      return TrimRight(units.stressCoarse);
+    case Q::Stress:
+    case Q::RockStrength:
+    case Q::ElasticSubgrade:
+      return TrimRight(units.stressFine);
+    case Q::UnitWeight:
+      return TrimRight(units.unitWeightCoarse);
+    case Q::SubgradeModulus:
+      return TrimRight(units.unitWeightFine);
+    case Q::Angle:
+      return "deg.";
+    case Q::Percent:
+      return "%";
+    case Q::BlowCount:
+      return iunits == kUnitsSi ? "blows/0.3 m" : "blows/ft";
+    default:
+      break;
+  }
+  if (known != nullptr) *known = false;
+  return "";
+}
 
 void WriteSummaryOfInputSoilProperties(const EchoView& v) {
   const ProblemState& p = v.problem;

@@ -845,10 +845,8 @@ void WriteMessage(const PyMessageView& view, const PyMessageText& m, const PyPas
 // Runtime Error No. 30: the classes on the two sides of a layer boundary have no strength rule.
 // A diagnostic dump in list form, each line led by one blank.
 void WriteInterfaceClassDump(OutputChannel& r, const StrengthInterfaceDiagnosis& d) {
-  const SoilTypeRow* above = FindSoilType(d.soilTypeAbove);
-  const SoilTypeRow* below = FindSoilType(d.soilTypeBelow);
-  const std::string_view labelAbove = above != nullptr ? above->label : std::string_view();
-  const std::string_view labelBelow = below != nullptr ? below->label : std::string_view();
+  const std::string_view labelAbove = SoilTypeLabel(d.soilTypeAbove);
+  const std::string_view labelBelow = SoilTypeLabel(d.soilTypeBelow);
   r.Blank();
   r.Blank();
   r.Put(" ***** Runtime Error No. 30 *****");

@@ -82,8 +82,8 @@ TEST(PySoilTypes, EveryCriterionRowHasTheSharedProperties) {
         in.numberOfCycles = cyclic ? 10.0 : 0.0;  // loess takes 1 to 10 cycles
         in.userTop = &top;
         in.userBottom = &bottom;
-        const std::string where =
-            std::string(row->label) + (cyclic ? " cyclic z=" : " z=") + std::to_string(z);
+        const std::string where = std::string(SoilTypeLabel(row->code)) +
+                                  (cyclic ? " cyclic z=" : " z=") + std::to_string(z);
         CheckSharedProperties(in, where.c_str());
       }
     }
@@ -112,21 +112,22 @@ TEST(PySoilTypes, EveryCriterionCurveCarriesItsParametersWhenCopied) {
       in.userTop = &top;
       in.userBottom = &bottom;
       const PyCurve original = BuildPyCurve(in);
-      ASSERT_EQ(original.runErrorCode, 0) << row.label;
-      EXPECT_TRUE(original.HasParams()) << row.label << ": the build stored no parameters";
+      ASSERT_EQ(original.runErrorCode, 0) << SoilTypeLabel(row.code);
+      EXPECT_TRUE(original.HasParams())
+          << SoilTypeLabel(row.code) << ": the build stored no parameters";
       // Overwrite a curve of another criterion (the previous row's, or sand's for the first).
       PyCurve copy = BuildPyCurve(TypicalInputs(code == 1 ? SoilCode(SoilType::Sand) : 1));
       copy = original;
       const PrintedPyCurve expected = PyPrintedCurve(original, 0);
       const PrintedPyCurve printed = PyPrintedCurve(copy, 0);
-      ASSERT_GT(expected.count, 0) << row.label;
-      ASSERT_EQ(printed.count, expected.count) << row.label;
+      ASSERT_GT(expected.count, 0) << SoilTypeLabel(row.code);
+      ASSERT_EQ(printed.count, expected.count) << SoilTypeLabel(row.code);
       for (int j = 0; j < expected.count; ++j) {
         const PyPoint& e = expected.points[static_cast<std::size_t>(j)];
         const PyPoint& p = printed.points[static_cast<std::size_t>(j)];
-        EXPECT_EQ(p.y, e.y) << row.label << " point " << j + 1;
-        EXPECT_EQ(p.p, e.p) << row.label << " point " << j + 1;
-        EXPECT_EQ(PyResistance(copy, e.y), PyResistance(original, e.y)) << row.label;
+        EXPECT_EQ(p.y, e.y) << SoilTypeLabel(row.code) << " point " << j + 1;
+        EXPECT_EQ(p.p, e.p) << SoilTypeLabel(row.code) << " point " << j + 1;
+        EXPECT_EQ(PyResistance(copy, e.y), PyResistance(original, e.y)) << SoilTypeLabel(row.code);
       }
     }
   }
@@ -194,7 +195,7 @@ TEST(PySoilTypes, CurvesFollowThePileOnlyThroughWhatTheRowDeclares) {
         PyCallState call;
         other.call = &call;
         ExpectSameCurve(reference, BuildPyCurve(other),
-                        std::string(row.label) + " theta=" + std::to_string(theta) +
+                        std::string(SoilTypeLabel(row.code)) + " theta=" + std::to_string(theta) +
                             " y=" + std::to_string(v.deflection) + " EI=" + std::to_string(v.ei));
       }
     }
@@ -230,17 +231,19 @@ TEST(PySoilTypes, EveryCriterionRowReachesTheAnalysis) {
     ASSERT_NE(row, nullptr) << code;
     const bool none =
         row->build == nullptr && row->resistance == nullptr && row->printedPoints == nullptr;
-    EXPECT_TRUE(HasCurveFunctions(*row) || none) << row->label;
-    EXPECT_EQ(row->criterion, HasCurveFunctions(*row)) << row->label;
+    EXPECT_TRUE(HasCurveFunctions(*row) || none) << SoilTypeLabel(row->code);
+    EXPECT_EQ(row->criterion, HasCurveFunctions(*row)) << SoilTypeLabel(row->code);
     if (!row->criterion) continue;
     const testing::RunFiles alone =
         testing::RunInputText(PileOnLayers("1\n" + LayerLines(code, 0, 35)));
     // The layer reaches its criterion (whose own checks may still refuse these generic values).
-    EXPECT_NE(alone.messages.find("Computing lateral response"), std::string::npos) << row->label;
+    EXPECT_NE(alone.messages.find("Computing lateral response"), std::string::npos)
+        << SoilTypeLabel(row->code);
     const testing::RunFiles below =
         testing::RunInputText(PileOnLayers("2\n" + LayerLines(SoilCode(SoilType::SoftClay), 0, 5) +
                                            LayerLines(code, 5, 35)));
-    EXPECT_NE(below.messages.find("Computing lateral response"), std::string::npos) << row->label;
+    EXPECT_NE(below.messages.find("Computing lateral response"), std::string::npos)
+        << SoilTypeLabel(row->code);
   }
 }
 
@@ -259,9 +262,9 @@ TEST(PySoilTypes, TableLabelsAndClasses) {
   for (const Case& c : kCases) {
     const SoilTypeRow* row = FindSoilType(c.code);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->label, c.label);
+    EXPECT_EQ(SoilTypeLabel(c.code), c.label);
     EXPECT_EQ(row->soilClass, c.soilClass);
-    EXPECT_LE(row->label.size(), 10u);
+    EXPECT_LE(SoilTypeLabel(c.code).size(), 10u);
   }
   EXPECT_EQ(FindSoilType(0), nullptr);
   EXPECT_EQ(FindSoilType(21), nullptr);

@@ -1,11 +1,15 @@
 // The echo of the input: the checks between the input blocks with their whole messages, the
 // edge cases of the soil echo (rock type, liquefied sand depth, unit weights) and what a
 // bending-properties run echoes.
+#include "report/echo.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
+#include "base/units.h"
+#include "input/description.h"
 #include "input/input_checks.h"
 #include "support/collecting_diagnostics.h"
 #include "support/memory_platform.h"
@@ -187,6 +191,117 @@ TEST(EchoCrossChecks, PilePropertyPointsFrom2To40) {
       EXPECT_EQ(kErrPilePropertyPoints, diag.reported[0].number);
       EXPECT_EQ(c.points, diag.reported[0].Int(0));
     }
+  }
+}
+
+// The soil echo prints what a soil type's row names: every property of every row needs a label
+// and a unit in both systems, a property shown by a field test needs the row's test line naming
+// that test, and a default note needs the name it prints.
+TEST(EchoSoil, EverySoilPropertyOfEveryRowCanBeEchoed) {
+  namespace d = description;
+  for (const d::SoilTypeRow& row : d::SoilTypes()) {
+    EXPECT_FALSE(row.title.empty()) << row.label;
+    const d::SoilField* testLine = nullptr;
+    for (const d::SoilField& f : row.Fields()) {
+      const std::string what = std::string(row.label) + " " + std::string(f.json);
+      EXPECT_FALSE(f.echo.label.empty()) << what;
+      for (const int units : {kUnitsUsCustomary, kUnitsSi}) {
+        bool known = false;
+        const std::string unit = SoilEchoUnit(f.quantity, UnitLabelsFor(units), units, &known);
+        EXPECT_TRUE(known) << what << " units " << units;
+        EXPECT_EQ(unit.empty(), f.quantity == d::Quantity::None) << what << " units " << units;
+      }
+      switch (f.echo.shown) {
+        case d::SoilEchoShown::ByTest: {
+          ASSERT_NE(testLine, nullptr) << what << ": no field-test line before it";
+          bool named = false;
+          for (const d::NamedCode& c : testLine->echo.codes) named = named || c.code == f.echo.test;
+          EXPECT_TRUE(named) << what << ": test " << f.echo.test << " has no name";
+          break;
+        }
+        case d::SoilEchoShown::PreviousNotGiven:
+          EXPECT_NE(&f, row.Fields().data()) << what << ": no property before it";
+          break;
+        default:
+          break;
+      }
+      if (f.echo.style == d::SoilEchoStyle::TestLine) {
+        EXPECT_FALSE(f.echo.codes.empty()) << what;
+        testLine = &f;
+      }
+      EXPECT_EQ(f.echo.note == d::SoilDefaultNote::None, f.echo.noteName.empty()) << what;
+    }
+  }
+}
+
+// The echo of the layouts of a soil type that depend on its values: the property the field test
+// of Piedmont residual soil names, the rock mass modulus of massive rock given as input, the
+// residual strength or the SPT count (per 0.3 m in SI) of the hybrid liquefied sand, and the
+// notes on defaults the program computes.
+TEST(EchoSoil, EachTypeEchoesThePropertiesItsValuesSelect) {
+  struct LayoutCase {
+    const char* name;
+    const char* units;
+    const char* soil;
+    const char* lines;  // after the unit weight lines
+  };
+  const LayoutCase cases[] = {
+      {"Piedmont, dilatometer", "Units USCS",
+       "SOIL LAYERS\n1\n12 0 50\n120 3 0 0 400 0\n120 3 0 0 450 0\n",
+       "   The type of field test is the Dilatometer Test (DMT)\n"
+       "   Dilatometer modulus at top of layer                 =   400.000000 psi\n"
+       "   Dilatometer modulus at bottom of layer              =   450.000000 psi\n\n"},
+      {"Piedmont, pressuremeter", "Units USCS",
+       "SOIL LAYERS\n1\n12 0 50\n120 4 0 0 0 500\n120 4 0 0 0 550\n",
+       "   The type of field test is the Pressuremeter Test (DMT)\n"
+       "   Pressuremeter modulus at top of layer               =   500.000000 psi\n"
+       "   Pressuremeter modulus at bottom of layer            =   550.000000 psi\n\n"},
+      {"massive rock, modulus given", "Units USCS",
+       "SOIL LAYERS\n1\n13 0 50\n140 5000 35 0.25 50 1000000 500000\n"
+       "140 5000 35 0.25 50 1000000 600000\n",
+       "   Uniaxial compressive strength at top of layer       =        5000. psi\n"
+       "   Uniaxial compressive strength at bottom of layer    =        5000. psi\n"
+       "   Poisson's ratio at top of layer                     =     0.250000\n"
+       "   Poisson's ratio at bottom of layer                  =     0.250000\n"
+       "   Option 2: Rock mass modulus at top of layer         =      500000. psi\n"
+       "   Option 2: Rock mass modulus at bottom of layer      =      600000. psi\n"
+       "   Option 2 will use the input value of rock mass modulus to compute the p-y curve \n"
+       "   The rock type is (igneous) granite, Hoek-Brown Material Constant mi = 32\n\n"},
+      {"hybrid sand, residual strength", "Units USCS",
+       "SOIL LAYERS\n1\n9 0 50\n120 0 200 0\n120 0 250 0\n",
+       "   Residual Strength at top of layer                   =   200.000000 psf\n"
+       "   Residual Strength at bottom of layer                =   250.000000 psf\n"
+       "   Epsilon-50 at top of layer                          =       0.0000\n"
+       "   Epsilon-50 at bottom of layer                       =       0.0000\n\n"
+       "   NOTE: Default values for Epsilon-50 will be computed for this layer.\n"},
+      {"hybrid sand, SPT in SI", "Units SI", "SOIL LAYERS\n1\n9 0 50\n18 10 0 0.01\n18 12 0 0.01\n",
+       "   SPT (N1)60-cs at top of layer                       =    10.000000 blows/0.3 m\n"
+       "   SPT (N1)60-cs at bottom of layer                    =    12.000000 blows/0.3 m\n"
+       "   Epsilon-50 at top of layer                          =     0.010000\n"
+       "   Epsilon-50 at bottom of layer                       =     0.010000\n\n"},
+      {"vuggy limestone", "Units USCS", "SOIL LAYERS\n1\n11 0 50\n140 2000\n140 2000\n",
+       "   Uniaxial compressive strength at top of layer       =        2000. psi\n"
+       "   Uniaxial compressive strength at bottom of layer    =        2000. psi\n\n"},
+      {"stiff clay, defaults", "Units USCS",
+       "SOIL LAYERS\n1\n3 0 50\n60 1000 0 0\n60 1000 0.005 0\n",
+       "   Undrained cohesion at top of layer                  =  1000.000000 psf\n"
+       "   Undrained cohesion at bottom of layer               =  1000.000000 psf\n"
+       "   Epsilon-50 at top of layer                          =       0.0000\n"
+       "   Epsilon-50 at bottom of layer                       =     0.005000\n"
+       "   Subgrade k at top of layer                          =       0.0000 pci\n"
+       "   Subgrade k at bottom of layer                       =       0.0000 pci\n\n"
+       "   NOTE: Default values for Epsilon-50 will be computed for this layer.\n"
+       "   NOTE: Default values for subgrade k will be computed for this layer.\n"},
+  };
+  for (const LayoutCase& c : cases) {
+    Pieces p;
+    p.units = c.units;
+    p.soil = c.soil;
+    const std::string report = RunInputText(InputOf(p)).report;
+    const std::size_t weight = report.find("Effective unit weight at bottom of layer");
+    ASSERT_NE(weight, std::string::npos) << c.name;
+    const std::size_t after = report.find('\n', weight) + 1;
+    EXPECT_EQ(report.substr(after, std::string(c.lines).size()), c.lines) << c.name;
   }
 }
 
