@@ -98,7 +98,7 @@ bool RegisterCriteria() {
   for (int code = 1; code <= kSoilTypeTableSize; ++code) {
     const SoilTypeRow* row = FindSoilType(code);
     if (row == nullptr || !HasCurveFunctions(*row)) continue;
-    const std::string name = "BM_PySecantModulus/" + std::string(row->label);
+    const std::string name = "BM_PySecantModulus/" + std::string(SoilTypeLabel(code));
     benchmark::RegisterBenchmark(name.c_str(), BM_PySecantModulus, code);
   }
   return true;
