@@ -319,12 +319,4 @@ void AssignNodesToLayers(const LayerBounds& layers, const PileNodes& nodes, Laye
   FillDepthLayers(layers, *ranges, nodes.nodeCount, nodeLayer);
 }
 
-void AssignPyOutputDepthsToLayers(const LayerBounds& layers,
-                                  const Table1<double, kMaxPyOutputDepths>& depths, int depthCount,
-                                  LayerNodeRanges* ranges,
-                                  Table1<int, kMaxPyOutputDepths>* depthLayer) {
-  AssignDepthsToLayers(layers, depths, depthCount, ranges);
-  FillDepthLayers(layers, *ranges, depthCount, depthLayer);
-}
-
 }  // namespace quorv

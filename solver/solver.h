@@ -151,12 +151,6 @@ void SnapNodesToLayerBoundaries(const LayerBounds& layers, double pileBatterAngl
 void AssignNodesToLayers(const LayerBounds& layers, const PileNodes& nodes, LayerNodeRanges* ranges,
                          Table1<int, kMaxNodes>* nodeLayer);
 
-// The same for the printed p-y depths (ascending) in place of the node depths.
-void AssignPyOutputDepthsToLayers(const LayerBounds& layers,
-                                  const Table1<double, kMaxPyOutputDepths>& depths, int depthCount,
-                                  LayerNodeRanges* ranges,
-                                  Table1<int, kMaxPyOutputDepths>* depthLayer);
-
 // ============================== Finite-difference solution step ==============================
 
 // Pile-head conditions (`loadType`) and what condition1, condition2 hold.
