@@ -176,6 +176,7 @@ struct SectionField {
   Quantity quantity;
   SectionCheck check;
   std::string_view name;  // what messages call it
+  std::string_view echo{};  // its label in the echo of the section; empty: not echoed
 };
 
 enum class ShearLines { None, One, TopAndBottom };
@@ -192,6 +193,7 @@ enum class SectionMaterials {
 struct KindVariant {
   int inputCode;
   std::string_view value;  // JSON: true / false for a yes-no field, else a name
+  std::string_view echoTitle{};  // what the echo calls the variant, where not the kind's title
 };
 
 constexpr int kMaxSectionFields = 8;
@@ -199,6 +201,7 @@ constexpr int kMaxSectionFields = 8;
 struct SectionKindRow {
   SectionKind kind;
   std::string_view json;
+  std::string_view echoTitle{};  // "Section n is ..." in the echo
   ShearLines shear = ShearLines::One;
   int fieldCount = 0;
   SectionField fields[kMaxSectionFields] = {};  // the dimension lines after the shear line

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "input/description.h"
 #include "report/echo.h"
 #include "report/echo_lines.h"
 
@@ -199,97 +200,35 @@ void WriteSection(const EchoView& v, int n) {
   r.Blank();
   r.Put(Line().A("Pile Section No. ").I0(n).A(":"));
   r.Blank();
-  switch (static_cast<SectionKind>(s.sectionKind)) {
-    case SectionKind::RectangularConcrete:
-      Sentence(v, n, "a rectangular concrete pile");
-      l.Length();
-      l.Shear();
-      return;
-    case SectionKind::DrilledShaft:
-      Sentence(v, n, "a round drilled shaft, bored pile, or CIDH pile");
-      l.Length();
-      l.Size("   Shaft Diameter", s.sectionDiameter);
-      l.Shear();
-      return;
-    case SectionKind::ShaftWithCasing:
-      Sentence(v, n, "a drilled shaft with permanent casing");
-      l.Length();
-      l.Size("   Casing outside diameter", s.sectionDiameter);
-      l.Shear();
-      return;
-    case SectionKind::ShaftWithCasingAndCore:
-      Sentence(v, n,
-               s.coreFilled ? "a drilled shaft with casing and concrete-filled core"
-                            : "a drilled shaft with casing and void core");
-      l.Length();
-      l.Size("   Section Diameter", s.sectionDiameter);
-      l.Shear();
-      return;
-    case SectionKind::SteelPipe:
-      Sentence(v, n, "a steel pipe pile");
-      l.Length();
-      l.Size("   Pile diameter", s.sectionDiameter);
-      l.Shear();
-      return;
-    case SectionKind::RoundPrestressed:
-      Sentence(v, n, "a round prestressed concrete pile");
-      l.Length();
-      l.Size("   Pile Diameter", s.sectionDiameter);
-      l.Shear();
-      return;
-    case SectionKind::RoundPrestressedWithVoid:
-      Sentence(v, n, "a circular prestressed concrete pile with void");
-      l.Length();
-      l.Size("   Pile Diameter", s.sectionDiameter);
-      l.Size("   Void Diameter", s.voidDiameter);
-      l.Shear();
-      return;
-    case SectionKind::SquarePrestressed:
-      Sentence(v, n, "a square prestressed concrete pile");
-      l.Length();
-      l.Size("   Pile Width", s.sectionDiameter);
-      l.Size("   Corner Chamfer", s.cornerChamfer);
-      l.Shear();
-      return;
-    case SectionKind::SquarePrestressedWithVoid:
-      Sentence(v, n, "a square prestressed concrete pile with void");
-      l.Length();
-      l.Size("   Pile Width", s.sectionDiameter);
-      l.Size("   Void Diameter", s.voidDiameter);
-      l.Size("   Corner Chamfer", s.cornerChamfer);
-      l.Shear();
-      return;
-    case SectionKind::OctagonalPrestressed:
-      Sentence(v, n, "an octagonal prestressed concrete pile");
-      l.Length();
-      l.Size("   Pile Width", s.sectionDiameter);
-      l.Shear();
-      return;
-    case SectionKind::OctagonalPrestressedWithVoid:
-      Sentence(v, n, "an octagonal prestressed concrete pile with void");
-      l.Length();
-      l.Size("   Pile Width", s.sectionDiameter);
-      l.Size("   Void Diameter", s.voidDiameter);
-      l.Shear();
-      return;
-    case SectionKind::Elastic:
-      Sentence(v, n, "an elastic pile");
+  const description::SectionKindRow* kind = description::FindSectionKind(s.sectionKind);
+  if (kind == nullptr) return;
+  if (kind->kind == SectionKind::Micropile) {
+    r.Put(Line().A("   Section type").T(56).A("= Micropile"));
+    l.Length();
+    l.Size("   Section Width", s.sectionDiameter);
+    return;
+  }
+  // The void core is the variant of the cased shaft with a title of its own.
+  const bool voidCore = kind->kind == SectionKind::ShaftWithCasingAndCore && !s.coreFilled;
+  Sentence(v, n, voidCore ? kind->variants[1].echoTitle : kind->echoTitle);
+  switch (kind->materials) {
+    case description::SectionMaterials::ElasticShape:
       WriteElasticSection(l, false);
       return;
-    case SectionKind::ElasticPlastic:
-      Sentence(v, n, "an elastic pile with a specified moment capacity");
+    case description::SectionMaterials::ElasticPlasticShape:
       WriteElasticSection(l, true);
       return;
-    case SectionKind::UserCurve:
-      Sentence(v, n, "a pile with user-defined nonlinear bending properties");
+    case description::SectionMaterials::UserCurve:
       WriteUserCurveSection(l);
       return;
-    case SectionKind::Micropile:
-      r.Put(Line().A("   Section type").T(56).A("= Micropile"));
-      l.Length();
-      l.Size("   Section Width", s.sectionDiameter);
-      return;
+    default:
+      break;
   }
+  l.Length();
+  for (const description::SectionField& field : kind->Fields()) {
+    if (!field.echo.empty()) l.Size("   " + std::string(field.echo), s.*field.member);
+  }
+  l.Shear();
 }
 
 }  // namespace
