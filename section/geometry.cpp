@@ -303,7 +303,8 @@ void PlaceStrands(const PileSection& in, double scale, PreparedSection& out) {
   const int sectionSize = autoPositioned || in.strandCount < 1 ? in.strandSize : in.strandSizes(1);
   const StrandProperties strand = LookUpStrand(in.strandType, sectionSize, g.units);
   g.steelYield = strand.fpu;
-  g.steelModulus = StrandModulusKsi(g.steelLaw) * (g.units == UnitSystem::Si ? kKsiToKpa : 1.0);
+  g.steelModulus =
+      StrandModulusKsi(g.steelLaw) * (g.units == UnitSystem::Si ? kSectionKpaPerKsi : 1.0);
   if (!autoPositioned) {
     if (in.strandCount > kMaxBars) {
       AddError(out, SectionError::TooManyBars);
@@ -382,9 +383,9 @@ void ComputeProperties(const PileSection& in, PreparedSection& out) {
   } else if (g.concreteStrength > 0.0) {
     // -7.5 sqrt(f'c) in psi, expressed in the run's stress unit.
     const double fcKsi =
-        g.units == UnitSystem::Si ? g.concreteStrength / kKsiToKpa : g.concreteStrength;
+        g.units == UnitSystem::Si ? g.concreteStrength / kSectionKpaPerKsi : g.concreteStrength;
     const double frKsi = -0.0075 * std::sqrt(1000.0 * fcKsi);
-    p.modulusOfRupture = g.units == UnitSystem::Si ? frKsi * kKsiToKpa : frKsi;
+    p.modulusOfRupture = g.units == UnitSystem::Si ? frKsi * kSectionKpaPerKsi : frKsi;
   }
 
   // Bar spacing, for the round reinforced kinds.
@@ -478,7 +479,7 @@ StrandProperties LookUpStrand(int strandType, int strandSize, UnitSystem units) 
   const double fpuKsi = row->fpu / kPsiPerKsi;
   s.diameter = si ? row->diameter * kInchToM : row->diameter;
   s.area = si ? row->area * kInchToM * kInchToM : row->area;
-  s.fpu = si ? fpuKsi * kKsiToKpa : fpuKsi;
+  s.fpu = si ? fpuKsi * kSectionKpaPerKsi : fpuKsi;
   return s;
 }
 

@@ -24,8 +24,8 @@ double ParabolaSlope(double fc, double eps0, double x) { return fc * (2.0 - 2.0 
 
 ConcreteLaw MakeConcreteLaw(double fc, bool withBars, UnitSystem units) {
   // The constants are formed in ksi and turned back to kPa in SI runs.
-  const double toKsi = units == UnitSystem::Si ? 1.0 / kKsiToKpa : 1.0;
-  const double toRun = units == UnitSystem::Si ? kKsiToKpa : 1.0;
+  const double toKsi = units == UnitSystem::Si ? 1.0 / kSectionKpaPerKsi : 1.0;
+  const double toRun = units == UnitSystem::Si ? kSectionKpaPerKsi : 1.0;
   const double fcKsi = fc * toKsi;
   ConcreteLaw law;
   law.fc = fc;

@@ -11,9 +11,6 @@ namespace quorv {
 // The section computation works in kips, in, ksi (UnitSystem::UsCustomary) or kN, m, kPa
 // (UnitSystem::Si); the caller maps other unit systems onto one of the two.
 
-// The ksi-to-kPa factor of the section computation (base/constants.h).
-constexpr double kKsiToKpa = kSectionKpaPerKsi;
-
 // The steel law of a section, by its code.
 enum class SteelLaw : int {
   None = 1,                // steel pipe: the pipe is handled as casing
@@ -120,7 +117,7 @@ inline bool Yields(const ElasticPlasticSteel& law, double strain) {
 struct StrandLaw {
   SteelLaw law = SteelLaw::Pci270;
   double fpuKsi = 270.0;      // deformed bars: the ultimate stress of the size
-  double stressFactor = 1.0;  // 1 for ksi, kKsiToKpa for kPa
+  double stressFactor = 1.0;  // 1 for ksi, kSectionKpaPerKsi for kPa
 };
 double StressAt(const StrandLaw& law, double strain);
 double TangentAt(const StrandLaw& law, double strain);

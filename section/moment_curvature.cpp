@@ -100,7 +100,7 @@ SectionAnalysis InitializeSectionAnalysis(const PreparedSection& prepared) {
   }
   a.bars = {g.steelModulus, g.steelYield};
   a.strand.law = g.steelLaw;
-  a.strand.stressFactor = g.units == UnitSystem::Si ? kKsiToKpa : 1.0;
+  a.strand.stressFactor = g.units == UnitSystem::Si ? kSectionKpaPerKsi : 1.0;
   a.strand.fpuKsi = g.steelYield / a.strand.stressFactor;
   a.hasCasing = g.casingDiameter > 0.0;
   a.casing = {g.casingModulus, g.casingYield};

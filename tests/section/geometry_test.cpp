@@ -267,7 +267,7 @@ TEST(SectionGrossProperties, StrandTableAndWallCheck) {
   EXPECT_DOUBLE_EQ(s.fpu, 270.0);
   const StrandProperties si = LookUpStrand(5, 0, UnitSystem::Si);
   EXPECT_NEAR(si.diameter, 0.625 * 0.0254, 1e-15);
-  EXPECT_NEAR(si.fpu, 157.0 * kKsiToKpa, 1e-9);
+  EXPECT_NEAR(si.fpu, 157.0 * kSectionKpaPerKsi, 1e-9);
   EXPECT_FALSE(LookUpStrand(2, 5, UnitSystem::UsCustomary).valid);
 
   const PreparedSection p =

@@ -24,9 +24,9 @@ TEST(SectionConcreteLaw, ConstantsForFourKsi) {
   // Sections without bars use -4 sqrt(f'c psi).
   EXPECT_NEAR(MakeConcreteLaw(4.0, false, UnitSystem::UsCustomary).fr, -0.252982, 5e-7);
   // In SI the same constants come back in kPa.
-  const ConcreteLaw si = MakeConcreteLaw(4.0 * kKsiToKpa, true, UnitSystem::Si);
-  EXPECT_NEAR(si.Ec, c.Ec * kKsiToKpa, 1e-6);
-  EXPECT_NEAR(si.fr, c.fr * kKsiToKpa, 1e-9);
+  const ConcreteLaw si = MakeConcreteLaw(4.0 * kSectionKpaPerKsi, true, UnitSystem::Si);
+  EXPECT_NEAR(si.Ec, c.Ec * kSectionKpaPerKsi, 1e-6);
+  EXPECT_NEAR(si.fr, c.fr * kSectionKpaPerKsi, 1e-9);
   EXPECT_NEAR(si.eps0, c.eps0, 1e-15);
 }
 
@@ -92,8 +92,8 @@ TEST(SectionSteelLaws, StrandAndBarLaws) {
   EXPECT_NEAR(270 - 0.04 / (0.0086 - 0.007), 245.0, 0.01);
   EXPECT_NEAR(300 - 0.0835 / (0.0088846 - 0.0071), 253.2, 0.05);
   // SI: the same law in kPa.
-  EXPECT_NEAR(StressAt(StrandLaw{SteelLaw::Pci250, 250, kKsiToKpa}, 0.01),
-              (250 - 0.04 / 0.0036) * kKsiToKpa, 1e-6);
+  EXPECT_NEAR(StressAt(StrandLaw{SteelLaw::Pci250, 250, kSectionKpaPerKsi}, 0.01),
+              (250 - 0.04 / 0.0036) * kSectionKpaPerKsi, 1e-6);
 }
 
 TEST(SectionSteelLaws, DeformedBarsYieldAtTheStressOfTheirSize) {
@@ -131,7 +131,7 @@ TEST(SectionMaterialTangents, MatchTheSlopeOfTheStressOnEveryBranch) {
   const CoreConcreteLaw core{concrete};
   const ElasticPlasticSteel bar{29000.0, 60.0};
   const StrandLaw pci250{SteelLaw::Pci250, 250, 1.0};
-  const StrandLaw pci270{SteelLaw::Pci270, 270, kKsiToKpa};
+  const StrandLaw pci270{SteelLaw::Pci270, 270, kSectionKpaPerKsi};
   const StrandLaw grade300{SteelLaw::Grade300, 300, 1.0};
   const StrandLaw deformed{SteelLaw::DeformedBars, 157.0, 1.0};
   struct Case {
@@ -192,7 +192,7 @@ TEST(SectionMaterialTangents, MatchTheSlopeOfTheStressOnEveryBranch) {
   EXPECT_NEAR(TangentAt(concrete, 1e-12), 2.0 * 4.0 / concrete.eps0, 1e-4);
   EXPECT_EQ(TangentAt(concrete, -0.0003), 0.0);
   EXPECT_EQ(TangentAt(bar, 0.003), 0.0);
-  EXPECT_EQ(TangentAt(pci270, 0.005), 28500.0 * kKsiToKpa);
+  EXPECT_EQ(TangentAt(pci270, 0.005), 28500.0 * kSectionKpaPerKsi);
 }
 
 }  // namespace
