@@ -55,6 +55,7 @@ Results Analyse(const Problem& problem, const Options& options) {
   std::error_code error;
   std::string stem = "problem";
   std::string inputText;
+  std::shared_ptr<const InputRecords> records;  // of a JSON problem
   bool haveInput = true;
   switch (problem.form) {
     case Problem::Form::Path: {
@@ -65,12 +66,12 @@ Results Analyse(const Problem& problem, const Options& options) {
       haveInput = ReadWholeFile(path, &inputText);
       // A .json file holds a problem in JSON form.
       if (haveInput && path.extension() == ".json") {
-        ProblemInput converted = InputTextOfJsonProblem(inputText);
+        ProblemInput converted = RecordsOfJsonProblem(inputText);
         if (!converted.ok) {
           return Refused(kProblemNotRead, Message::Kind::InputError, 0,
                          std::move(converted.message));
         }
-        inputText = std::move(converted.inputText);
+        records = std::move(converted.records);
       }
       break;
     }
@@ -78,11 +79,12 @@ Results Analyse(const Problem& problem, const Options& options) {
       inputText = problem.value;
       break;
     case Problem::Form::Json: {
-      ProblemInput converted = InputTextOfJsonProblem(problem.value);
+      ProblemInput converted = RecordsOfJsonProblem(problem.value);
       if (!converted.ok) {
         return Refused(kProblemNotRead, Message::Kind::InputError, 0, std::move(converted.message));
       }
-      inputText = std::move(converted.inputText);
+      records = std::move(converted.records);
+      inputText = problem.value;  // the input file of the run holds the JSON
       break;
     }
   }
@@ -94,6 +96,7 @@ Results Analyse(const Problem& problem, const Options& options) {
   if (haveInput) platform.files[inputName] = inputText;
 
   RunRequest request;
+  request.problemRecords = std::move(records);
   request.decimalFlag = options.decimalComma ? kDecimalCommaFlag : 0;
   request.files = {inputName, stem + ".rpt", stem + ".plt", stem + ".msg", "", ""};
   request.curveFileName = [stem](int section, int thrust) {

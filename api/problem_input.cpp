@@ -1,16 +1,16 @@
-// JSON problems reach the engine as the input data text the JSON problem reader makes of them.
+// JSON problems reach the engine as the records the JSON problem reader walks them into.
 #include "api/problem_input.h"
 
 #include "api/problem_json.h"
 
 namespace quorv::api {
 
-ProblemInput InputTextOfJsonProblem(const std::string& json) {
-  const problem::TextResult converted = problem::JsonTextToInputText(json);
+ProblemInput RecordsOfJsonProblem(const std::string& json) {
+  problem::RecordsResult converted = problem::JsonTextToInputRecords(json);
   ProblemInput input;
   input.ok = converted.ok;
-  input.inputText = converted.text;
-  input.message = converted.error;
+  input.records = std::move(converted.records);
+  input.message = std::move(converted.error);
   return input;
 }
 

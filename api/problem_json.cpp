@@ -9,10 +9,12 @@
 #include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <set>
 #include <span>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "base/format.h"
@@ -134,7 +136,7 @@ std::string TypeName(const Json& j) {
 class Walker {
  public:
   explicit Walker(InputCursor* in) : in_(in) {}
-  explicit Walker(std::string* out) : out_(out) {}
+  explicit Walker(InputRecords* out) : out_(out) {}
 
   bool reading() const { return in_ != nullptr; }
   bool ok() const { return error_.empty(); }
@@ -200,7 +202,7 @@ class Walker {
       return Fail(Join(path, key) + ": longer than " + std::to_string(kMaxInputLineLength) +
                   " characters");
     }
-    Emit(text);
+    Emit(text, Join(path, key));
     return true;
   }
 
@@ -210,10 +212,9 @@ class Walker {
     if (in_->lineTooLong()) return FailLine("text beyond column 256");
     return true;
   }
-  // Writing: one line.
-  void Emit(std::string_view line) {
-    out_->append(line);
-    out_->push_back('\n');
+  // Writing: one text line, from the field at `place`.
+  void Emit(std::string_view line, std::string place) {
+    out_->push_back(InputRecord{std::string(line), {}, std::move(place)});
   }
 
   // A text line that selects one of several values of a field (the same field for all rows).
@@ -239,7 +240,7 @@ class Walker {
     if (v == nullptr) return false;
     for (const Choice& c : choices) {
       if (*v == c.value) {
-        Emit(c.line);
+        Emit(c.line, Join(path, key));
         return true;
       }
     }
@@ -364,54 +365,63 @@ class Walker {
     return true;
   }
 
+  // Writing: one record of the line's values as the problem holds them, each with its path;
+  // its text is the line an input file writes for it.
   bool WriteLine(const std::string& path, Json& obj, std::initializer_list<Slot> slots) {
-    std::string line;
+    InputRecord line;
+    line.place = path;
     for (const Slot& s : slots) {
-      std::string token;
+      RecordValue value;
+      value.place = path;
       if (s.kind == SlotKind::Count) {
-        token = std::to_string(*s.count);
+        value.value = static_cast<long long>(*s.count);
       } else if (s.kind == SlotKind::Number) {
-        token = std::to_string(s.number);
+        value.value = static_cast<long long>(s.number);
       } else {
         const std::string& basePath = s.owner != nullptr ? *s.ownerPath : path;
         const Json* v = Field(basePath, s.owner != nullptr ? *s.owner : obj, s.key);
         if (v == nullptr) return false;
-        const std::string where = Join(basePath, s.key);
+        value.place = Join(basePath, s.key);
+        const std::string& where = value.place;
         switch (s.kind) {
           case SlotKind::Real:
             if (!v->is_number()) return Fail(where + ": must be a number, not " + TypeName(*v));
-            token = FormatNumber(v->get<double>());
+            value.value = v->get<double>();
             break;
           case SlotKind::Int:
             if (!v->is_number_integer()) {
               return Fail(where + ": must be an integer, not " + TypeName(*v));
             }
-            token = std::to_string(v->get<std::int64_t>());
+            value.value = static_cast<long long>(v->get<std::int64_t>());
             break;
           case SlotKind::Code: {
             const CodeName* row =
                 v->is_string() ? FindName(s.table, v->get<std::string>()) : nullptr;
             if (row == nullptr) return Fail(where + ": unknown " + s.what + " " + v->dump());
-            token = std::to_string(row->code);
+            value.value = static_cast<long long>(row->code);
             break;
           }
           case SlotKind::TopYFlag:
             if (!v->is_boolean()) return Fail(where + ": must be true or false");
-            token = v->get<bool>() ? "0" : "1";
+            value.value = v->get<bool>() ? 0LL : 1LL;
             break;
           default:
             break;
         }
       }
-      if (!line.empty()) line += ' ';
-      line += token;
+      value.text = std::holds_alternative<double>(value.value)
+                       ? FormatNumber(std::get<double>(value.value))
+                       : std::to_string(std::get<long long>(value.value));
+      if (!line.text.empty()) line.text += ' ';
+      line.text += value.text;
+      line.values.push_back(std::move(value));
     }
-    Emit(line);
+    out_->push_back(std::move(line));
     return true;
   }
 
   InputCursor* in_ = nullptr;
-  std::string* out_ = nullptr;
+  InputRecords* out_ = nullptr;
   std::string error_;
   std::map<const Json*, std::set<std::string>> used_;
 };
@@ -493,7 +503,7 @@ bool WalkOptionValue(Walker& w, InputCursor* in, Json& o, const desc::OptionRow&
   const CodeTable methods = desc::InteractionMethods();
   for (std::size_t k = 0; k < methods.size(); ++k) {
     if (*method == std::string(methods[k].name)) {
-      w.Emit(method->get<std::string>());
+      w.Emit(method->get<std::string>(), Join("options", valueKey));
       return true;
     }
     if (k > 0) allowed += k + 1 == methods.size() ? " or " : ", ";
@@ -540,7 +550,7 @@ bool WriteOptions(Walker& w, Json& problem) {
   if (options == nullptr) return false;
   if (!options->is_object()) return w.Fail("options: must be an object, not " + TypeName(*options));
   Json& o = const_cast<Json&>(*options);
-  w.Emit("OPTIONS");
+  w.Emit("OPTIONS", "options");
   std::set<std::string> written;
   for (const desc::OptionRow& row : desc::Options()) {
     const std::string key(row.json);
@@ -567,7 +577,7 @@ bool WriteOptions(Walker& w, Json& problem) {
       return w.Fail(path + ": " + v.dump() + " is not one of " + allowed);
     }
     written.insert(key);
-    w.Emit(match->line);
+    w.Emit(match->line, path);
     if (!WalkOptionValue(w, nullptr, o, *match)) return false;
   }
   if (w.Has(o, kIgnoredOptionLines)) {
@@ -578,7 +588,7 @@ bool WriteOptions(Walker& w, Json& problem) {
       if (!w.Text(Index("options.ignored_lines", i - 1), (*lines)[i - 1], nullptr)) return false;
     }
   }
-  w.Emit("END OPTIONS");
+  w.Emit("END OPTIONS", "options");
   return w.ok();
 }
 
@@ -637,10 +647,10 @@ bool WalkConcrete(Walker& w, const std::string& sectionPath, Json& s) {
       return w.FailLine("unrecognised concrete tensile strength line " + Quoted(raw));
     }
   } else if (w.Has(*c, "tensile_strength")) {
-    w.Emit("Override concrete tensile strength");
+    w.Emit("Override concrete tensile strength", Join(path, "tensile_strength"));
     if (!w.Line(path, *c, {Real("tensile_strength")})) return false;
   } else {
-    w.Emit("Use default concrete tensile strength");
+    w.Emit("Use default concrete tensile strength", path);
   }
   // The stress-strain points are given only where they replace the internal curve.
   bool curve = false;
@@ -656,7 +666,8 @@ bool WalkConcrete(Walker& w, const std::string& sectionPath, Json& s) {
   } else {
     curve = w.Has(*c, "stress_strain");
     w.Emit(curve ? "Input stress-strain curve for concrete"
-                 : "Use internal stress-strain curve for concrete");
+                 : "Use internal stress-strain curve for concrete",
+           curve ? Join(path, "stress_strain") : path);
   }
   if (!curve) return true;
   int n = 0;
@@ -708,7 +719,7 @@ bool WalkRebar(Walker& w, const std::string& sectionPath, Json& s) {
     const Json* layout = w.Field(path, *r, "layout");
     if (layout == nullptr) return false;
     if (*layout == "none") {
-      w.Emit("No rebar");
+      w.Emit("No rebar", Join(path, "layout"));
       return true;
     }
     if (*layout != "circle" && *layout != "pattern") {
@@ -721,7 +732,8 @@ bool WalkRebar(Walker& w, const std::string& sectionPath, Json& s) {
                   "rebar continuation")) {
       return false;
     }
-    w.Emit(*layout == "circle" ? "Rebar in circle" : "Rebar in noncircular pattern");
+    w.Emit(*layout == "circle" ? "Rebar in circle" : "Rebar in noncircular pattern",
+           Join(path, "layout"));
   }
   if (!w.Line(path, *r, {Real("yield_stress")}) || !w.Line(path, *r, {Real("modulus")})) {
     return false;
@@ -1343,7 +1355,7 @@ BlockWalker WalkerOf(std::string_view key) {
 }
 
 JsonResult InputTextToJsonUnguarded(std::string_view inputText);
-TextResult JsonToInputTextUnguarded(const Json& problem);
+RecordsResult JsonToInputRecordsUnguarded(const Json& problem);
 
 }  // namespace
 
@@ -1403,14 +1415,23 @@ JsonResult InputTextToJson(std::string_view inputText) {
   }
 }
 
-TextResult JsonToInputText(const Json& problem) {
+RecordsResult JsonToInputRecords(const Json& problem) {
   try {
-    return JsonToInputTextUnguarded(problem);
+    return JsonToInputRecordsUnguarded(problem);
   } catch (const std::exception& e) {
-    TextResult result;
+    RecordsResult result;
     result.error = std::string("internal error: ") + e.what();
     return result;
   }
+}
+
+TextResult JsonToInputText(const Json& problem) {
+  const RecordsResult records = JsonToInputRecords(problem);
+  TextResult result;
+  result.ok = records.ok;
+  result.error = records.error;
+  if (records.ok) result.text = InputTextOf(*records.records);
+  return result;
 }
 
 namespace {
@@ -1489,16 +1510,16 @@ JsonResult InputTextToJsonUnguarded(std::string_view inputText) {
 
 // ---- JSON -> input text -----------------------------------------------------------------------
 
-TextResult JsonToInputTextUnguarded(const Json& problemIn) {
-  TextResult result;
+RecordsResult JsonToInputRecordsUnguarded(const Json& problemIn) {
+  RecordsResult result;
   if (!problemIn.is_object()) {
     result.error = "the problem must be a JSON object, not " + std::string(TypeName(problemIn));
     return result;
   }
   // The walker takes fields through non-const references that it only reads when writing.
   Json& problem = const_cast<Json&>(problemIn);
-  std::string text;
-  Walker w(&text);
+  auto records = std::make_shared<InputRecords>();
+  Walker w(records.get());
   const Json* version = w.Field("", problem, "schema_version");
   if (version == nullptr) {
     result.error = w.error();
@@ -1509,9 +1530,9 @@ TextResult JsonToInputTextUnguarded(const Json& problemIn) {
                    std::to_string(kSchemaVersion) + ")";
     return result;
   }
-  w.Emit(kSignature);
+  w.Emit(kSignature, "");
   if (w.Has(problem, "title")) {
-    w.Emit("TITLE");
+    w.Emit("TITLE", "title");
     WalkTitle(w, problem);
   }
   if (w.ok() && w.Has(problem, "options")) WriteOptions(w, problem);
@@ -1521,17 +1542,17 @@ TextResult JsonToInputTextUnguarded(const Json& problemIn) {
     if (written == b.json) continue;
     if (!w.Has(problem, b.json.data())) continue;
     written = b.json;
-    w.Emit(b.keyword);
+    w.Emit(b.keyword, std::string(b.json));
     WalkerOf(b.json)(w, problem);
   }
-  if (w.ok()) w.Emit("END");
+  if (w.ok()) w.Emit("END", "");
   if (w.ok()) w.CheckAllUsed(problem, "");
   if (!w.ok()) {
     result.error = w.error();
     return result;
   }
   result.ok = true;
-  result.text = std::move(text);
+  result.records = std::move(records);
   return result;
 }
 
@@ -1622,6 +1643,16 @@ JsonResult ParseJsonText(std::string_view jsonText) {
   }
   result.ok = true;
   return result;
+}
+
+RecordsResult JsonTextToInputRecords(std::string_view jsonText) {
+  const JsonResult parsed = ParseJsonText(jsonText);
+  if (!parsed.ok) {
+    RecordsResult result;
+    result.error = parsed.error;
+    return result;
+  }
+  return JsonToInputRecords(parsed.problem);
 }
 
 TextResult JsonTextToInputText(std::string_view jsonText) {

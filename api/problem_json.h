@@ -2,9 +2,12 @@
 // input text the front end writes. Values stay in the units the input file writes them in.
 #pragma once
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+
+#include "input/input_records.h"
 
 namespace quorv::problem {
 
@@ -31,8 +34,22 @@ struct TextResult {
 // reads and free-format value reads), block by block in the reader's order.
 JsonResult InputTextToJson(std::string_view inputText);
 
+struct RecordsResult {
+  bool ok = false;
+  std::shared_ptr<const InputRecords> records;
+  std::string error;
+};
+
+// JSON problem -> the records the engine's block readers read a JSON problem from (the engine
+// runs them, RunRequest::problemRecords): one per line of the input file the problem stands for,
+// each value as the JSON holds it with its path, so that the reader's checks and messages apply
+// to the problem unchanged and name its values.
+RecordsResult JsonToInputRecords(const Json& problem);
+RecordsResult JsonTextToInputRecords(std::string_view jsonText);
+
 // JSON problem -> input data file text, in the layout the front end writes: one value read per
-// line, values apart by one blank, blocks in the dispatcher's order, numbers canonical.
+// line, values apart by one blank, blocks in the dispatcher's order, numbers canonical. It is
+// the records' text.
 TextResult JsonToInputText(const Json& problem);
 
 // The same from JSON text (a syntax error names its line and column).

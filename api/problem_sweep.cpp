@@ -24,10 +24,12 @@ namespace quorv::problem {
 namespace {
 
 // A row's run touches no disk: its files live in memory.
-RunResults RunInputText(const std::string& text) {
+// The row's problem is read from its records; the input file the run opens holds its JSON.
+RunResults RunProblemRecords(const Json& problem, std::shared_ptr<const InputRecords> records) {
   MemoryPlatform platform;
-  platform.files["sweep.inp"] = text;
+  platform.files["sweep.inp"] = problem.dump(-1, ' ', false, Json::error_handler_t::replace);
   RunRequest request;
+  request.problemRecords = std::move(records);
   request.files = {"sweep.inp", "sweep.rpt", "sweep.plt", "sweep.msg", "", ""};
   request.curveFileName = [](int section, int thrust) {
     return "sweep.mc-" + std::to_string(section) + "-" + std::to_string(thrust) + ".txt";
@@ -286,13 +288,13 @@ SweepRun RunSweepRow(const Json& base, const std::vector<std::string>& fields,
   for (std::size_t k = 0; k < fields.size() && k < values.size(); ++k) {
     if (!SetField(run.problem, fields[k], values[k], &run.error)) return run;
   }
-  const TextResult text = JsonToInputText(run.problem);
-  if (!text.ok) {
-    run.error = text.error;
+  RecordsResult records = JsonToInputRecords(run.problem);
+  if (!records.ok) {
+    run.error = records.error;
     return run;
   }
   run.converted = true;
-  run.results = RunInputText(text.text);
+  run.results = RunProblemRecords(run.problem, std::move(records.records));
   run.error = DescribeResult(run.results.result);
   return run;
 }

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -31,6 +32,12 @@ struct Diagnostic {
   int number = 0;  // n of the error; the warning kind (the magnitude of its code); the step
   int form = 0;    // 0 for the number's first (or only) message, 1, 2, ... for the others
   std::vector<DiagnosticField> fields;
+  // The field that is the place of the input the message is about (see At): a line number of
+  // an input file, or the path of a value in a JSON problem; -1 when the message names none.
+  int placeField = -1;
+  // For an error met while a JSON problem is read whose message names no place: the path of the
+  // value read last, which the message block ends with.
+  std::string jsonPlace;
 
   long long Int(std::size_t k) const { return std::get<long long>(fields.at(k)); }
   double Real(std::size_t k) const { return std::get<double>(fields.at(k)); }
@@ -58,6 +65,13 @@ struct DiagnosticBuilder : Diagnostic {
     return *this;
   }
   DiagnosticBuilder& With(const char* v) { return With(std::string_view(v)); }
+  // The place in the input the message names, as the input source gives it: the number of a
+  // line of an input file, or the path of a value of a JSON problem ("sections[0].length").
+  DiagnosticBuilder& At(DiagnosticField place) {
+    placeField = static_cast<int>(fields.size());
+    fields.push_back(std::move(place));
+    return *this;
+  }
 };
 
 inline DiagnosticBuilder MakeDiagnostic(DiagnosticKind kind, int number) {

@@ -1,5 +1,5 @@
-// quorv convert: an input data file to its JSON problem and back; and the platform through which
-// quorv run analyses a JSON problem exactly as the input file it converts to.
+// quorv convert: an input data file to its JSON problem and back; and the records through which
+// quorv run analyses a JSON problem with the same readers and checks as an input file.
 #include "cli/convert_command.h"
 
 #include <cstdio>
@@ -28,45 +28,6 @@ constexpr const char* kConvertHelp =
     "  --to inp    write the input data file\n"
     "  -o FILE     the file to write (default: standard output)\n";
 
-class JsonInput : public Platform {
- public:
-  JsonInput(std::unique_ptr<Platform> base, std::string path, std::string text)
-      : base_(std::move(base)), path_(std::move(path)), text_(std::move(text)) {}
-  bool ReadTextFile(const std::string& path, std::string* text) override {
-    if (path == path_) {
-      *text = text_;
-      return true;
-    }
-    return base_->ReadTextFile(path, text);
-  }
-  long long FileSize(const std::string& path) override {
-    return path == path_ ? static_cast<long long>(text_.size()) : base_->FileSize(path);
-  }
-  std::unique_ptr<TextSink> CreateTextFile(const std::string& path) override {
-    return base_->CreateTextFile(path);
-  }
-  bool CanWriteFile(const std::string& path) override { return base_->CanWriteFile(path); }
-  bool ReplaceFile(const std::string& from, const std::string& to) override {
-    return base_->ReplaceFile(from, to);
-  }
-  bool RemoveFile(const std::string& path) override { return base_->RemoveFile(path); }
-  LockState LockFile(const std::string& path, std::unique_ptr<FileLock>* lock) override {
-    return base_->LockFile(path, lock);
-  }
-  std::string AbsolutePath(const std::string& path) override { return base_->AbsolutePath(path); }
-  bool SameFile(const std::string& a, const std::string& b) override {
-    return base_->SameFile(a, b);
-  }
-  void WriteStandardError(const std::string& text) override { base_->WriteStandardError(text); }
-  LocalDateTime Now() override { return base_->Now(); }
-  double WallSeconds() override { return base_->WallSeconds(); }
-
- private:
-  std::unique_ptr<Platform> base_;
-  std::string path_;
-  std::string text_;
-};
-
 }  // namespace
 
 bool IsJsonProblemPath(const std::string& path) {
@@ -92,19 +53,19 @@ bool WriteWholeFile(const std::string& path, const std::string& text) {
   return !out.fail();
 }
 
-std::unique_ptr<Platform> JsonInputPlatform(std::unique_ptr<Platform> base,
-                                            const std::string& jsonPath, std::string* error) {
+std::shared_ptr<const InputRecords> JsonProblemRecords(const std::string& jsonPath,
+                                                       std::string* error) {
   std::string json;
   if (!ReadWholeFile(jsonPath, &json)) {
     *error = "cannot read the input file " + jsonPath;
     return nullptr;
   }
-  problem::TextResult converted = problem::JsonTextToInputText(json);
+  problem::RecordsResult converted = problem::JsonTextToInputRecords(json);
   if (!converted.ok) {
     *error = jsonPath + ": " + converted.error;
     return nullptr;
   }
-  return std::make_unique<JsonInput>(std::move(base), jsonPath, std::move(converted.text));
+  return std::move(converted.records);
 }
 
 int ConvertCommand(const std::vector<std::string>& args) {

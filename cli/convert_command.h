@@ -5,18 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform.h"
+#include "input/input_records.h"
 
 namespace quorv::cli {
 
 // Whether a path names a JSON problem (by its extension, .json).
 bool IsJsonProblemPath(const std::string& path);
 
-// A platform that hands the engine the input text converted from the JSON problem at `jsonPath`
-// whenever it reads that file, and leaves every other file to `base`. Null, with the reason in
-// `error`, when the file cannot be read or converted.
-std::unique_ptr<Platform> JsonInputPlatform(std::unique_ptr<Platform> base,
-                                            const std::string& jsonPath, std::string* error);
+// The records the engine reads the JSON problem at `jsonPath` from (RunRequest::problemRecords).
+// Null, with the reason in `error`, when the file cannot be read or its problem not walked.
+std::shared_ptr<const InputRecords> JsonProblemRecords(const std::string& jsonPath,
+                                                       std::string* error);
 
 // `quorv convert INPUT --to json|inp [-o FILE]`; returns the exit status.
 int ConvertCommand(const std::vector<std::string>& args);

@@ -42,7 +42,7 @@ constexpr const char* kHelp =
     "      working directory), which reads NAMES.DAT and M_vs_EI_report_names.txt there.\n"
     "  quorv convert INPUT --to json|inp [-o FILE]\n"
     "      Convert an input data file to its JSON problem or back (quorv run also takes\n"
-    "      a JSON problem, model.json, and analyses it as the input file it converts to).\n"
+    "      a JSON problem, model.json, read by the same readers; errors name its fields).\n"
     "  quorv sweep BASE PARAMS.csv [-j N] [-o RESULTS.csv] [--json-dir DIR] [--shard K/N]\n"
     "  quorv sweep BASE --range FIELD=LO:HI:N ... (--product | --lhs SEED) [-j N] [-o RESULTS.csv]\n"
     "      Run BASE once per row of a table of JSON-problem fields, or over ranges of them\n"
@@ -352,10 +352,10 @@ int Run(const std::vector<std::string>& args) {
   };
   std::unique_ptr<quorv::Platform> platform = quorv::MakeOsPlatform();
   if (quorv::cli::IsJsonProblemPath(input)) {
-    // A JSON problem runs as the input data file it converts to.
+    // A JSON problem is read from the records it is walked into, by the input file's readers.
     std::string problem;
-    platform = quorv::cli::JsonInputPlatform(std::move(platform), input, &problem);
-    if (!platform) {
+    request.problemRecords = quorv::cli::JsonProblemRecords(input, &problem);
+    if (!request.problemRecords) {
       std::fprintf(stderr, "quorv: %s\n", problem.c_str());
       return kExitInputError;
     }

@@ -3,11 +3,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/platform.h"
 #include "engine/run_context.h"
+#include "input/input_records.h"
 
 namespace quorv {
 
@@ -81,6 +83,9 @@ struct RunRequest {
   // Called when the run's files are complete and about to replace the earlier ones (not when
   // they are not put in place), with the run's result so far.
   std::function<void(const RunContext& run, int32_t result, RunFileSet& files)> beforeReplace;
+  // A problem given as data (a JSON problem walked into records): read from these instead of
+  // the input file's lines. The input file is still opened and checked; it holds the JSON.
+  std::shared_ptr<const InputRecords> problemRecords;
 };
 
 // Reads the exchange file NAMES.DAT of `directory` into a request, as the front end's call does.

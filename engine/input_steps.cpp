@@ -1,6 +1,9 @@
 // The input reader and the input checks, reporting through the run's diagnostics.
 #include "engine/input_steps.h"
 
+#include <string>
+#include <variant>
+
 #include "engine/messages.h"
 #include "engine/run_diagnostics.h"
 #include "input/input.h"
@@ -19,8 +22,20 @@ namespace {
 // warnings are kept besides, for the report proper (the report is rewound after reading).
 class ReadingDiagnostics : public Diagnostics {
  public:
-  explicit ReadingDiagnostics(RunContext& run) : run_(run), diag_(run) {}
+  ReadingDiagnostics(RunContext& run, const InputSource& in) : run_(run), in_(in), diag_(run) {}
   void Report(const Diagnostic& d) override {
+    if (d.kind == DiagnosticKind::InputError || d.kind == DiagnosticKind::RuntimeError) {
+      // An error whose message names no place, met in a JSON problem: its block ends with the
+      // path of the value read last.
+      const DiagnosticField place = in_.place();
+      const std::string* path = std::get_if<std::string>(&place);
+      if (d.placeField < 0 && path != nullptr && !path->empty()) {
+        Diagnostic placed = d;
+        placed.jsonPlace = *path;
+        diag_.Report(placed);
+        return;
+      }
+    }
     diag_.Report(d);
     // An ignored OPTIONS line is quoted again by the input checks, with its own notice.
     if (d.kind != DiagnosticKind::Warning || d.number == kWarnIgnoredOptionLine) return;
@@ -32,13 +47,14 @@ class ReadingDiagnostics : public Diagnostics {
 
  private:
   RunContext& run_;
+  const InputSource& in_;
   RunDiagnostics diag_;
 };
 
 }  // namespace
 
-bool ReadInputBlocks(RunContext& run, InputCursor& in) {
-  ReadingDiagnostics diag(run);
+bool ReadInputBlocks(RunContext& run, InputSource& in) {
+  ReadingDiagnostics diag(run, in);
   InputReading reading{run.problem, in, diag};
   if (!ReadInputFile(reading)) return false;
   // US customary input is converted after the echo; SI input is already in computation units.
@@ -47,7 +63,7 @@ bool ReadInputBlocks(RunContext& run, InputCursor& in) {
   return true;
 }
 
-bool ReportSignatureLineTooLong(RunContext& run, const InputCursor& in) {
+bool ReportSignatureLineTooLong(RunContext& run, const InputSource& in) {
   RunDiagnostics diag(run);
   return ReportLineTooLong(diag, in, "");
 }

@@ -501,8 +501,7 @@ bool CheckInputFileSize(RunContext& run) {
   return false;
 }
 
-bool ReadInput(RunContext& run) {
-  InputCursor in(run.inputText);
+bool ReadInputFrom(RunContext& run, InputSource& in) {
   // The signature is the first item of line 1, read as a 7-character text.
   std::string signature;
   const ReadResult first = in.ReadValues({&signature});
@@ -520,6 +519,17 @@ bool ReadInput(RunContext& run) {
     return false;
   }
   return ReadInputBlocks(run, in);
+}
+
+// A problem given as records (a JSON problem) is read from them; the input file, which the run
+// has opened and checked all the same, is the JSON text they were made from.
+bool ReadInput(RunContext& run, const RunRequest& request) {
+  if (request.problemRecords) {
+    RecordCursor records(request.problemRecords);
+    return ReadInputFrom(run, records);
+  }
+  InputCursor file(run.inputText);
+  return ReadInputFrom(run, file);
 }
 
 // Header, options and echo of the input, in the units of the input file.
@@ -668,7 +678,9 @@ void AnalysePile(RunContext& run, RunFileGuard& guard) {
 
 // The analysis proper; returns when it ends or stops on an error.
 void Analyse(RunContext& run, const RunRequest& request, RunFileGuard& guard) {
-  if (!OpenRunFiles(run, request, guard) || !CheckInputFileSize(run) || !ReadInput(run)) return;
+  if (!OpenRunFiles(run, request, guard) || !CheckInputFileSize(run) || !ReadInput(run, request)) {
+    return;
+  }
   if (!RunFilesSound(run, guard)) return;
   if (!PrepareInputForComputation(run) || !CheckInputForAnalysis(run) ||
       !EchoAndCheckInput(run)) {

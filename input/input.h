@@ -163,7 +163,7 @@ enum InputStep : int {
 // it finds go.
 struct InputReading {
   ProblemState& problem;
-  InputCursor& in;
+  InputSource& in;
   Diagnostics& diag;
 };
 
@@ -199,7 +199,7 @@ void CheckYesNoValue(InputReading& r, std::string_view blockName, std::string_vi
                      std::string_view meaningTaken);
 // Input Data Error No. 69 for the line just read (text beyond column 256): names the line, its
 // length and the block (none before the first block). Returns false.
-bool ReportLineTooLong(Diagnostics& diag, const InputCursor& in, std::string_view blockName);
+bool ReportLineTooLong(Diagnostics& diag, const InputSource& in, std::string_view blockName);
 // One text read; at the end of the file reports Input Data Error No. 90 and returns false.
 [[nodiscard]] bool ReadTextLine(InputReading& r, std::string_view blockName, std::string* line);
 // Input Data Error No. 92: a count beyond a table's capacity or below its minimum (0 unless
@@ -208,7 +208,7 @@ bool ReportLineTooLong(Diagnostics& diag, const InputCursor& in, std::string_vie
                               int count, int limit, int minimum = 0,
                               TableCapacityForm form = kCapacityPlain);
 // An input data error that names the line just read: (line, block) and then the fields.
-DiagnosticBuilder LineError(int n, const InputCursor& in, std::string_view blockName);
+DiagnosticBuilder LineError(int n, const InputSource& in, std::string_view blockName);
 
 // ---- Block readers (the keyword line already consumed) --------------------------------------
 

@@ -10,9 +10,9 @@ namespace {
 
 bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == ','; }
 
-// Splits one line into free-format tokens. A quoted string (single or double quotes) is one
-// token without its quotes; blanks and a comma separate tokens.
-void Tokenise(const std::string& line, std::vector<std::string>* tokens) {
+}  // namespace
+
+void TokeniseLine(const std::string& line, std::vector<std::string>* tokens) {
   tokens->clear();
   std::size_t i = 0;
   const std::size_t n = line.size();
@@ -47,8 +47,6 @@ void Tokenise(const std::string& line, std::vector<std::string>* tokens) {
   }
 }
 
-}  // namespace
-
 InputCursor::InputCursor(std::string text) : text_(std::move(text)) {
   // Editors and front ends on Windows may begin a UTF-8 file with a byte-order mark; it is no
   // part of the first line.
@@ -76,10 +74,6 @@ bool InputCursor::NextRawLine(std::string* line) {
 
 bool InputCursor::ReadText(std::string* line) { return NextRawLine(line); }
 
-ReadResult InputCursor::ReadValues(std::initializer_list<ValueTarget> targets) {
-  return ReadValues(std::vector<ValueTarget>(targets));
-}
-
 ReadResult InputCursor::ReadValues(const std::vector<ValueTarget>& targets) {
   // The tokens of the line being read stay with the cursor: how many of them were taken tells
   // the values read from the last line from those left over on it.
@@ -92,7 +86,7 @@ ReadResult InputCursor::ReadValues(const std::vector<ValueTarget>& targets) {
     while (next >= tokens.size()) {
       if (!NextRawLine(&line)) return ReadResult::EndOfFile;
       if (lineTooLong()) return ReadResult::LineTooLong;
-      Tokenise(line, &tokens);
+      TokeniseLine(line, &tokens);
       next = 0;
     }
     const std::string& token = tokens[next++];

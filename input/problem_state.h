@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/diagnostics.h"
 #include "base/table.h"
 #include "base/units.h"
 
@@ -159,7 +160,7 @@ struct ProgramOptions {
 
 // An OPTIONS line that matched no option line, as read.
 struct IgnoredOptionLine {
-  int lineNumber = 0;
+  DiagnosticField place;  // its line number, or its path in a JSON problem
   std::string text;
 };
 

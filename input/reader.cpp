@@ -38,8 +38,8 @@ constexpr BlockRow kBlocks[] = {
     {"PILE BUCKLING ANALYSIS DATA", &ReadBucklingBlock},
 };
 
-void ReportEndedEarly(Diagnostics& diag, const InputCursor& in, std::string_view blockName) {
-  diag.Report(InputError(kErrInputEndedEarly).With(blockName).With(in.lineNumber()));
+void ReportEndedEarly(Diagnostics& diag, const InputSource& in, std::string_view blockName) {
+  diag.Report(InputError(kErrInputEndedEarly).With(blockName).At(in.place()));
 }
 
 std::string JoinValues(std::span<const std::string> values) {
@@ -57,7 +57,7 @@ std::string JoinValues(std::span<const std::string> values) {
 void WarnLeftoverValues(InputReading& r, std::string_view blockName) {
   if (r.in.leftoverValues().empty()) return;
   r.diag.Report(Warning(kWarnLeftoverValues)
-                    .With(r.in.lineNumber())
+                    .At(r.in.place())
                     .With(blockName)
                     .With(r.in.currentLine())
                     .With(JoinValues(r.in.valuesTakenFromLine()))
@@ -66,13 +66,13 @@ void WarnLeftoverValues(InputReading& r, std::string_view blockName) {
 
 }  // namespace
 
-bool ReportLineTooLong(Diagnostics& diag, const InputCursor& in, std::string_view blockName) {
+bool ReportLineTooLong(Diagnostics& diag, const InputSource& in, std::string_view blockName) {
   return diag.Fail(
-      InputError(kErrLineTooLong).With(in.lineNumber()).With(blockName).With(in.lineLength()));
+      InputError(kErrLineTooLong).At(in.place()).With(blockName).With(in.lineLength()));
 }
 
-DiagnosticBuilder LineError(int n, const InputCursor& in, std::string_view blockName) {
-  return InputError(n).With(in.lineNumber()).With(blockName);
+DiagnosticBuilder LineError(int n, const InputSource& in, std::string_view blockName) {
+  return InputError(n).At(in.place()).With(blockName);
 }
 
 bool ReadValueLine(InputReading& r, std::string_view blockName,
@@ -107,7 +107,7 @@ void CheckYesNoValue(InputReading& r, std::string_view blockName, std::string_vi
                      std::string_view meaningTaken) {
   if (value == 0 || value == 1) return;
   r.diag.Report(Warning(kWarnYesNoValue)
-                    .With(r.in.lineNumber())
+                    .At(r.in.place())
                     .With(blockName)
                     .With(r.in.currentLine())
                     .With(field)
@@ -130,7 +130,7 @@ bool CheckCount(InputReading& r, std::string_view blockName, std::string_view wh
   return r.diag.Fail(InputError(kErrTableCapacity)
                          .Form(form)
                          .With(blockName)
-                         .With(r.in.lineNumber())
+                         .At(r.in.place())
                          .With(count)
                          .With(what)
                          .With(minimum)
@@ -160,7 +160,7 @@ void QuoteIgnoredOptionLines(const ProblemState& p, Diagnostics& diag) {
   const int quoted = std::min(p.ignoredOptionLineCount, kMaxQuotedOptionLines);
   for (int k = 1; k <= quoted; ++k) {
     const IgnoredOptionLine& l = p.ignoredOptionLines(k);
-    diag.Report(Notice(kNoticeQuotedOptionLine).With(l.lineNumber).With(l.text));
+    diag.Report(Notice(kNoticeQuotedOptionLine).At(l.place).With(l.text));
   }
   if (p.ignoredOptionLineCount > quoted) {
     diag.Report(Notice(kNoticeQuotedOptionLine)
@@ -274,10 +274,10 @@ bool CheckConvergenceTolerance(const ProblemState& p, Diagnostics& diag, double 
   return true;
 }
 
-void WarnIgnoredOptionLine(InputReading& r, int lineNumber, const std::string& line) {
+void WarnIgnoredOptionLine(InputReading& r, const std::string& line) {
   ProblemState& p = r.problem;
-  const IgnoredOptionLine ignored{lineNumber, line};
-  r.diag.Report(Warning(kWarnIgnoredOptionLine).With(lineNumber).With(line));
+  const IgnoredOptionLine ignored{r.in.place(), line};
+  r.diag.Report(Warning(kWarnIgnoredOptionLine).At(ignored.place).With(line));
   if (p.ignoredOptionLineCount < kMaxQuotedOptionLines) {
     p.ignoredOptionLines(p.ignoredOptionLineCount + 1) = ignored;
   }
@@ -352,7 +352,7 @@ bool ReadOptionsBlock(InputReading& r) {
       // Reading goes on past a line that is no option, but a misspelt option must not pass
       // unseen: a "Units Si" would leave the run without a unit system. A blank line says
       // nothing and passes quietly.
-      WarnIgnoredOptionLine(r, r.in.lineNumber(), raw);
+      WarnIgnoredOptionLine(r, raw);
     }
   }
 }

@@ -43,12 +43,12 @@ struct BadValue {
   Need need = Need::Any;
   std::string_view quantity;
   double value = 0.0;
-  int lineNumber = 0;
+  DiagnosticField place;  // its line, or its path in a JSON problem
 };
 
 struct SectionReader {
   InputReading& rd;
-  InputCursor& in;
+  InputSource& in;
   bool si;
   int n;  // section number
   PileSection& s;
@@ -59,7 +59,7 @@ struct SectionReader {
   // Notes a value just read (before any unit conversion) that must meet `need`.
   void Require(double value, Need need, std::string_view quantity) {
     const bool bad = need == Need::NotNegative ? value < 0.0 : need != Need::Any && !(value > 0.0);
-    if (bad && !firstBad) firstBad = BadValue{need, quantity, value, in.lineNumber()};
+    if (bad && !firstBad) firstBad = BadValue{need, quantity, value, in.place()};
   }
   bool Value(double* v, Need need = Need::Any, std::string_view quantity = {}) {
     if (!ReadValueLine(rd, kBlock, {v})) return false;
@@ -548,7 +548,7 @@ bool CheckSectionValues(SectionReader& r) {
                       .Form(kFormReader)
                       .With(r.n)
                       .With(bad.value)
-                      .With(bad.lineNumber));
+                      .At(bad.place));
   }
   // A zero width in the pile diameter profile has its own number and text.
   const int n =
@@ -556,7 +556,7 @@ bool CheckSectionValues(SectionReader& r) {
   // Forms of Input Data Error No. 64: a value that must be positive (0) or not negative (1).
   const int form = n == kErrNotPositive && bad.need == Need::NotNegative ? 1 : 0;
   return r.Fail(
-      InputError(n).Form(form).With(bad.quantity).With(r.n).With(bad.value).With(bad.lineNumber));
+      InputError(n).Form(form).With(bad.quantity).With(r.n).With(bad.value).At(bad.place));
 }
 
 // The width p-y curves use at the top (top = true) or the bottom of the section.

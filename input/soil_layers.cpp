@@ -69,7 +69,7 @@ bool CheckLayerDepths(InputReading& r, int a) {
   }
   if (layer.layerTop != usedTop) {
     r.diag.Report(Warning(kWarnLayerRetopped)
-                      .With(r.in.lineNumber())
+                      .At(r.in.place())
                       .With(kBlock)
                       .With(r.in.currentLine())
                       .With(a)

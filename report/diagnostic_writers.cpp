@@ -14,6 +14,7 @@ bool WriteDiagnostic(const MessageContext& m, const Diagnostic& d) {
     for (const DiagnosticWriter& w : table) {
       if (w.kind == d.kind && w.number == d.number && w.form == d.form) {
         w.write(m, d);
+        if (!d.jsonPlace.empty()) WriteJsonPlace(m, d.jsonPlace);
         return true;
       }
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "base/diagnostics.h"
 #include "base/format.h"
@@ -36,5 +37,9 @@ std::span<const DiagnosticWriter> EchoMessageWriters();
 // Writes the message of d. Returns false when no writer exists for it (a programming mistake:
 // the caller writes a generic block so that the fault is still visible).
 bool WriteDiagnostic(const MessageContext& m, const Diagnostic& d);
+
+// The line that ends the block of an error met while a JSON problem was read, naming the value
+// read last, to the report and the runtime message file.
+void WriteJsonPlace(const MessageContext& m, const std::string& path);
 
 }  // namespace quorv

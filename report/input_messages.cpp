@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "input/input.h"
 #include "report/diagnostic_writers.h"
@@ -24,10 +25,27 @@ std::string ValueText(double value) {
   return std::string(buffer, end.ptr);
 }
 
+// The place a reader's message names, field k: a line of the input data file ("Line 39 of the
+// input data file") or a value of a problem given in JSON ("The JSON problem's
+// sections[0].length"), which has no lines the user wrote.
+bool PlaceInJson(const Diagnostic& d, std::size_t k) {
+  return std::holds_alternative<std::string>(d.fields.at(k));
+}
+std::string PlaceText(const Diagnostic& d, std::size_t k, bool capital) {
+  if (PlaceInJson(d, k)) {
+    return std::string(capital ? "The" : "the") + " JSON problem's " + d.Text(k);
+  }
+  return std::string(capital ? "Line " : "line ") + Text(d.Int(k)) + " of the input data file";
+}
+// "on line 39 of the input data file", "at the JSON problem's sections[0].length".
+std::string OnPlace(const Diagnostic& d, std::size_t k) {
+  return (PlaceInJson(d, k) ? "at " : "on ") + PlaceText(d, k, false);
+}
+
 // "Problem:  Line <n> of the input data file (<block> block) ": the start of a problem line that
 // names the line just read, from the first two fields of a LineError.
 std::string LineProblem(const Diagnostic& d) {
-  return "Problem:  Line " + Text(d.Int(0)) + " of the input data file (" + d.Text(1) + " block) ";
+  return "Problem:  " + PlaceText(d, 0, true) + " (" + d.Text(1) + " block) ";
 }
 
 // Blank line, banner, blank line and the lines: the whole block to the report, then to the
@@ -50,7 +68,9 @@ void WriteEndedEarly(const MessageContext& m, const Diagnostic& d) {
   const std::string where =
       block.empty() ? std::string("before the line END") : "inside the " + block + " block";
   const std::string problem =
-      "Problem:  The input data file ends " + where + " after line " + Text(d.Int(1)) + ".";
+      PlaceInJson(d, 1)
+          ? "Problem:  The problem's input ends " + where + " after " + PlaceText(d, 1, false) + "."
+          : "Problem:  The input data file ends " + where + " after line " + Text(d.Int(1)) + ".";
   WriteBlock(m.out, ErrorTarget::ReportThenMessages,
              {"", InputErrorBanner(kErrInputEndedEarly), "", problem,
               "Solution: Complete the input data. Every block must hold all its data lines,",
@@ -62,7 +82,7 @@ void WriteLineTooLong(const MessageContext& m, const Diagnostic& d) {
   const std::string where = block.empty() ? std::string() : " (" + block + " block)";
   InputErrorBlock(
       m, kErrLineTooLong,
-      {"Problem:  Line " + Text(d.Int(0)) + " of the input data file" + where + " is " +
+      {"Problem:  " + PlaceText(d, 0, true) + where + " is " +
            Text(d.Int(2)) + " characters long;",
        "          a line holds at most " + to_string(kMaxInputLineLength) +
            " characters, and the text beyond them would be lost.",
@@ -89,8 +109,9 @@ void WriteUnreadableNumber(const MessageContext& m, const Diagnostic& d) {
 // Fields: block, line, count, what, minimum, limit.
 void WriteTableCapacity(const MessageContext& m, const Diagnostic& d) {
   const std::string& what = d.Text(3);
-  const std::string problem = "Problem:  The " + d.Text(0) + " block on line " + Text(d.Int(1)) +
-                              " gives " + Text(d.Int(2)) + " " + what + ".";
+  const std::string on = PlaceInJson(d, 1) ? OnPlace(d, 1) : "on line " + Text(d.Int(1));
+  const std::string problem = "Problem:  The " + d.Text(0) + " block " + on + " gives " +
+                              Text(d.Int(2)) + " " + what + ".";
   const std::string solution = "Solution: Enter from " + Text(d.Int(4)) + " to " + Text(d.Int(5)) +
                                " " + what + "; the program holds at most " + Text(d.Int(5)) + ".";
   WriteBlock(m.out, ErrorTarget::ReportThenMessages,
@@ -272,9 +293,8 @@ void WriteToleranceLargeSi(const MessageContext& m, const Diagnostic&) {
 
 // The warning block of an OPTIONS line that matches no option, quoting the line.
 void WriteIgnoredOption(const MessageContext& m, ErrorTarget target, const Diagnostic& d) {
-  const std::string where = "Line " + Text(d.Int(0)) +
-                            " of the input data file (OPTIONS block) matches no option and was "
-                            "ignored:";
+  const std::string where =
+      PlaceText(d, 0, true) + " (OPTIONS block) matches no option and was ignored:";
   WriteBlock(m.out, target,
              {"", "**** Warning - Possible Input Data Error ****", "", where,
               "          " + TrimRight(d.Text(1)),
@@ -305,7 +325,7 @@ constexpr std::string_view kPossibleInputError = "**** Warning - Possible Input 
 // "Line <n> of the input data file (<block> block)": the first two fields of the reader's
 // warnings.
 std::string LineWhere(const Diagnostic& d) {
-  return "Line " + Text(d.Int(0)) + " of the input data file (" + d.Text(1) + " block)";
+  return PlaceText(d, 0, true) + " (" + d.Text(1) + " block)";
 }
 
 // A length as the input file gives it, with its unit (feet or metres).
@@ -618,7 +638,7 @@ void WriteMicropile(const MessageContext& m, const Diagnostic& d) {
 // Fields: section, value, line.
 void WriteCasingWall(const MessageContext& m, const Diagnostic& d) {
   const std::string where =
-      "(" + ValueText(d.Real(1)) + " on line " + Text(d.Int(2)) + " of the input data file).";
+      "(" + ValueText(d.Real(1)) + " " + OnPlace(d, 2) + ").";
   WriteBlock(m.out, ErrorTarget::ReportThenMessages,
              {"", "", RuntimeErrorBanner(kErrCasingWall), "",
               "Problem:  The wall thickness of the steel casing or pipe of section " +
@@ -629,7 +649,7 @@ void WriteCasingWall(const MessageContext& m, const Diagnostic& d) {
 // Fields: quantity, section, value, line.
 std::string BadValueProblem(const Diagnostic& d) {
   return "The " + d.Text(0) + " of section " + Text(d.Int(1)) + " is " + ValueText(d.Real(2)) +
-         " (line " + Text(d.Int(3)) + " of the input data file)";
+         " (" + PlaceText(d, 3, false) + ")";
 }
 
 void WriteZeroPileDiameter(const MessageContext& m, const Diagnostic& d) {
@@ -803,5 +823,11 @@ constexpr DiagnosticWriter kInputWriters[] = {
 }  // namespace
 
 std::span<const DiagnosticWriter> InputMessageWriters() { return kInputWriters; }
+
+void WriteJsonPlace(const MessageContext& m, const std::string& path) {
+  for (OutputChannel* out : {&m.out.report, &m.out.messages}) {
+    out->Put("Place:    the JSON problem's " + path);
+  }
+}
 
 }  // namespace quorv

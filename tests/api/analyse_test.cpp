@@ -250,16 +250,81 @@ TEST(Analyse, TheSameProblemAsPathOrTextGivesTheSameResults) {
   EXPECT_EQ(ToJson(fromPath), ToJson(fromText));
 }
 
-TEST(Analyse, AJsonProblemGivesTheResultsOfItsInputFile) {
-  const fs::path path = fs::path(QUORV_SOURCE_DIR) / "examples/lrfd_pier_usc.inp";
-  std::ifstream in(path);
+std::string FileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
-  const problem::JsonResult json = problem::InputTextToJson(text.str());
-  ASSERT_TRUE(json.ok) << json.error;
-  const Results fromJson = Analyse(Problem::FromJson(json.problem.dump()));
-  ASSERT_TRUE(fromJson.status.ok()) << fromJson.status.result;
-  EXPECT_EQ(ToJson(fromJson), ToJson(Analyse(Problem::FromPath(path.string()))));
+  return text.str();
+}
+
+// A JSON problem is read from the values of its JSON by the input file's readers: every example
+// given as JSON has the results and the plot file of its input file.
+TEST(Analyse, EveryExampleAsAJsonProblemGivesTheResultsOfItsInputFile) {
+  Options keep;
+  keep.keepFileTexts = true;
+  for (const fs::path& path : Examples()) {
+    SCOPED_TRACE(path.filename().string());
+    const problem::JsonResult json = problem::InputTextToJson(FileText(path));
+    ASSERT_TRUE(json.ok) << json.error;
+    const Results fromJson = Analyse(Problem::FromJson(json.problem.dump()), keep);
+    const Results fromFile = Analyse(Problem::FromPath(path.string()), keep);
+    EXPECT_TRUE(fromJson.status.ok()) << fromJson.status.result;
+    EXPECT_EQ(ToJson(fromJson), ToJson(fromFile));
+    EXPECT_EQ(fromJson.files.plot, fromFile.files.plot);
+  }
+}
+
+// A value the reader refuses in a JSON problem gets the number it has in an input file, and its
+// message names the value's path where the file's names the line: in the message itself, or on
+// a last line of the block for a message that names no line.
+struct JsonFault {
+  const char* name;
+  const char* field;
+  const char* value;
+  int number;
+  const char* jsonPart;
+  const char* filePart;
+};
+
+TEST(Analyse, AnErrorInAJsonProblemNamesItsPathWithTheNumberOfTheInputFile) {
+  const fs::path example = fs::path(QUORV_SOURCE_DIR) / "examples/drilled_shaft_usc.inp";
+  const problem::JsonResult base = problem::InputTextToJson(FileText(example));
+  ASSERT_TRUE(base.ok) << base.error;
+  const JsonFault faults[] = {
+      {"section length", "sections[0].length", "-5", 64,
+       "of section 1 is -5 (the JSON problem's sections[0].length)", "of section 1 is -5 (line "},
+      {"negative unit weight", "soil_layers[1].unit_weight_top", "-10", 54,
+       "Problem:  The JSON problem's soil_layers[1] (SOIL LAYERS block) gives a negative",
+       "of the input data file (SOIL LAYERS block) gives a negative"},
+      {"layer bottom above its top", "soil_layers[1].bottom", "5", 76,
+       "Problem:  The JSON problem's soil_layers[1] (SOIL LAYERS block) gives soil layer 2 a "
+       "bottom above its top",
+       "of the input data file (SOIL LAYERS block) gives soil layer 2 a bottom above its top"},
+      {"too few pile increments", "options.number_pile_increments", "20", 55,
+       "Place:    the JSON problem's options.number_pile_increments", ""},
+      {"a number too large", "sections[0].diameter", "1E25", 57,
+       "The JSON problem's sections[0].diameter (SECTIONS block) holds the value 1E25", ""},
+  };
+  for (const JsonFault& f : faults) {
+    SCOPED_TRACE(f.name);
+    problem::Json spoilt = base.problem;
+    std::string error;
+    ASSERT_TRUE(problem::SetField(spoilt, f.field, f.value, &error)) << error;
+    const Results fromJson = Analyse(Problem::FromJson(spoilt.dump()));
+    const problem::TextResult text = problem::JsonToInputText(spoilt);
+    ASSERT_TRUE(text.ok) << text.error;
+    const Results fromFile = Analyse(Problem::FromInputText(text.text));
+    ASSERT_TRUE(fromJson.status.error.has_value());
+    ASSERT_TRUE(fromFile.status.error.has_value());
+    EXPECT_EQ(fromJson.status.error->number, f.number);
+    EXPECT_EQ(fromFile.status.error->number, f.number);
+    EXPECT_EQ(fromJson.status.result, fromFile.status.result);
+    const std::string& jsonText = fromJson.status.error->text;
+    EXPECT_NE(jsonText.find(f.jsonPart), std::string::npos) << jsonText;
+    EXPECT_EQ(jsonText.find("input data file"), std::string::npos) << jsonText;
+    EXPECT_NE(fromFile.status.error->text.find(f.filePart), std::string::npos)
+        << fromFile.status.error->text;
+  }
 }
 
 struct ErrorCase {
