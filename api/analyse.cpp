@@ -117,14 +117,10 @@ Results Analyse(const Problem& problem, const Options& options) {
                    "The results could not be gathered: " + gatherFailure);
   }
   results.status.result = result;
-  const std::string& messages = platform.files[request.files.runtimeMessages];
-  const std::string& report = platform.files[request.files.report];
-  // Errors met before the run files exist go to standard error.
-  FillErrorText(messages.empty() ? platform.standardError : messages, report, &results);
   if (options.keepFileTexts) {
-    results.files.report = report;
+    results.files.report = platform.files[request.files.report];
     results.files.plot = platform.files[request.files.plot];
-    results.files.messages = messages;
+    results.files.messages = platform.files[request.files.runtimeMessages];
   }
   return results;
 }

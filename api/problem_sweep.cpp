@@ -17,6 +17,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/engine.h"
 #include "engine/memory_platform.h"
 #include "input/input_file.h"
 
@@ -273,13 +274,7 @@ bool LatinHypercubeSample(const std::vector<SweepRange>& ranges, std::uint64_t s
 
 // ---- Runs -------------------------------------------------------------------------------------
 
-std::string DescribeResult(std::int32_t result) {
-  if (result == 0) return "";
-  if (result < 0) return "";  // a normal end with warnings
-  if (result >= 101 && result <= 199) return "Input Data Error No. " + std::to_string(result - 100);
-  if (result >= 201 && result <= 299) return "Runtime Error No. " + std::to_string(result - 200);
-  return "internal error " + std::to_string(result);
-}
+std::string DescribeResult(std::int32_t result) { return result > 0 ? ResultText(result) : ""; }
 
 SweepRun RunSweepRow(const Json& base, const std::vector<std::string>& fields,
                      const std::vector<std::string>& values) {

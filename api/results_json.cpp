@@ -201,6 +201,17 @@ Json LrfdJson(const LrfdResults& l) {
           {"combinations", combinations}};
 }
 
+Json FactoredJson(const std::vector<FactoredMomentCapacity>& factored) {
+  Json rows = Json::array();
+  for (const FactoredMomentCapacity& f : factored) {
+    rows.push_back({{"resistance_factor", f.resistanceFactor},
+                    {"axial_thrust", f.axialThrust},
+                    {"moment_capacity", f.momentCapacity},
+                    {"EI", f.EI}});
+  }
+  return rows;
+}
+
 }  // namespace
 
 std::string ToJson(const Results& r, int indent) {
@@ -208,6 +219,12 @@ std::string ToJson(const Results& r, int indent) {
   j["schema_version"] = r.schemaVersion;
   j["engine_version"] = r.engineVersion;
   j["title"] = r.title;
+  j["pile_length"] = r.pileLength;
+  j["sections"] = Json::array();
+  for (const SectionResult& s : r.sections) {
+    j["sections"].push_back(
+        {{"section", s.section}, {"kind", s.kind}, {"top", s.top}, {"bottom", s.bottom}});
+  }
   j["status"] = StatusJson(r.status);
   j["options"] = OptionsJson(r.options);
   j["units"] = UnitsJson(r.units);
@@ -229,7 +246,8 @@ std::string ToJson(const Results& r, int indent) {
                                    {"nominal_moment_capacity", t.nominalMomentCapacity},
                                    {"moment", t.moment},
                                    {"EI", t.EI},
-                                   {"curvature", t.curvature}});
+                                   {"curvature", t.curvature},
+                                   {"factored_capacities", FactoredJson(t.factored)}});
   }
   j["layers"] = Json::array();
   for (const LayerResult& l : r.layers) {

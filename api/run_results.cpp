@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "base/format.h"
+#include "input/description.h"
+#include "engine/engine.h"
 #include "report/lrfd_report.h"
 #include "report/run_messages.h"
 
@@ -22,46 +24,67 @@ std::string Trimmed(std::string_view text) {
 }
 
 Units UnitsOf(int iunits) {
-  const UnitLabels labels = UnitLabelsFor(iunits);
+  const ResultUnitLabels& labels = ResultUnitLabelsFor(iunits);
   Units u;
-  const bool si = iunits == kUnitsSi;
-  u.system = si ? "SI" : iunits == kUnitsUsCustomary ? "US customary" : "generic";
-  u.length = Trimmed(labels.length);
-  u.force = Trimmed(labels.force);
-  u.moment = Trimmed(labels.moment);
-  u.forcePerLength = Trimmed(labels.forcePerLength);
-  u.stress = si ? "kN/m2" : "lb/in2";
-  u.bendingStiffness = si ? "kN-m2" : "lb-in2";
-  u.sectionForce = si ? "kN" : "kips";
-  u.sectionMoment = si ? "kN-m" : "in-kips";
-  u.sectionBendingStiffness = si ? "kN-m2" : "kip-in2";
-  u.curvature = si ? "rad/m" : "rad/in";
+  u.system = labels.system;
+  u.length = labels.length;
+  u.force = labels.force;
+  u.moment = labels.moment;
+  u.forcePerLength = labels.forcePerLength;
+  u.stress = labels.stress;
+  u.bendingStiffness = labels.bendingStiffness;
+  u.sectionForce = labels.sectionForce;
+  u.sectionMoment = labels.sectionMoment;
+  u.sectionBendingStiffness = labels.sectionBendingStiffness;
+  u.curvature = labels.curvature;
   return u;
 }
 
 std::string SoilLabel(int code) { return std::string(SoilTypeLabel(code)); }
 
 Message ErrorOf(int code) {
+  const ResultMeaning meaning = DecodeResult(code);
   Message m;
-  if (code >= 100 && code <= 199) {
-    m.kind = Message::Kind::InputError;
-    m.number = code - 100;
-    m.code = InputErrorCodeName(m.number);
-  } else if (code >= 200 && code <= 299) {
-    m.kind = Message::Kind::RuntimeError;
-    m.number = code - 200;
-    m.code = RuntimeErrorCodeName(m.number);
-  } else {
-    m.kind = Message::Kind::InternalError;
-    m.number = code;
-    m.code = RuntimeErrorCodeName(code);
+  m.number = meaning.number;
+  switch (meaning.kind) {
+    case ResultMeaning::Kind::InputError:
+      m.kind = Message::Kind::InputError;
+      m.code = InputErrorCodeName(m.number);
+      break;
+    case ResultMeaning::Kind::RuntimeError:
+      m.kind = Message::Kind::RuntimeError;
+      m.code = RuntimeErrorCodeName(m.number);
+      break;
+    default:
+      m.kind = Message::Kind::InternalError;
+      m.number = code;
+      m.code = RuntimeErrorCodeName(code);
+      break;
   }
   return m;
 }
 
+// The text of the error's block as the engine wrote it from its message table, without the
+// banner and the blank lines around it.
+std::string ErrorTextOf(const std::vector<std::string>& block) {
+  std::size_t first = block.empty() ? 0 : 1;  // the banner
+  std::size_t last = block.size();
+  while (first < last && Trimmed(block[first]).empty()) ++first;
+  while (last > first && Trimmed(block[last - 1]).empty()) --last;
+  std::string text;
+  for (std::size_t k = first; k < last; ++k) {
+    if (!text.empty()) text += '\n';
+    text += block[k];
+  }
+  return text;
+}
+
 void GatherStatus(const RunContext& run, int32_t result, Status* status) {
   status->result = result;
-  if (run.status.runErrorCode > 0) status->error = ErrorOf(run.status.runErrorCode);
+  if (run.status.runErrorCode > 0) {
+    status->error = ErrorOf(run.status.runErrorCode);
+    status->error->text = ErrorTextOf(run.status.errorBlock);
+  }
   const WarningRecord& w = run.status.warnings;
   for (int k = 1; k <= kMaxWarningKind; ++k) {
     if (w.tally(k) == 0) continue;
@@ -187,8 +210,29 @@ void GatherSectionTables(const RunContext& run, std::vector<MomentCurvatureTable
         table.EI.push_back(t.tableBendingStiffness(p, k, s));
         table.curvature.push_back(t.tableCurvature(p, k, s));
       }
+      if (run.sectionResults.capacitiesFactored(s)) {
+        for (const double phi : kConcreteResistanceFactors) {
+          const FactoredCapacity f = FactoredCapacityOf(t, k, s, table.axialThrust, units, phi);
+          table.factored.push_back(
+              {f.resistanceFactor, f.axialThrust, f.momentCapacity, f.bendingStiffness});
+        }
+      }
       out->push_back(std::move(table));
     }
+  }
+}
+
+// The pile's length and sections once they are in computation units (not for a run that ended
+// before its input was converted).
+void GatherPile(const RunContext& run, Results* out) {
+  if (!run.status.inputConvertedToComputationUnits) return;
+  const ProblemState& p = run.problem;
+  out->pileLength = p.pileLength;
+  for (int k = 1; k <= p.sectionCount; ++k) {
+    const PileSection& s = p.sections(k);
+    const description::SectionKindRow* row = description::FindSectionKind(s.sectionKind);
+    out->sections.push_back({k, row != nullptr ? std::string(row->json) : std::string(),
+                             s.sectionTop, s.sectionTop + s.sectionLength});
   }
 }
 
@@ -301,33 +345,6 @@ void GatherLrfd(const RunContext& run, LrfdResults* out) {
   }
 }
 
-// The lines of the numbered block that starts at `banner`, up to the closing lines of the run.
-std::string BlockAfter(const std::string& text, const std::string& banner) {
-  const std::size_t at = text.rfind(banner);
-  if (at == std::string::npos) return "";
-  std::size_t start = text.find('\n', at);
-  std::vector<std::string> lines;
-  while (start != std::string::npos && start + 1 < text.size()) {
-    const std::size_t end = text.find('\n', start + 1);
-    std::string line = text.substr(start + 1, end == std::string::npos ? end : end - start - 1);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.rfind("****", 0) == 0 || line.rfind("The analysis ended", 0) == 0 ||
-        line.find("ended prematurely") != std::string::npos) {
-      break;
-    }
-    lines.push_back(line);
-    start = end;
-  }
-  while (!lines.empty() && Trimmed(lines.front()).empty()) lines.erase(lines.begin());
-  while (!lines.empty() && Trimmed(lines.back()).empty()) lines.pop_back();
-  std::string joined;
-  for (const std::string& line : lines) {
-    if (!joined.empty()) joined += '\n';
-    joined += line.substr(0, line.find_last_not_of(' ') + 1);
-  }
-  return joined;
-}
-
 }  // namespace
 
 void GatherResults(const RunContext& run, int32_t result, Results* out) {
@@ -339,6 +356,7 @@ void GatherResults(const RunContext& run, int32_t result, Results* out) {
     if (!out->title.empty()) out->title += '\n';
     out->title += line;
   }
+  GatherPile(run, out);
   GatherStatus(run, result, &out->status);
   out->options = OptionsOf(run);
   out->units = UnitsOf(run.problem.options.IUNITS);
@@ -348,25 +366,6 @@ void GatherResults(const RunContext& run, int32_t result, Results* out) {
   GatherLayers(run, &out->layers);
   GatherSpecialAnalyses(run, &out->special);
   GatherLrfd(run, &out->lrfd);
-}
-
-void FillErrorText(const std::string& messages, const std::string& report, Results* out) {
-  if (!out->status.error) return;
-  Message& error = *out->status.error;
-  std::string banner;
-  switch (error.kind) {
-    case Message::Kind::InputError:
-      banner = "**** Input Data Error No. " + std::to_string(error.number) + " ";
-      break;
-    case Message::Kind::RuntimeError:
-      banner = "**** Runtime Error No. " + std::to_string(error.number) + " ";
-      break;
-    default:
-      banner = "**** Internal Error ****";
-      break;
-  }
-  error.text = BlockAfter(messages, banner);
-  if (error.text.empty()) error.text = BlockAfter(report, banner);
 }
 
 }  // namespace quorv::api

@@ -10,11 +10,8 @@
 
 namespace quorv::api {
 
-// Everything but the error's text, from the run's state at full precision.
+// The results from the run's state at full precision; the error's text is the block the engine
+// wrote for it from its message table (never read back from the run's files).
 void GatherResults(const RunContext& run, int32_t result, Results* out);
-
-// The error's text: its numbered block as the runtime message file (or, for errors written
-// only there, the report) gives it, without the banner.
-void FillErrorText(const std::string& messages, const std::string& report, Results* out);
 
 }  // namespace quorv::api

@@ -13,4 +13,18 @@ UnitLabels UnitLabelsFor(int iunits) {
   return {"L  ", "F  ", "F-L     ", "F/L  ", "F/L2", "F/L2", "F/L3 ", "F/L3 ", "L ", "L "};
 }
 
+const ResultUnitLabels& ResultUnitLabelsFor(int iunits) {
+  static constexpr ResultUnitLabels kUs = {"US customary", "in",     "lbs",     "in-lb",
+                                           "lb/in",        "lb/in2", "lb-in2",  "kips",
+                                           "in-kips",      "kip-in2", "rad/in", "ft"};
+  static constexpr ResultUnitLabels kSi = {"SI",   "m",     "kN",    "kN-m",  "kN/m",  "kN/m2",
+                                           "kN-m2", "kN",   "kN-m",  "kN-m2", "rad/m", "m"};
+  static constexpr ResultUnitLabels kGeneric = {"generic", "L",      "F",     "F-L",
+                                                "F/L",     "F/L2",   "F-L2",  "F",
+                                                "F-L",     "F-L2",   "rad/L", "L"};
+  if (iunits == kUnitsUsCustomary) return kUs;
+  if (iunits == kUnitsSi) return kSi;
+  return kGeneric;
+}
+
 }  // namespace quorv

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace quorv {
 
@@ -25,5 +26,19 @@ struct UnitLabels {
   std::string smallLength = "  ";
 };
 UnitLabels UnitLabelsFor(int iunits);
+
+// The labels of the values a run computes, in its computation units, as the results and their
+// charts name them (the report's fixed-width labels are above). The moment-curvature tables and
+// nominal capacities are held in kips and inches in US customary runs.
+struct ResultUnitLabels {
+  std::string_view system;                   // "US customary", "SI" (or "generic")
+  std::string_view length, force, moment;    // in, lbs, in-lb
+  std::string_view forcePerLength;           // soil reaction
+  std::string_view stress;                   // soil modulus, stresses
+  std::string_view bendingStiffness;         // EI of the nodal profiles
+  std::string_view sectionForce, sectionMoment, sectionBendingStiffness, curvature;
+  std::string_view pushoverDepth;            // depths of the pushover table (ft, m)
+};
+const ResultUnitLabels& ResultUnitLabelsFor(int iunits);
 
 }  // namespace quorv

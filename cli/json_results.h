@@ -18,8 +18,8 @@ class JsonResultsFile {
 
   // Keeps the results of the run, at its end (before its files are put in place).
   void Gather(const RunContext& run, int32_t result);
-  // The results as JSON text; the error's text comes from the run's message file (or its report).
-  std::string Text(const std::string& messagesPath, const std::string& reportPath);
+  // The results as JSON text.
+  std::string Text() const;
   const std::string& path() const { return path_; }
 
  private:

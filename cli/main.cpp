@@ -81,16 +81,6 @@ constexpr const char* kRunHelp =
     "and rotation, the largest moment and shear with their depths below the pile head, the\n"
     "iterations and whether the case converged; then the warnings and the engine's result.\n";
 
-std::string Describe(int32_t result) {
-  if (result == 0) return "normal end";
-  if (result == 99) return "the engine refused the caller key";
-  if (result == -300) return "normal end with warnings of more than one kind";
-  if (result < 0) return "normal end with warning " + std::to_string(-result);
-  if (result >= 101 && result <= 199) return "Input Data Error No. " + std::to_string(result - 100);
-  if (result >= 201 && result <= 299) return "Runtime Error No. " + std::to_string(result - 200);
-  return "internal error";
-}
-
 // Errors of the run files themselves (the exchange file, names, files that cannot be opened,
 // created, told apart or written) are file problems, not analysis failures.
 bool IsRunFileError(int32_t result) {
@@ -106,10 +96,20 @@ bool IsRunFileError(int32_t result) {
 }
 
 int ExitCodeFor(int32_t result) {
-  if (result <= 0) return kExitNormal;
-  if (result >= 101 && result <= 199) return kExitInputError;
-  if (IsRunFileError(result) || result == 99) return kExitUsage;
-  return kExitRuntimeError;
+  using Kind = quorv::ResultMeaning::Kind;
+  switch (quorv::DecodeResult(result).kind) {
+    case Kind::NormalEnd:
+    case Kind::Warnings:
+      return kExitNormal;
+    case Kind::InputError:
+      return kExitInputError;
+    case Kind::CallerRefused:
+      return kExitUsage;
+    case Kind::RuntimeError:
+    case Kind::InternalError:
+      break;
+  }
+  return IsRunFileError(result) ? kExitUsage : kExitRuntimeError;
 }
 
 int Usage(const std::string& problem) {
@@ -340,8 +340,7 @@ int Run(const std::vector<std::string>& args) {
                               quorv::RunFileSet& set) {
     if (!json) return;
     json->Gather(run, result);
-    const std::string resultsJson =
-        json->Text(request.files.runtimeMessages, set.ReadableName(request.files.report));
+    const std::string resultsJson = json->Text();
     if (options.json) set.Add(json->path(), resultsJson + "\n");
     if (!options.html) return;
     std::string page;
@@ -384,7 +383,7 @@ int Run(const std::vector<std::string>& args) {
     }
     PrintSummary(results);
     PrintErrorBlock(results);
-    std::printf("Result %d: %s\n", result, Describe(result).c_str());
+    std::printf("Result %d: %s\n", result, quorv::ResultText(result).c_str());
   } else {
     PrintErrorBlock(results);
   }
@@ -443,7 +442,7 @@ int Qgo(const std::vector<std::string>& args) {
   }
   const int32_t result = qgo(quorv::kExpectedCallerKey, decimalFlag);
   quorv::cli::CloseLibrary(handle);
-  std::printf("QGO returned %d: %s\n", result, Describe(result).c_str());
+  std::printf("QGO returned %d: %s\n", result, quorv::ResultText(result).c_str());
   return ExitCodeFor(result);
 }
 

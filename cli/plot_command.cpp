@@ -60,8 +60,10 @@ int DrawPage(const std::string& plotPath, const std::string& title, const std::s
     std::fprintf(stderr, "quorv: %s\n", read.error.c_str());
     return kExitBadPlotFile;
   }
+  // The problem as the run read it, from its results; else from the input data file.
   html::ProblemSketch problem;
-  if (!inputPath.empty()) {
+  if (resultsJson != nullptr) problem = html::SketchOfResults(*resultsJson);
+  if (!problem.ok && !inputPath.empty()) {
     std::ifstream input(inputPath, std::ios::binary);
     std::ostringstream inputText;
     inputText << input.rdbuf();

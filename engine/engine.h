@@ -43,6 +43,16 @@ constexpr int kErrWrongSignature = 93;
 // The release text printed in the report header: year-month.build.
 const char* EngineVersionText();
 
+// What a run's result code says, decoded in this one place for every caller.
+struct ResultMeaning {
+  enum class Kind { NormalEnd, Warnings, InputError, RuntimeError, InternalError, CallerRefused };
+  Kind kind = Kind::NormalEnd;
+  int number = 0;  // n of the error, or the warning kind (0: warnings of more than one kind)
+};
+ResultMeaning DecodeResult(int32_t result);
+// "normal end", "normal end with warning 580", "Input Data Error No. 64", ...
+std::string ResultText(int32_t result);
+
 // The report, plot and moment-curvature files of a run are written under a name of their own in
 // the folder of the file they replace (the file's name with this ending), and put in its place
 // together when the run ends in order. A run that was killed leaves them behind; the next run on

@@ -112,7 +112,7 @@ int WarningResult(const RunContext& run) {
     }
   }
   if (kinds == 0) return 0;
-  if (kinds > 1) return -300;
+  if (kinds > 1) return kWarningsOfSeveralKinds;
   // The signed code of the kind's most recent occurrence. A run-wide kind kept from an earlier
   // load case may share its occurrence number with a kind raised since; then its own code.
   const int last = std::min(w.tally(onlyKind), kMaxWarningOccurrences);

@@ -702,9 +702,15 @@ void CollectResults(const RunContext& run, const RunFileGuard& guard, int32_t re
   out->runFilesOpened = guard.runFilesOpened;
   out->filesReplaced = guard.filesReplaced;
   out->filesWritten = guard.replacedFiles();
-  out->lengthUnit = TrimRight(run.units.length);
-  out->forceUnit = TrimRight(run.units.force);
-  out->momentUnit = TrimRight(run.units.moment);
+  const int iunits = run.problem.options.IUNITS;
+  if (iunits >= kUnitsUsCustomary && iunits <= kUnitsGeneric) {
+    const ResultUnitLabels& units = ResultUnitLabelsFor(iunits);
+    out->lengthUnit = units.length;
+    out->forceUnit = units.force;
+    out->momentUnit = units.moment;
+  } else {
+    out->lengthUnit = out->forceUnit = out->momentUnit = "";
+  }
   out->cases.clear();
   if (run.pile) {
     for (int c = 1; c <= run.pile->caseCount; ++c) {

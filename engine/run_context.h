@@ -28,6 +28,8 @@ namespace quorv {
 
 constexpr int kMaxReportNames = 36;
 constexpr int kInternalErrorCode = 999;
+// A run's result for warnings of more than one kind.
+constexpr int kWarningsOfSeveralKinds = -300;
 
 // The warnings the input reader raised, kept for the report: what the report received while
 // the input was read is rewound when the report proper begins. The first kMaxKeptInputWarnings

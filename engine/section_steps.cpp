@@ -194,6 +194,7 @@ bool AnalyseCrossSection(RunContext& run, int s) {
     if (!WriteCurveFile(run, s, k, nT)) return false;
   }
   WriteMomentCapacitySummary(run.report, s, curves, pipe, si);
+  run.sectionResults.capacitiesFactored(s) = !pipe;
   return true;
 }
 

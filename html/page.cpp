@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/units.h"
 #include "html/page_assets.h"  // generated at build time from web/
 
 namespace quorv::html {
@@ -17,19 +18,22 @@ namespace {
 
 using nlohmann::json;
 
-// Unit texts of the page by unit system: the run's computation units as the plot file's labels
-// give them. The bending tables are held in kips and inches in US customary runs.
+// Unit texts of the page by unit system: the run's computation units, named as the results name
+// them. The bending tables are held in kips and inches in US customary runs.
 json UnitsOf(int units) {
-  if (units == 2) {
-    return {{"system", "SI"},       {"length", "m"},         {"force", "kN"},
-            {"moment", "kN-m"},     {"reaction", "kN/m"},    {"stiffness", "kN-m²"},
-            {"modulus", "kN/m²"},   {"tableMoment", "kN-m"}, {"tableStiffness", "kN-m²"},
-            {"curvature", "rad/m"}, {"thrust", "kN"},        {"pushoverDepth", "m"}};
-  }
-  return {{"system", "US customary"}, {"length", "in"},           {"force", "lbs"},
-          {"moment", "in-lbs"},       {"reaction", "lb/in"},      {"stiffness", "lb-in²"},
-          {"modulus", "lb/in²"},      {"tableMoment", "in-kips"}, {"tableStiffness", "kip-in²"},
-          {"curvature", "rad/in"},    {"thrust", "kips"},         {"pushoverDepth", "ft"}};
+  const ResultUnitLabels& u = ResultUnitLabelsFor(units == 2 ? kUnitsSi : kUnitsUsCustomary);
+  return {{"system", u.system},
+          {"length", u.length},
+          {"force", u.force},
+          {"moment", u.moment},
+          {"reaction", u.forcePerLength},
+          {"stiffness", u.bendingStiffness},
+          {"modulus", u.stress},
+          {"tableMoment", u.sectionMoment},
+          {"tableStiffness", u.sectionBendingStiffness},
+          {"curvature", u.curvature},
+          {"thrust", u.sectionForce},
+          {"pushoverDepth", u.pushoverDepth}};
 }
 
 // dy/dx at every node from the three nearest nodes (second order, any spacing): the slope the

@@ -1,13 +1,15 @@
-// The soil layers, pile sections and title of a problem, read from its input data file by the
-// engine's input reader and brought to computation units as the run does.
+// The soil layers, pile sections and title of a problem: from a run's results, or read from its
+// input data file by the engine's input reader and brought to computation units as the run does.
 #include "html/problem_sketch.h"
 
-#include <iterator>
+#include <algorithm>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "base/diagnostics.h"
 #include "engine/engine.h"
+#include "input/description.h"
 #include "input/input.h"
 #include "input/input_file.h"
 #include "input/problem_state.h"
@@ -30,23 +32,12 @@ class QuietDiagnostics : public Diagnostics {
   bool failed_ = false;
 };
 
-// Names of the section kinds, by kind code.
-constexpr std::string_view kSectionKindNames[] = {
-    "rectangular concrete",
-    "drilled shaft",
-    "shaft with casing",
-    "shaft with casing and core",
-    "steel pipe",
-    "round prestressed",
-    "round prestressed with void",
-    "square prestressed",
-    "square prestressed with void",
-    "octagonal prestressed",
-    "octagonal prestressed with void",
-    "elastic",
-    "elastic-plastic",
-    "input bending curve",
-};
+// A section kind's name on the page: its name in JSON problems, in words ("drilled shaft").
+std::string KindName(std::string_view json) {
+  std::string name(json.empty() ? std::string_view("section") : json);
+  std::replace(name.begin(), name.end(), '_', ' ');
+  return name;
+}
 
 }  // namespace
 
@@ -78,11 +69,34 @@ ProblemSketch ReadProblemSketch(const std::string& inputText) {
   }
   for (int k = 1; k <= p.sectionCount; ++k) {
     const PileSection& s = p.sections(k);
-    const bool known =
-        s.sectionKind >= 0 && s.sectionKind < static_cast<int>(std::size(kSectionKindNames));
-    sketch.sections.push_back({s.sectionKind,
-                               known ? std::string(kSectionKindNames[s.sectionKind]) : "section",
+    const description::SectionKindRow* row = description::FindSectionKind(s.sectionKind);
+    sketch.sections.push_back({s.sectionKind, KindName(row != nullptr ? row->json : ""),
                                s.sectionTop, s.sectionTop + s.sectionLength});
+  }
+  sketch.ok = true;
+  return sketch;
+}
+
+ProblemSketch SketchOfResults(const std::string& resultsJson) {
+  ProblemSketch sketch;
+  const nlohmann::json r = nlohmann::json::parse(resultsJson, nullptr, false);
+  if (!r.is_object() || !r.contains("sections") || r["sections"].empty()) return sketch;
+  const std::string titleText = r.value("title", std::string());
+  for (std::size_t start = 0; start <= titleText.size();) {
+    const std::size_t end = std::min(titleText.find('\n', start), titleText.size());
+    if (end > start) sketch.title.push_back(titleText.substr(start, end - start));
+    start = end + 1;
+  }
+  sketch.pileLength = r.value("pile_length", 0.0);
+  for (const nlohmann::json& l : r["layers"]) {
+    sketch.layers.push_back({l["soil_type"].get<std::string>(), l["top"].get<double>(),
+                             l["bottom"].get<double>()});
+  }
+  for (const nlohmann::json& s : r["sections"]) {
+    const std::string kind = s["kind"].get<std::string>();
+    const description::SectionKindRow* row = description::FindSectionKind(kind);
+    sketch.sections.push_back({row != nullptr ? static_cast<int>(row->kind) : 0, KindName(kind),
+                               s["top"].get<double>(), s["bottom"].get<double>()});
   }
   sketch.ok = true;
   return sketch;

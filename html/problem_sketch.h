@@ -1,5 +1,6 @@
 // What the page draws of the problem itself and the plot file does not hold: the soil layers with
-// their types and the pile sections, read from the input data file with the engine's own reader.
+// their types and the pile sections, from the run's results or read from the input data file
+// with the engine's own reader.
 #pragma once
 
 #include <string>
@@ -29,5 +30,10 @@ struct ProblemSketch {
 // Reads an input data file's text. A file the reader refuses gives ok = false: the page is then
 // drawn from the plot file alone.
 ProblemSketch ReadProblemSketch(const std::string& inputText);
+
+// The same from the results of a run (JSON results text): what the run itself read, for a
+// problem of any form (an input file or a JSON problem). ok = false when the results hold no
+// pile (a run that ended before it).
+ProblemSketch SketchOfResults(const std::string& resultsJson);
 
 }  // namespace quorv::html

@@ -987,22 +987,23 @@ void WriteMomentCapacitySummary(OutputChannel& out, int s,
     out.Put(si ? " No.    for Moment       kN-m           kN            kN-m        kN-m^2   "
                : " No.    for Moment      in-kips        kips         in-kips      kip-in^2  ");
     out.Put("-----  ------------  ------------  ------------  ------------  ------------");
-    constexpr double kResistanceFactors[] = {0.65, 0.70, 0.75};
-    for (int f = 0; f < 3; ++f) {
-      const double phi = kResistanceFactors[f];
+    bool first = true;
+    for (const double phi : kConcreteResistanceFactors) {
+      if (!first) out.Put(" ");
+      first = false;
       int row = 0;
       for (const MomentCurvatureCurve& c : curves) {
+        const FactoredCapacity f = FactoredCapacityOf(c, phi);
         out.Append(Line().I(4, ++row).T(11).F(5, 2, phi).X(6));
         WriteRealField(out, c.nominalMoment, 12);
         WriteSpaces(out, 2);
-        WriteRealField(out, phi * c.thrust, 12);
+        WriteRealField(out, f.axialThrust, 12);
         WriteSpaces(out, 2);
-        WriteRealField(out, phi * c.nominalMoment, 12);
+        WriteRealField(out, f.momentCapacity, 12);
         WriteSpaces(out, 2);
-        WriteRealField(out, InterpolateEIAtMoment(c, phi * c.nominalMoment), 12);
+        WriteRealField(out, f.bendingStiffness, 12);
         out.EndLine();
       }
-      if (f < 2) out.Put(" ");
     }
   }
   out.Blank();

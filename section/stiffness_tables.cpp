@@ -72,6 +72,17 @@ double InterpolateEIAtMoment(const SectionStiffnessTables& tables, int k, int s,
   return InterpolateEIAtMoment(moment, ei, m);
 }
 
+FactoredCapacity FactoredCapacityOf(const MomentCurvatureCurve& curve, double phi) {
+  const double moment = phi * curve.nominalMoment;
+  return {phi, phi * curve.thrust, moment, InterpolateEIAtMoment(curve, moment)};
+}
+
+FactoredCapacity FactoredCapacityOf(const SectionStiffnessTables& tables, int k, int s,
+                                    double thrust, UnitSystem units, double phi) {
+  const double moment = phi * NominalMomentInTableUnits(tables, k, s, units);
+  return {phi, phi * thrust, moment, InterpolateEIAtMoment(tables, k, s, moment)};
+}
+
 double NominalMomentInTableUnits(const SectionStiffnessTables& tables, int k, int s,
                                  UnitSystem units) {
   const double scale = units == UnitSystem::UsCustomary ? 1000.0 : 1.0;  // lb-in per in-kip

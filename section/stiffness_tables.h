@@ -85,6 +85,9 @@ class SectionStiffnessTables {
 // curve, or a section analysed before an EI-only list was shortened) is read at its own thrusts.
 struct SectionRunResults {
   Table1<bool, kMaxStiffnessSections> tablesStored;
+  // The section's nominal capacities are also given factored by the resistance factors of
+  // reinforced concrete (sections of concrete analysed from their cross-section).
+  Table1<bool, kMaxStiffnessSections> capacitiesFactored;
   Table1<int, kMaxStiffnessSections> thrustLevelCount;
   Table1<Table1<double, kMaxThrustLevels>, kMaxStiffnessSections> thrustLevel;
 };
@@ -122,6 +125,22 @@ std::vector<double> BuildUserCurveTables(const PileSection& ps, std::span<const 
 double InterpolateEIAtMoment(std::span<const double> moment, std::span<const double> ei, double m);
 double InterpolateEIAtMoment(const MomentCurvatureCurve& curve, double m);
 double InterpolateEIAtMoment(const SectionStiffnessTables& tables, int k, int s, double m);
+
+// A nominal moment capacity factored by a strength reduction factor phi: the ultimate thrust and
+// moment (phi times the nominal ones) and the bending stiffness of the curve at that moment.
+// Reinforced concrete takes 0.65 for tied hoops and 0.70 for spirals (ACI 318), and 0.75 is
+// common too: the capacities are given for all three.
+inline constexpr double kConcreteResistanceFactors[] = {0.65, 0.70, 0.75};
+struct FactoredCapacity {
+  double resistanceFactor = 0.0;
+  double axialThrust = 0.0;       // [section force]
+  double momentCapacity = 0.0;    // [section moment]
+  double bendingStiffness = 0.0;  // [section bending stiffness]
+};
+FactoredCapacity FactoredCapacityOf(const MomentCurvatureCurve& curve, double phi);
+// The same from the stored tables of section s at thrust level k (at `thrust`).
+FactoredCapacity FactoredCapacityOf(const SectionStiffnessTables& tables, int k, int s,
+                                    double thrust, UnitSystem units, double phi);
 
 // The nominal moment capacity of section s at thrust level k in the tables' moment unit
 // (in-kips or kN-m; the tables hold it in lb-in in US customary runs).

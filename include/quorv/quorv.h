@@ -139,6 +139,14 @@ struct PyCurveResult {
   std::vector<double> p;  // [force/length]
 };
 
+// A nominal moment capacity factored by a strength reduction factor (reinforced concrete: 0.65
+// tied hoops, 0.70 spirals, and 0.75).
+struct FactoredMomentCapacity {
+  double resistanceFactor = 0.0;
+  double axialThrust = 0.0;       // the factored thrust [section force]
+  double momentCapacity = 0.0;    // the factored (ultimate) moment capacity [section moment]
+  double EI = 0.0;                // bending stiffness at that moment [section bending stiffness]
+};
 // One moment-curvature table of a section at one axial thrust.
 struct MomentCurvatureTable {
   int section = 0;                     // 1-based
@@ -148,8 +156,17 @@ struct MomentCurvatureTable {
   std::vector<double> moment;          // [section moment]
   std::vector<double> EI;              // [section bending stiffness]
   std::vector<double> curvature;       // [curvature]
+  // Concrete sections analysed from their cross-section: the capacity factored by each of the
+  // common resistance factors, as the report tabulates it; empty for other sections.
+  std::vector<FactoredMomentCapacity> factored;
 };
 
+// A section of the pile, for drawing: its kind and where it lies.
+struct SectionResult {
+  int section = 0;                 // 1-based
+  std::string kind;                // the section kind's name in JSON problems ("drilled_shaft")
+  double top = 0.0, bottom = 0.0;  // below the pile head [length]
+};
 // The layering correction of each soil layer.
 struct LayerResult {
   int layer = 0;
@@ -233,6 +250,8 @@ struct Results {
   int schemaVersion = kResultsSchemaVersion;
   std::string engineVersion;
   std::string title;
+  double pileLength = 0.0;               // [length]; 0 when the run ended before the pile
+  std::vector<SectionResult> sections;   // the pile's sections, head to tip
   Status status;
   RunOptions options;
   Units units;

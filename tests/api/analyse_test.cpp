@@ -327,6 +327,52 @@ TEST(Analyse, AnErrorInAJsonProblemNamesItsPathWithTheNumberOfTheInputFile) {
   }
 }
 
+// The pile as the run read it, for drawing: the drilled shaft's 60 ft section in inches.
+TEST(Analyse, ResultsHoldThePileForDrawing) {
+  const Results r =
+      Analyse(Problem::FromPath((fs::path(QUORV_SOURCE_DIR) / "examples/drilled_shaft_usc.inp").string()));
+  EXPECT_EQ(r.pileLength, 720.0);
+  ASSERT_EQ(r.sections.size(), 1u);
+  EXPECT_EQ(r.sections[0].kind, "drilled_shaft");
+  EXPECT_EQ(r.sections[0].top, 0.0);
+  EXPECT_EQ(r.sections[0].bottom, 720.0);
+}
+
+// EI of a table at moment m by linear interpolation on the segment that first reaches m, as a
+// hand would read it off the printed table.
+double EIAt(const MomentCurvatureTable& t, double m) {
+  for (std::size_t i = 1; i < t.moment.size(); ++i) {
+    if (t.moment[i] >= m) {
+      const double f = (m - t.moment[i - 1]) / (t.moment[i] - t.moment[i - 1]);
+      return t.EI[i - 1] + f * (t.EI[i] - t.EI[i - 1]);
+    }
+  }
+  return t.EI.back();
+}
+
+// Concrete sections carry their capacities factored by 0.65, 0.70 and 0.75, as the report's
+// table of ultimate capacities gives them; a steel pipe carries none.
+TEST(Analyse, ConcreteSectionsCarryFactoredCapacities) {
+  const Results shaft =
+      Analyse(Problem::FromPath((fs::path(QUORV_SOURCE_DIR) / "examples/drilled_shaft_usc.inp").string()));
+  ASSERT_FALSE(shaft.sectionTables.empty());
+  for (const MomentCurvatureTable& t : shaft.sectionTables) {
+    ASSERT_EQ(t.factored.size(), 3u);
+    const double phis[] = {0.65, 0.70, 0.75};
+    for (std::size_t k = 0; k < 3; ++k) {
+      const FactoredMomentCapacity& f = t.factored[k];
+      EXPECT_EQ(f.resistanceFactor, phis[k]);
+      EXPECT_EQ(f.momentCapacity, phis[k] * t.nominalMomentCapacity);
+      EXPECT_EQ(f.axialThrust, phis[k] * t.axialThrust);
+      EXPECT_NEAR(f.EI, EIAt(t, f.momentCapacity), 1e-9 * f.EI);
+    }
+  }
+  const Results pipe =
+      Analyse(Problem::FromPath((fs::path(QUORV_SOURCE_DIR) / "examples/steel_pipe_si.inp").string()));
+  ASSERT_FALSE(pipe.sectionTables.empty());
+  for (const MomentCurvatureTable& t : pipe.sectionTables) EXPECT_TRUE(t.factored.empty());
+}
+
 struct ErrorCase {
   const char* name;
   Problem problem;

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "quorv/quorv.h"
+
 namespace quorv::html {
 namespace {
 
@@ -51,6 +53,47 @@ TEST(ProblemSketch, GivesNothingForAnInputTheReaderRefuses) {
   };
   for (const std::string& text : cases) {
     EXPECT_FALSE(ReadProblemSketch(text).ok) << text.substr(0, 40);
+  }
+}
+
+// The run's results hold what the reader read: every example's sketch from its results is the
+// sketch of its input file (for a JSON problem, which the input reader cannot read, it is the
+// only one).
+TEST(ProblemSketch, FromTheResultsIsTheSketchOfTheInputFile) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(QUORV_SOURCE_DIR) / "examples")) {
+    if (entry.path().extension() != ".inp") continue;
+    const std::string name = entry.path().stem().string();
+    SCOPED_TRACE(name);
+    const ProblemSketch fromInput = ReadProblemSketch(Example(name));
+    const api::Results results = api::Analyse(api::Problem::FromPath(entry.path().string()));
+    const ProblemSketch fromResults = SketchOfResults(api::ToJson(results));
+    ASSERT_TRUE(fromInput.ok);
+    if (results.sections.empty()) {  // a run without a pile analysis
+      EXPECT_FALSE(fromResults.ok);
+      continue;
+    }
+    ASSERT_TRUE(fromResults.ok);
+    EXPECT_EQ(fromResults.pileLength, fromInput.pileLength);
+    ASSERT_EQ(fromResults.title.size(), fromInput.title.size());
+    for (std::size_t k = 0; k < fromInput.title.size(); ++k) {
+      const std::string& line = fromInput.title[k];
+      EXPECT_EQ(fromResults.title[k], line.substr(0, line.find_last_not_of(' ') + 1));
+    }
+    ASSERT_EQ(fromResults.sections.size(), fromInput.sections.size());
+    for (std::size_t k = 0; k < fromInput.sections.size(); ++k) {
+      EXPECT_EQ(fromResults.sections[k].kind, fromInput.sections[k].kind);
+      EXPECT_EQ(fromResults.sections[k].name, fromInput.sections[k].name);
+      EXPECT_EQ(fromResults.sections[k].top, fromInput.sections[k].top);
+      EXPECT_EQ(fromResults.sections[k].bottom, fromInput.sections[k].bottom);
+    }
+    if (results.layers.empty()) continue;  // a bending-properties run has no soil profile
+    ASSERT_EQ(fromResults.layers.size(), fromInput.layers.size());
+    for (std::size_t k = 0; k < fromInput.layers.size(); ++k) {
+      EXPECT_EQ(fromResults.layers[k].type, fromInput.layers[k].type);
+      EXPECT_EQ(fromResults.layers[k].top, fromInput.layers[k].top);
+      EXPECT_EQ(fromResults.layers[k].bottom, fromInput.layers[k].bottom);
+    }
   }
 }
 
