@@ -199,8 +199,13 @@ std::string Arguments(const CLI::App& command) {
 
 // One line that names the fault the parser found.
 std::string Reason(const CLI::ParseError& error, const CLI::App& program, const CLI::App& reached) {
-  if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
-    const std::vector<std::string> extras = program.remaining(true);
+  const std::vector<std::string> extras = program.remaining(true);
+  // The parser checks for missing arguments before it reports words it did not know: a word
+  // typed wrong is named first, as the likelier fault.
+  const bool unknownWords =
+      dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr ||
+      (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr && !extras.empty());
+  if (unknownWords) {
     const std::string first = extras.empty() ? std::string() : extras.front();
     if (&reached == &program) {
       return first.empty() || first[0] == '-' ? "unknown option " + first
@@ -212,7 +217,7 @@ std::string Reason(const CLI::ParseError& error, const CLI::App& program, const 
   }
   // "--out-dir: 1 required DIR missing" (no value follows) and "--out-dir: needs a value" (an
   // empty one): the option was given without its value.
-  std::string text = error.what();
+  const std::string text = error.what();
   const std::string empty = ": " + std::string(kNeedsValue);
   if (text.size() > empty.size() &&
       text.compare(text.size() - empty.size(), empty.size(), empty) == 0) {

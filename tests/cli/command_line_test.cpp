@@ -185,8 +185,8 @@ TEST(CommandLine, HelpOfEveryCommand) {
   for (const std::string command : {"run", "plot", "qgo", "convert", "sweep", "schema"}) {
     const std::string help = cli::CommandHelp(command);
     ASSERT_EQ(0u, help.find("Usage: quorv " + command)) << help;
-    for (const std::string args : {command + " --help", command + " -h", "help " + command,
-                                   command + " a.inp --help", command + " -h --bogus"}) {
+    for (const std::string& args : {command + " --help", command + " -h", "help " + command,
+                                    command + " a.inp --help", command + " -h --bogus"}) {
       const Parsed parsed = Parse(args);
       EXPECT_EQ(0, parsed.status) << args;
       EXPECT_EQ(help, parsed.out) << args;
@@ -277,6 +277,7 @@ TEST(CommandLine, UsageFaultsAreNamedWithTheCommandsUsage) {
       {"convert a.inp --to xml", "--to: xml not in {json,inp}", "convert"},
       {"convert a.inp --to json -o", "--output needs a value (FILE)", "convert"},
       {"sweep", "BASE is required", "sweep"},
+      {"sweep --bogus", "unknown option --bogus", "sweep"},
       {"sweep b.inp p.csv -j", "--jobs needs a value (N)", "sweep"},
       {"sweep b.inp --range x=1:2:3 --lhs", "--lhs needs a value (SEED)", "sweep"},
       {"sweep b.inp p.csv extra.csv",
