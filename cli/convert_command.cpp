@@ -8,27 +8,9 @@
 #include <string_view>
 
 #include "api/problem_json.h"
+#include "cli/command_line.h"
 
 namespace quorv::cli {
-namespace {
-
-constexpr int kExitNormal = 0;
-constexpr int kExitInputError = 1;
-constexpr int kExitUsage = 3;
-
-constexpr const char* kConvertHelp =
-    "Usage: quorv convert INPUT --to json|inp [-o FILE]\n"
-    "\n"
-    "Converts an input data file (.inp) to its JSON problem, or a JSON problem to the input\n"
-    "data file the front end writes. The result goes to FILE, or to standard output.\n"
-    "Converting a file to JSON and back gives the same file when it is written in the front\n"
-    "end's layout (one value read per line, values apart by one blank, canonical numbers).\n"
-    "\n"
-    "  --to json   write the JSON problem (fields named in docs/problem.schema.json)\n"
-    "  --to inp    write the input data file\n"
-    "  -o FILE     the file to write (default: standard output)\n";
-
-}  // namespace
 
 bool IsJsonProblemPath(const std::string& path) {
   constexpr std::string_view kExtension = ".json";
@@ -68,34 +50,10 @@ std::shared_ptr<const InputRecords> JsonProblemRecords(const std::string& jsonPa
   return std::move(converted.records);
 }
 
-int ConvertCommand(const std::vector<std::string>& args) {
-  std::string input, to, output;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      std::fputs(kConvertHelp, stdout);
-      return kExitNormal;
-    }
-    if ((arg == "--to" || arg == "-o") && i + 1 < args.size()) {
-      (arg == "--to" ? to : output) = args[++i];
-    } else if (arg.rfind("--to=", 0) == 0) {
-      to = arg.substr(5);
-    } else if (!arg.empty() && arg[0] == '-') {
-      std::fprintf(stderr, "quorv: unknown or incomplete option %s\n\n%s", arg.c_str(),
-                   kConvertHelp);
-      return kExitUsage;
-    } else if (input.empty()) {
-      input = arg;
-    } else {
-      std::fprintf(stderr, "quorv: convert takes one input file\n\n%s", kConvertHelp);
-      return kExitUsage;
-    }
-  }
-  if (input.empty() || (to != "json" && to != "inp")) {
-    std::fprintf(stderr, "quorv: convert needs an input file and --to json or --to inp\n\n%s",
-                 kConvertHelp);
-    return kExitUsage;
-  }
+int ConvertCommand(const ConvertArguments& arguments) {
+  const std::string& input = arguments.input;
+  const std::string& to = arguments.to;
+  const std::string& output = arguments.output;
   std::string text;
   if (!ReadWholeFile(input, &text)) {
     std::fprintf(stderr, "quorv: cannot read the input file %s\n", input.c_str());

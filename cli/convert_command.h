@@ -17,8 +17,10 @@ bool IsJsonProblemPath(const std::string& path);
 std::shared_ptr<const InputRecords> JsonProblemRecords(const std::string& jsonPath,
                                                        std::string* error);
 
+struct ConvertArguments;
+
 // `quorv convert INPUT --to json|inp [-o FILE]`; returns the exit status.
-int ConvertCommand(const std::vector<std::string>& args);
+int ConvertCommand(const ConvertArguments& arguments);
 
 // Reads a whole file; false when it cannot be read.
 bool ReadWholeFile(const std::string& path, std::string* text);

@@ -7,87 +7,40 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "api/problem_json.h"
-#include "cli/plot_command.h"
+#include "cli/command_line.h"
 #include "cli/convert_command.h"
 #include "cli/json_results.h"
-#include "cli/sweep_command.h"
 #include "cli/os_support.h"
+#include "cli/plot_command.h"
+#include "cli/sweep_command.h"
 #include "engine/engine.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+namespace cli = quorv::cli;
 
-constexpr int kExitNormal = 0;
-constexpr int kExitInputError = 1;
-constexpr int kExitRuntimeError = 2;
-constexpr int kExitUsage = 3;
-
-constexpr const char* kHelp =
-    "Quorv: lateral analysis of a single pile or drilled shaft by the p-y method.\n"
-    "\n"
-    "Usage:\n"
-    "  quorv run INPUT [--out-dir DIR | --out-dir=DIR] [--decimal-comma] [--quiet] [--json]\n"
-    "            [--html]\n"
-    "      Analyse the input data file INPUT (quorv run --help says more).\n"
-    "  quorv plot STEM.plt [-o STEM.html] [--input INPUT] [--results STEM.json]\n"
-    "      Write the HTML report with interactive charts of a plot file (quorv plot --help).\n"
-    "  quorv qgo [DIR] [--decimal-comma]\n"
-    "      Do what the front end does: load libquorv.so, and call QGO in DIR (default: the\n"
-    "      working directory), which reads NAMES.DAT and M_vs_EI_report_names.txt there.\n"
-    "  quorv convert INPUT --to json|inp [-o FILE]\n"
-    "      Convert an input data file to its JSON problem or back (quorv run also takes\n"
-    "      a JSON problem, model.json, read by the same readers; errors name its fields).\n"
-    "  quorv sweep BASE PARAMS.csv [-j N] [-o RESULTS.csv] [--json-dir DIR] [--shard K/N]\n"
-    "  quorv sweep BASE --range FIELD=LO:HI:N ... (--product | --lhs SEED) [-j N] [-o RESULTS.csv]\n"
-    "      Run BASE once per row of a table of JSON-problem fields, or over ranges of them\n"
-    "      (quorv sweep --help).\n"
-    "  quorv schema problem\n"
-    "      Print the JSON Schema of JSON problems (docs/problem.schema.json).\n"
-    "  quorv --version\n"
-    "  quorv --help\n"
-    "\n"
-    "Exit status: 0 normal end (with or without warnings), 1 input data error, 2 runtime error,\n"
-    "3 usage or file problem.\n";
-
-constexpr const char* kRunHelp =
-    "Usage: quorv run INPUT [--out-dir DIR | --out-dir=DIR] [--decimal-comma] [--quiet] [--json]\n"
-    "                 [--html]\n"
-    "\n"
-    "Analyses the input data file INPUT and writes, in DIR (default: the folder of INPUT):\n"
-    "  STEM.rpt        the output report\n"
-    "  STEM.plt        the plot output file\n"
-    "  STEM.msg        the runtime message file\n"
-    "  STEM.mc-S-K.txt the moment-curvature curve of section S at axial thrust level K\n"
-    "where STEM is the file name of INPUT without its extension. An output file that would be\n"
-    "the input file itself is refused before anything is written. The files are written under\n"
-    "staged names (STEM.rpt.partial, ...) and replace those of an earlier run together when\n"
-    "the run ends; STEM.msg is written as the run goes. A second run on the same names while\n"
-    "one runs is refused.\n"
-    "\n"
-    "  --out-dir DIR    write the files in the folder DIR, which must exist\n"
-    "  --decimal-comma  decimal commas in the report and the runtime message file\n"
-    "  --quiet          no summary of the results on standard output\n"
-    "  --json           also write STEM.json (STEM.results.json for a JSON problem), the\n"
-    "                   results as data (docs/results.schema.json)\n"
-    "  --html           also STEM.html, the page of interactive charts drawn from STEM.plt\n"
-    "\n"
-    "After the run a summary goes to standard output: per load case the pile-head deflection\n"
-    "and rotation, the largest moment and shear with their depths below the pile head, the\n"
-    "iterations and whether the case converged; then the warnings and the engine's result.\n";
+using cli::kExitInputError;
+using cli::kExitNormal;
+using cli::kExitRuntimeError;
+using cli::kExitUsage;
 
 // Errors of the run files themselves (the exchange file, names, files that cannot be opened,
 // created, told apart or written) are file problems, not analysis failures.
 bool IsRunFileError(int32_t result) {
-  constexpr int32_t kFileErrors[] = {
-      217, 200 + quorv::kErrRunFileNotOpened, 200 + quorv::kErrTooManyReportNames,
-      200 + quorv::kErrOutputFileShared, 200 + quorv::kErrRunFileNotWritten,
-      200 + quorv::kErrRunFilesBusy, 200 + quorv::kErrRunFilesNotReplaced};
+  constexpr int32_t kFileErrors[] = {217,
+                                     200 + quorv::kErrRunFileNotOpened,
+                                     200 + quorv::kErrTooManyReportNames,
+                                     200 + quorv::kErrOutputFileShared,
+                                     200 + quorv::kErrRunFileNotWritten,
+                                     200 + quorv::kErrRunFilesBusy,
+                                     200 + quorv::kErrRunFilesNotReplaced};
   if (result >= 202 && result <= 208) return true;
   for (int32_t code : kFileErrors) {
     if (result == code) return true;
@@ -110,11 +63,6 @@ int ExitCodeFor(int32_t result) {
       break;
   }
   return IsRunFileError(result) ? kExitUsage : kExitRuntimeError;
-}
-
-int Usage(const std::string& problem) {
-  std::fprintf(stderr, "quorv: %s\n\n%s", problem.c_str(), kHelp);
-  return kExitUsage;
 }
 
 // A number in six significant digits, free of the process locale.
@@ -198,48 +146,6 @@ void PrintErrorBlock(const quorv::RunResults& results) {
   std::fflush(stderr);
 }
 
-struct RunOptions {
-  std::string input;
-  std::string outDir;
-  int32_t decimalFlag = 0;
-  bool quiet = false;
-  bool json = false;
-  bool help = false;
-  bool html = false;
-};
-
-// Reads the arguments of `quorv run`; an empty text means they are sound, else it says why not.
-std::string ParseRunArguments(const std::vector<std::string>& args, RunOptions* options) {
-  constexpr std::string_view kOutDirEquals = "--out-dir=";
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--out-dir") {
-      if (i + 1 >= args.size()) return "--out-dir needs a folder";
-      options->outDir = args[++i];
-    } else if (arg.rfind(kOutDirEquals, 0) == 0) {
-      options->outDir = arg.substr(kOutDirEquals.size());
-      if (options->outDir.empty()) return "--out-dir needs a folder";
-    } else if (arg == "--decimal-comma") {
-      options->decimalFlag = quorv::kDecimalCommaFlag;
-    } else if (arg == "--quiet") {
-      options->quiet = true;
-    } else if (arg == "--json") {
-      options->json = true;
-    } else if (arg == "--html") {
-      options->html = true;
-    } else if (arg == "--help" || arg == "-h") {
-      options->help = true;
-    } else if (!arg.empty() && arg[0] == '-') {
-      return "unknown option " + arg;
-    } else if (options->input.empty()) {
-      options->input = arg;
-    } else {
-      return "only one input file can be analysed at a time";
-    }
-  }
-  return options->help || !options->input.empty() ? "" : "run needs an input file";
-}
-
 // STEM.mc-S-K.txt (S and K in digits), the command line's rule for moment-curvature files, and
 // the staged name of such a file that a killed run left behind.
 bool IsCurveFileOf(const std::string& stem, const std::string& name) {
@@ -279,17 +185,7 @@ void RemoveStaleCurveFiles(const fs::path& dir, const std::string& stem,
   for (const fs::path& file : stale) fs::remove(file, error);
 }
 
-int Run(const std::vector<std::string>& args) {
-  RunOptions options;
-  const std::string problem = ParseRunArguments(args, &options);
-  if (!problem.empty()) {
-    std::fprintf(stderr, "quorv: %s\n\n%s", problem.c_str(), kRunHelp);
-    return kExitUsage;
-  }
-  if (options.help) {
-    std::fputs(kRunHelp, stdout);
-    return kExitNormal;
-  }
+int Run(const cli::RunArguments& options) {
   const std::string& input = options.input;
   std::error_code error;
   if (!fs::is_regular_file(input, error)) {
@@ -317,7 +213,7 @@ int Run(const std::vector<std::string>& args) {
   };
 
   quorv::RunRequest request;
-  request.decimalFlag = options.decimalFlag;
+  request.decimalFlag = options.decimalComma ? quorv::kDecimalCommaFlag : 0;
   request.files.input = input;
   request.files.report = outputName(".rpt");
   request.files.plot = outputName(".plt");
@@ -393,22 +289,9 @@ int Run(const std::vector<std::string>& args) {
   return ExitCodeFor(result);
 }
 
-int Qgo(const std::vector<std::string>& args) {
-  std::string dir = ".";
-  int32_t decimalFlag = 0;
-  bool dirGiven = false;
-  for (const std::string& arg : args) {
-    if (arg == "--decimal-comma") {
-      decimalFlag = quorv::kDecimalCommaFlag;
-    } else if (!arg.empty() && arg[0] == '-') {
-      return Usage("unknown option " + arg);
-    } else if (!dirGiven) {
-      dir = arg;
-      dirGiven = true;
-    } else {
-      return Usage("qgo takes one folder");
-    }
-  }
+int Qgo(const cli::QgoArguments& options) {
+  const std::string& dir = options.dir;
+  const int32_t decimalFlag = options.decimalComma ? quorv::kDecimalCommaFlag : 0;
   // The library sits beside the program in the build folder, or in the library folder of an
   // installation; QUORV_LIBRARY may name another.
   using quorv::cli::ExecutableFolder, quorv::cli::kEngineLibraryFile;
@@ -447,18 +330,9 @@ int Qgo(const std::vector<std::string>& args) {
 }
 
 // `quorv schema problem`: the JSON Schema of JSON problems, as docs/problem.schema.json holds it.
-int Schema(const std::vector<std::string>& args) {
-  if (args.size() == 1 && (args.front() == "--help" || args.front() == "-h")) {
-    std::fputs(
-        "Usage: quorv schema problem\n"
-        "\n"
-        "Prints the JSON Schema (draft 2020-12) of JSON problems, generated from the description\n"
-        "of the input; docs/problem.schema.json is its output.\n",
-        stdout);
-    return kExitNormal;
-  }
-  if (args.size() != 1 || args.front() != "problem") {
-    return Usage("schema takes one argument: problem");
+int Schema(const cli::SchemaArguments& options) {
+  if (options.what != "problem") {
+    return cli::CommandUsageError("schema", "schema takes one argument: problem");
   }
   const std::string text = quorv::problem::ProblemSchema().dump(2) + "\n";
   std::fputs(text.c_str(), stdout);
@@ -474,23 +348,18 @@ int main(int argc, char** argv) {
   // program's own choice.
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
-  std::vector<std::string> args = quorv::cli::CommandArguments(argc, argv);
-  if (args.empty()) return Usage("no command given");
-  const std::string command = args.front();
-  args.erase(args.begin());
-  if (command == "--help" || command == "-h" || command == "help") {
-    std::fputs(kHelp, stdout);
-    return kExitNormal;
-  }
-  if (command == "--version") {
+  quorv::cli::CommandLine line;
+  const int parsed = quorv::cli::ParseCommandLine(quorv::cli::CommandArguments(argc, argv), &line,
+                                                  std::cout, std::cerr);
+  if (parsed != quorv::cli::kRunCommand) return parsed;
+  if (line.version) {
     std::printf("quorv %s\n", quorv::EngineVersionText());
-    return kExitNormal;
+    return quorv::cli::kExitNormal;
   }
-  if (command == "run") return Run(args);
-  if (command == "qgo") return Qgo(args);
-  if (command == "plot") return quorv::cli::PlotCommand(args);
-  if (command == "convert") return quorv::cli::ConvertCommand(args);
-  if (command == "sweep") return quorv::cli::SweepCommand(args);
-  if (command == "schema") return Schema(args);
-  return Usage("unknown command " + command);
+  if (line.command == "run") return Run(line.run);
+  if (line.command == "qgo") return Qgo(line.qgo);
+  if (line.command == "plot") return quorv::cli::PlotCommand(line.plot);
+  if (line.command == "convert") return quorv::cli::ConvertCommand(line.convert);
+  if (line.command == "sweep") return quorv::cli::SweepCommand(line.sweep);
+  return Schema(line.schema);
 }

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "cli/command_line.h"
+
 #ifdef QUORV_HTML
 #include "html/page.h"
 #include "html/plot_file.h"
@@ -18,30 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kExitNormal = 0;
 constexpr int kExitBadPlotFile = 1;
-constexpr int kExitUsage = 3;
-
-constexpr const char* kPlotHelp =
-    "Usage: quorv plot STEM.plt [-o STEM.html | --output STEM.html] [--input INPUT]\n"
-    "                  [--results STEM.json]\n"
-    "\n"
-    "Reads the plot output file of a run and writes one HTML page (default: STEM.html beside\n"
-    "it) with interactive charts of what it holds: the pile against depth, the load cases,\n"
-    "deflection, slope, moment, shear, soil reaction and soil modulus against depth for each\n"
-    "load case and for all of them, the printed p-y curves, the moment-curvature and bending\n"
-    "stiffness curves of each section and the special analyses. The page needs no network: the\n"
-    "chart library and the numbers are inside it.\n"
-    "\n"
-    "  --input INPUT  the input data file of the run: adds its soil layers (drawn against depth\n"
-    "                 and marked on the depth charts) and pile sections, which the plot file\n"
-    "                 does not hold\n"
-    "  --results JSON the run's results as data (the STEM.json of `quorv run --json`): adds\n"
-    "                 each case's convergence and iterations, the warnings, the run's result\n"
-    "                 and the LRFD verdicts, which the plot file does not hold\n"
-    "\n"
-    "Exit status: 0 page written, 1 the plot file is damaged (the message names its line),\n"
-    "3 usage or file problem.\n";
 
 // Reads the plot file and draws the page, titled `title`; returns the exit status of
 // `quorv plot`.
@@ -121,46 +100,11 @@ bool DrawHtmlReport(const std::string& plotPath, const std::string& title,
   return DrawPage(plotPath, title, inputPath, resultsJson, page) == kExitNormal;
 }
 
-int PlotCommand(const std::vector<std::string>& args) {
-  std::string plot, output, input, results;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      std::fputs(kPlotHelp, stdout);
-      return kExitNormal;
-    }
-    if (arg == "-o" || arg == "--output") {
-      if (i + 1 >= args.size()) {
-        std::fprintf(stderr, "quorv: %s needs a file name\n\n%s", arg.c_str(), kPlotHelp);
-        return kExitUsage;
-      }
-      output = args[++i];
-    } else if (arg == "--input") {
-      if (i + 1 >= args.size()) {
-        std::fprintf(stderr, "quorv: --input needs a file name\n\n%s", kPlotHelp);
-        return kExitUsage;
-      }
-      input = args[++i];
-    } else if (arg == "--results") {
-      if (i + 1 >= args.size()) {
-        std::fprintf(stderr, "quorv: --results needs a file name\n\n%s", kPlotHelp);
-        return kExitUsage;
-      }
-      results = args[++i];
-    } else if (!arg.empty() && arg[0] == '-') {
-      std::fprintf(stderr, "quorv: unknown option %s\n\n%s", arg.c_str(), kPlotHelp);
-      return kExitUsage;
-    } else if (plot.empty()) {
-      plot = arg;
-    } else {
-      std::fprintf(stderr, "quorv: plot takes one plot file\n\n%s", kPlotHelp);
-      return kExitUsage;
-    }
-  }
-  if (plot.empty()) {
-    std::fprintf(stderr, "quorv: plot needs a plot file\n\n%s", kPlotHelp);
-    return kExitUsage;
-  }
+int PlotCommand(const PlotArguments& arguments) {
+  const std::string& plot = arguments.plot;
+  const std::string& input = arguments.input;
+  const std::string& results = arguments.results;
+  std::string output = arguments.output;
   std::error_code error;
   if (!fs::is_regular_file(plot, error)) {
     std::fprintf(stderr, "quorv: cannot read the plot file %s\n", plot.c_str());

@@ -2,13 +2,14 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace quorv::cli {
 
+struct PlotArguments;
+
 // quorv plot STEM.plt [-o STEM.html] [--input INPUT] [--results STEM.json]: returns the program's
 // exit status.
-int PlotCommand(const std::vector<std::string>& args);
+int PlotCommand(const PlotArguments& arguments);
 
 // Reads the plot file at `plotPath` and draws the page titled `title` into `page`, with the
 // soil layers and sections of the input file `inputPath` (none when empty). Returns true when the

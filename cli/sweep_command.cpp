@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -12,37 +13,13 @@
 
 #include "api/problem_json.h"
 #include "api/problem_sweep.h"
+#include "cli/command_line.h"
 #include "cli/convert_command.h"
 
 namespace quorv::cli {
 namespace {
 
-constexpr int kExitNormal = 0;
-constexpr int kExitInputError = 1;
-constexpr int kExitUsage = 3;
 constexpr int kProgressBarWidth = 40;
-
-constexpr const char* kSweepHelp =
-    "Usage: quorv sweep BASE PARAMS.csv [-j N] [-o RESULTS.csv] [--json-dir DIR] [--shard K/N]\n"
-    "       quorv sweep BASE --range FIELD=LO:HI:N ... (--product | --lhs SEED) [...]\n"
-    "\n"
-    "Runs the problem BASE (an input data file or a JSON problem) once per row of PARAMS.csv,\n"
-    "whose header names JSON-problem fields (sections[0].length, soil_layers[1].cohesion_top,\n"
-    "options.loading) and whose rows give their values; or once per sample of the ranges:\n"
-    "every combination of N evenly spaced values (--product) or a Latin hypercube of N runs\n"
-    "from the seed SEED (--lhs). Values are in the units of the input file.\n"
-    "\n"
-    "  -j N            worker threads (default: the processors of the machine)\n"
-    "  -o FILE         the results table (default: standard output)\n"
-    "  --json-dir DIR  also write each run's JSON problem as DIR/run-ROW.json\n"
-    "  --shard K/N     run only the K-th of N contiguous blocks of rows (1 <= K <= N), rows\n"
-    "                  numbered as in the whole table: the shards' outputs 1..N, each after\n"
-    "                  its header line, concatenate to the whole sweep's results\n"
-    "\n"
-    "Each results row holds the row number, the parameters, the engine's result code and\n"
-    "error text, the unit labels, and per load case whether it converged, the pile-head\n"
-    "deflection and rotation, the largest moment and shear and their depths. A row that fails\n"
-    "records its error and the sweep goes on. A progress bar shows on a terminal.\n";
 
 // The base problem that does not read or convert is an input data error, as for `quorv run`;
 // anything else that stops a sweep before its runs (arguments, the table and its file, the
@@ -61,74 +38,56 @@ void ShowProgress(int done, int total) {
   std::fflush(stderr);
 }
 
+// A whole number written in full, nothing after it.
+template <typename Number>
+bool ReadWhole(const std::string& text, Number* value) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), *value);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
 }  // namespace
 
-int SweepCommand(const std::vector<std::string>& args) {
-  std::string base, params, output, jsonDir, sampler;
-  std::uint64_t seed = 0;
-  int shardIndex = 1, shardCount = 1;
-  int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  std::vector<problem::SweepRange> ranges;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    const bool hasValue = i + 1 < args.size();
-    std::string error;
-    if (arg == "--help" || arg == "-h") {
-      std::fputs(kSweepHelp, stdout);
-      return kExitNormal;
-    } else if (arg == "-j" && hasValue) {
-      const std::string& v = args[++i];
-      const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), threads);
-      if (ec != std::errc() || end != v.data() + v.size() || threads < 1) {
-        return Fail("-j needs a number of threads of 1 or more, not " + v);
-      }
-    } else if (arg == "-o" && hasValue) {
-      output = args[++i];
-    } else if (arg == "--json-dir" && hasValue) {
-      jsonDir = args[++i];
-    } else if (arg == "--shard" && hasValue) {
-      if (!problem::ParseSweepShard(args[++i], &shardIndex, &shardCount, &error)) {
-        return Fail(error);
-      }
-    } else if (arg == "--range" && hasValue) {
-      problem::SweepRange range;
-      if (!problem::ParseSweepRange(args[++i], &range, &error)) return Fail(error);
-      ranges.push_back(range);
-    } else if (arg == "--product" || (arg == "--lhs" && hasValue)) {
-      // Each sampler draws its own table: both, or one twice (two seeds), leave the
-      // sweep's table unclear.
-      if (!sampler.empty()) {
-        const std::string what = sampler == arg ? arg + " is given twice"
-                                                : "--product and --lhs are two samplers";
-        std::fprintf(stderr, "quorv: %s: give one\n\n%s", what.c_str(), kSweepHelp);
-        return kExitUsage;
-      }
-      sampler = arg;
-      if (arg == "--lhs") {
-        const std::string& v = args[++i];
-        const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
-        if (ec != std::errc() || end != v.data() + v.size()) {
-          return Fail("--lhs needs a seed, not " + v);
-        }
-      }
-    } else if (!arg.empty() && arg[0] == '-') {
-      std::fprintf(stderr, "quorv: unknown or incomplete option %s\n\n%s", arg.c_str(), kSweepHelp);
-      return kExitUsage;
-    } else if (base.empty()) {
-      base = arg;
-    } else if (params.empty()) {
-      params = arg;
-    } else {
-      std::fprintf(stderr, "quorv: sweep takes a base problem and one table\n\n%s", kSweepHelp);
-      return kExitUsage;
-    }
+int SweepCommand(const SweepArguments& arguments) {
+  const std::string& base = arguments.base;
+  const std::string& params = arguments.params;
+  const std::string& output = arguments.output;
+  const std::string& jsonDir = arguments.jsonDir;
+  // Each sampler draws its own table: both, or one twice (two seeds), leave the sweep's table
+  // unclear.
+  const std::size_t samplers =
+      static_cast<std::size_t>(arguments.productCount) + arguments.seeds.size();
+  if (samplers > 1) {
+    const std::string what = arguments.productCount > 0 && !arguments.seeds.empty()
+                                 ? "--product and --lhs are two samplers"
+                             : arguments.productCount > 1 ? "--product is given twice"
+                                                          : "--lhs is given twice";
+    return CommandUsageError("sweep", what + ": give one");
   }
-  if (base.empty() || (params.empty() == ranges.empty()) || (ranges.empty() != sampler.empty())) {
-    std::fprintf(stderr,
-                 "quorv: sweep needs a base problem and either a table or ranges with --product "
-                 "or --lhs\n\n%s",
-                 kSweepHelp);
-    return kExitUsage;
+  int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  if (!arguments.threads.empty() && (!ReadWhole(arguments.threads, &threads) || threads < 1)) {
+    return Fail("-j needs a number of threads of 1 or more, not " + arguments.threads);
+  }
+  std::uint64_t seed = 0;
+  if (!arguments.seeds.empty() && !ReadWhole(arguments.seeds.front(), &seed)) {
+    return Fail("--lhs needs a seed, not " + arguments.seeds.front());
+  }
+  int shardIndex = 1, shardCount = 1;
+  if (std::string error;
+      !arguments.shard.empty() &&
+      !problem::ParseSweepShard(arguments.shard, &shardIndex, &shardCount, &error)) {
+    return Fail(error);
+  }
+  std::vector<problem::SweepRange> ranges;
+  for (const std::string& text : arguments.ranges) {
+    problem::SweepRange range;
+    if (std::string error; !problem::ParseSweepRange(text, &range, &error)) return Fail(error);
+    ranges.push_back(range);
+  }
+  const bool sampled = samplers == 1;
+  if (params.empty() == ranges.empty() || ranges.empty() == sampled) {
+    return CommandUsageError("sweep",
+                             "sweep needs a base problem and either a table or ranges with "
+                             "--product or --lhs");
   }
   std::vector<std::string> rangeFields;
   for (const problem::SweepRange& r : ranges) rangeFields.push_back(r.field);
@@ -150,7 +109,7 @@ int SweepCommand(const std::vector<std::string>& args) {
   if (!params.empty()) {
     if (!ReadWholeFile(params, &text)) return Fail("cannot read the table " + params);
     if (!problem::ParseSweepCsv(text, &table, &error)) return Fail(params + ": " + error);
-  } else if (sampler == "--product") {
+  } else if (arguments.productCount > 0) {
     if (!problem::ProductSample(ranges, &table, &error)) return Fail(error);
   } else if (!problem::LatinHypercubeSample(ranges, seed, &table, &error)) {
     return Fail(error);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs, on a Debian machine, what building Quorv needs and the machine lacks; does nothing when
 # everything is there. Used by tools/example.sh, tools/test.sh and .ci/run.
-#   tools/install_deps.sh               the compiler, CMake and the JSON library (the program and
-#                                       the library)
+#   tools/install_deps.sh               the compiler, CMake, the JSON library and CLI11 (the
+#                                       program and the library)
 #   tools/install_deps.sh --tests       also GoogleTest, the locales the tests run under, Python
 #                                       and MPFR (the reference of the mathematical functions)
 #   tools/install_deps.sh --benchmarks  also Google Benchmark
@@ -40,6 +40,9 @@ command -v g++ >/dev/null 2>&1 || need+=(g++)
 command -v make >/dev/null 2>&1 || need+=(make)
 # The command-line program reads and writes JSON problems and results.
 [ -f /usr/include/nlohmann/json.hpp ] || need+=(nlohmann-json3-dev)
+# The command-line program reads its arguments with CLI11 (header-only; the cross builds take the
+# same headers).
+[ -f /usr/include/CLI/CLI.hpp ] || need+=(libcli11-dev)
 if [ "$tests" = 1 ]; then
   [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
   # The check of the folder walls (tools/check_walls.py) is a Python script.
