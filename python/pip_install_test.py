@@ -67,11 +67,12 @@ def main():
         venv = temp / "venv"
         run([sys.executable, "-m", "venv", "--system-site-packages", str(venv)])
         python = venv / "bin" / "python"
-        # --no-index: everything comes from this machine (Debian's setuptools, pybind11, numpy).
+        # --no-index: everything comes from this machine (Debian's setuptools, pybind11, numpy);
+        # --no-cache-dir: the user's wheel cache is neither read nor written.
         env = dict(os.environ)
         env.pop("PYTHONPATH", None)
-        run([python, "-m", "pip", "install", "--no-build-isolation", "--no-index", str(export)],
-            env=env, cwd=temp)
+        run([python, "-m", "pip", "install", "--no-build-isolation", "--no-index",
+             "--no-cache-dir", str(export)], env=env, cwd=temp)
 
         # Imported from a folder outside the sources, with nothing on PYTHONPATH.
         elsewhere = temp / "elsewhere"
