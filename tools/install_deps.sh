@@ -6,8 +6,9 @@
 #   tools/install_deps.sh --tests       also GoogleTest, the locales the tests run under, Python
 #                                       and MPFR (the reference of the mathematical functions)
 #   tools/install_deps.sh --benchmarks  also Google Benchmark
-#   tools/install_deps.sh --api         pybind11 and Debian's Python with numpy,
-#                                       pytest and jsonschema (the data interfaces and their tests)
+#   tools/install_deps.sh --api         pybind11 and Debian's Python with numpy, pytest,
+#                                       jsonschema, setuptools, pip and venv (the data
+#                                       interfaces, `pip install .` and their tests)
 #   tools/install_deps.sh --sweeps      Dask distributed and pandas (parametric studies)
 #   tools/install_deps.sh --browser     Chromium, ChromeDriver and Selenium (the HTML report's test)
 #   tools/install_deps.sh --windows     the mingw-w64 cross compilers and wine (the Windows build)
@@ -64,6 +65,12 @@ if [ "$api" = 1 ]; then
   has_py numpy || need+=(python3-numpy)
   has_py pytest || need+=(python3-pytest)
   has_py jsonschema || need+=(python3-jsonschema)
+  # `pip install --no-build-isolation .` (pyproject.toml) into a virtual environment: the build
+  # back end and pybind11's Python side come from Debian, as no package index is needed then.
+  has_py setuptools || need+=(python3-setuptools)
+  has_py pybind11 || need+=(python3-pybind11)
+  has_py pip || need+=(python3-pip)
+  has_py ensurepip || need+=(python3-venv)
 fi
 if [ "$sweeps" = 1 ]; then
   has_py distributed || need+=(python3-distributed)

@@ -5,11 +5,12 @@
     print(r.cases[0].head_deflection, r.units.length)
     r.cases[0].profile.moment        # numpy array, head to tip
 
-`run` takes the path of an input data file, the text of one, or a problem as a dict (the JSON
-problem form). Each call is a whole, independent analysis: the engine keeps no state between
-calls and releases the interpreter lock while it runs, so calls may run at the same time on
-several threads. An analysis the engine stops with an error raises `quorv.Error`, which carries
-the engine's number and text; warnings are in `Result.warnings`.
+`run` takes the path of an input data file (or of a JSON problem, NAME.json), the text of an
+input data file or of a JSON problem, or a problem as a dict (the JSON problem form). Each call
+is a whole, independent analysis: the engine keeps no state between calls and releases the
+interpreter lock while it runs, so calls may run at the same time on several threads. An
+analysis the engine stops with an error raises `quorv.Error`, which carries the engine's number
+and text and names the problem as the caller gave it; warnings are in `Result.warnings`.
 
 Values are in the run's computation units (US customary: in, lbs, in-lbs; SI: m, kN, kN-m),
 the moment-curvature tables in kips and inches or kN and m; `Result.units` names them.
@@ -41,17 +42,21 @@ class Error(Exception):
     Error No. n" (0 for a problem refused before the run), `code` its code name ("INP00093"),
     `kind` "input error", "runtime error" or "internal error", `result` the engine's result
     (100 + n, 200 + n, 999) and `text` the message's lines. `result_data` holds what the run
-    produced before it stopped, as a Result."""
+    produced before it stopped, as a Result. `source` names the problem as the caller gave it:
+    the path as written, "the problem given as text" or "the problem given as a dict"; the
+    message starts with it."""
 
-    def __init__(self, kind, number, code, text, result, result_data=None):
+    def __init__(self, kind, number, code, text, result, result_data=None, source=None):
         self.kind = kind
         self.number = number
         self.code = code
         self.text = text
         self.result = result
         self.result_data = result_data
+        self.source = source
         title = f"{kind} No. {number}" if number else kind
-        super().__init__(f"{title}: {text}" if text else title)
+        message = f"{title}: {text}" if text else title
+        super().__init__(f"{source}: {message}" if source else message)
 
 
 def _is_number_list(value):
@@ -137,34 +142,47 @@ class Result(Record):
         return self._fields["status"].warnings
 
 
-def _problem_form(problem):
+# How errors name a problem that is not a path.
+GIVEN_AS_TEXT = "the problem given as text"
+GIVEN_AS_DICT = "the problem given as a dict"
+
+
+def _problem_form(problem, caller="quorv.run"):
+    """(form, value, source): form "path", "text" (an input data file's text) or "json" (a JSON
+    problem's text), and `source`, the problem as errors name it: the path as the caller wrote
+    it, GIVEN_AS_TEXT or GIVEN_AS_DICT."""
     if isinstance(problem, dict):
-        return "json", _json.dumps(problem)
+        return "json", _json.dumps(problem), GIVEN_AS_DICT
     if isinstance(problem, _os.PathLike):
-        return "path", _os.fspath(problem)
+        path = _os.fsdecode(_os.fspath(problem))
+        return "path", path, path
     if isinstance(problem, bytes):
-        problem = problem.decode("latin-1")
+        # A JSON problem is UTF-8; an input data file's bytes are kept one character each.
+        problem = problem.decode("utf-8" if problem.lstrip().startswith(b"{") else "latin-1")
     if isinstance(problem, str):
-        # An input data file's text has lines; a path has none.
-        if "\n" in problem or problem.lstrip().startswith("QUORVP9"):
-            return "text", problem
-        return "path", problem
-    raise TypeError("quorv.run takes a path, an input text or a problem dict, not "
+        # A problem's text has lines, or starts as one does; a path is one line.
+        start = problem.lstrip()
+        if start.startswith("{"):
+            return "json", problem, GIVEN_AS_TEXT
+        if "\n" in problem or start.startswith("QUORVP9"):
+            return "text", problem, GIVEN_AS_TEXT
+        return "path", problem, problem
+    raise TypeError(f"{caller} takes a path, an input text or a problem dict, not "
                     + type(problem).__name__)
 
 
 def run(problem, *, decimal_comma=False, keep_files=False):
-    """Analyses `problem` (a path, the text of an input data file, or a dict in the JSON
-    problem form) and returns its Result; raises quorv.Error when the engine stops on an
-    error."""
-    form, value = _problem_form(problem)
+    """Analyses `problem` (a path, the text of an input data file or of a JSON problem, or a
+    dict in the JSON problem form) and returns its Result; raises quorv.Error when the engine
+    stops on an error."""
+    form, value, source = _problem_form(problem)
     text, report, plot, messages = _quorv.analyse(form, value, decimal_comma, keep_files)
     files = Record({"report": report, "plot": plot, "messages": messages}) if keep_files else None
     result = Result(_json.loads(text), files)
     error = result.status.error
     if error is not None:
         raise Error(error.kind, error.number, error.code, error.text, result.status.result,
-                    result)
+                    result, source)
     return result
 
 

@@ -25,21 +25,20 @@ _FIXED_COLUMNS = 5  # result, error, length_unit, force_unit, moment_unit
 
 def _base_json(base):
     """The base problem as JSON problem text: a dict, the path of an input data file or JSON
-    problem, or the text of either."""
-    if isinstance(base, dict):
-        return _quorv.problem_json("json", _json.dumps(base))
-    if isinstance(base, _os.PathLike) or (
-        isinstance(base, str) and "\n" not in base and _os.path.isfile(base)
-    ):
-        path = _os.fspath(base)
-        with open(path, "rb") as f:
+    problem, or the text of either. A base that does not read raises ValueError naming it as
+    the caller gave it (the path as written, or "the problem given as text"); a path that cannot
+    be read, the OSError of opening it."""
+    from . import _problem_form
+
+    form, value, source = _problem_form(base, "quorv.sweep")
+    if form == "path":
+        with open(value, "rb") as f:
             data = f.read()
-        form = "json" if path.lower().endswith(".json") else "text"
-        return _quorv.problem_json(form, data)
-    if isinstance(base, str):
-        form = "json" if base.lstrip().startswith("{") else "text"
-        return _quorv.problem_json(form, base)
-    raise TypeError("base must be a path, an input text, a JSON problem text or a dict")
+        form, value = ("json" if value.lower().endswith(".json") else "text"), data
+    try:
+        return _quorv.problem_json(form, value)
+    except ValueError as e:
+        raise ValueError(f"{source}: {e}") from None
 
 
 def _text(value):
@@ -68,8 +67,13 @@ def _table(params):
     """(fields, rows of value texts) from a pandas DataFrame, a CSV path or a list of dicts."""
     if isinstance(params, (str, _os.PathLike)):
         # The command-line sweep's own reader: the same blanks trimmed, quotes and faults.
-        with open(params, "rb") as f:
-            fields, rows = _quorv.sweep_table_csv(f.read())
+        path = _os.fsdecode(_os.fspath(params))
+        with open(path, "rb") as f:
+            data = f.read()
+        try:
+            fields, rows = _quorv.sweep_table_csv(data)
+        except ValueError as e:
+            raise ValueError(f"{path}: {e}") from None
         return list(fields), [list(r) for r in rows]
     if hasattr(params, "columns") and hasattr(params, "itertuples"):
         fields = [str(c) for c in params.columns]

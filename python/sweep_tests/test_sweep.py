@@ -123,11 +123,32 @@ def test_samplers_equal_the_cli_ones(tmp_path):
         quorv.latin_hypercube(["sections[0].length=40:70:4", "load_cases[0].shear=1:2:3"], 1)
 
 
-def test_a_base_that_does_not_read_is_refused_before_any_run():
-    with pytest.raises(ValueError):
-        quorv.sweep("{not json", [{"sections[0].length": 50}])
-    with pytest.raises(ValueError, match='title: the key "title" appears twice'):
-        quorv.sweep('{"title": ["a"], "title": ["b"]}', [{"sections[0].length": 50}])
+# A base or table that does not read, as a caller would give it: refused before any run (no
+# client is given, so none is started), naming the base or table as given: the path as written
+# (relative to the folder the call is made from), or the problem given as text or as a dict.
+@pytest.mark.parametrize("base, params, error, message", [
+    ("{not json", "rows", ValueError, "^the problem given as text: "),
+    ('{"title": ["a"], "title": ["b"]}', "rows", ValueError,
+     '^the problem given as text: title: the key "title" appears twice'),
+    ("NOTQUORV\nEND\n", "rows", ValueError, "^the problem given as text: line 1: "),
+    ({"schema_version": 99}, "rows", ValueError, "^the problem given as a dict: "),
+    ("missing.inp", "rows", FileNotFoundError, "'missing.inp'"),
+    (pathlib.Path("data/missing.json"), "rows", FileNotFoundError, "'data/missing.json'"),
+    ("data/bad.inp", "rows", ValueError, "^data/bad.inp: line 1: "),
+    ("data/twice.json", "rows", ValueError, '^data/twice.json: title: the key "title" appears'),
+    (SHAFT, "data/missing.csv", FileNotFoundError, "'data/missing.csv'"),
+    (SHAFT, "data/twice.csv", ValueError, "^data/twice.csv: line 1: the field a is given twice"),
+])
+def test_a_base_or_table_that_does_not_read_is_refused_naming_it(base, params, error, message,
+                                                                  tmp_path, monkeypatch):
+    (tmp_path / "data").mkdir()
+    (tmp_path / "data" / "bad.inp").write_text("NOTQUORV\nEND\n")
+    (tmp_path / "data" / "twice.json").write_text('{"title": ["a"], "title": ["b"]}')
+    (tmp_path / "data" / "twice.csv").write_text("a,b,a\n1,2,3\n")
+    monkeypatch.chdir(tmp_path)
+    rows = [{"sections[0].length": 50}] if params == "rows" else params
+    with pytest.raises(error, match=message):
+        quorv.sweep(base, rows)
 
 
 def test_a_table_reads_as_the_cli_reads_it(client, tmp_path):

@@ -106,6 +106,45 @@ def test_errors_raise_quorv_error_with_the_engine_number(problem, number, code, 
     assert e.result_data.status.result == result
 
 
+# Problems that fail, each given as a caller would give it: errors name the problem so, with
+# the path as written (relative to the folder the call is made from), never the file name the
+# run gives the problem inside.
+BAD_SIGNATURE = "NOTQUORV\n" + OPTIONS + "END OPTIONS\nEND\n"
+
+
+@pytest.mark.parametrize("given, source, named", [
+    ("missing.json", "missing.json", "The input data file missing.json cannot be opened"),
+    ("data/missing.inp", "data/missing.inp",
+     "The input data file data/missing.inp cannot be opened"),
+    (pathlib.Path("data/missing.dat"), "data/missing.dat",
+     "The input data file data/missing.dat cannot be opened"),
+    ("data/twice.json", "data/twice.json", 'title: the key "title" appears twice'),
+    ("data/bad.inp", "data/bad.inp", "does not begin with the signature QUORVP9"),
+    (BAD_SIGNATURE, quorv.GIVEN_AS_TEXT, "does not begin with the signature QUORVP9"),
+    ('{"schema_version": 99}', quorv.GIVEN_AS_TEXT, "schema_version"),
+    ({"schema_version": 99}, quorv.GIVEN_AS_DICT, "schema_version"),
+])
+def test_errors_name_the_problem_as_the_caller_gave_it(given, source, named, tmp_path,
+                                                        monkeypatch):
+    (tmp_path / "data").mkdir()
+    (tmp_path / "data" / "twice.json").write_text(
+        '{"schema_version": 1, "title": ["a"], "title": ["b"]}')
+    (tmp_path / "data" / "bad.inp").write_text(BAD_SIGNATURE)
+    monkeypatch.chdir(tmp_path)
+    with pytest.raises(quorv.Error) as caught:
+        quorv.run(given)
+    e = caught.value
+    assert e.source == source
+    assert str(e).startswith(source + ": ")
+    assert named in e.text
+    assert e.result_data.status.error.text == e.text
+    # The run reads a path's file as STEM.inp: that name is not the caller's.
+    if isinstance(given, (str, pathlib.Path)) and source != quorv.GIVEN_AS_TEXT:
+        run_name = pathlib.Path(given).stem + ".inp"
+        if run_name != str(given):
+            assert run_name not in str(e).replace(str(given), "")
+
+
 def test_a_dict_problem_with_its_pile_length_varied():
     cli = os.environ.get("QUORV_CLI")
     if cli is None:
