@@ -92,7 +92,10 @@ Results Analyse(const Problem& problem, const Options& options) {
     const fs::path cwd = fs::current_path(error);
     platform.workingDirectory = error ? std::string("/") : cwd.string();
   }
-  const std::string inputName = stem + ".inp";
+  // A file that cannot be read is named as the caller gave it; one that was read is run under
+  // its stem, beside the output files named after it.
+  const std::string inputName =
+      haveInput || problem.form != Problem::Form::Path ? stem + ".inp" : problem.value;
   if (haveInput) platform.files[inputName] = inputText;
 
   RunRequest request;

@@ -5,7 +5,6 @@
 #include <pybind11/stl.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,33 +15,6 @@
 namespace py = pybind11;
 
 namespace {
-
-// The run reads a path's file as STEM.inp (STEM of the file's name); the engine's messages name
-// that file. An error message names the path as the caller wrote it instead: "The input data
-// file missing.inp cannot be opened" for quorv.run("data/missing.json") would name a file the
-// caller never gave.
-void NameThePathAsGiven(const std::string& path, std::string* text) {
-  std::error_code error;
-  const std::string runName = std::filesystem::absolute(path, error).stem().string() + ".inp";
-  if (runName == path) return;
-  // Whole words only: "a.inp" is not the end of "data.inp".
-  auto isBreak = [text](std::size_t at, bool after) {
-    if (at >= text->size()) return true;
-    const char c = (*text)[at];
-    return c == ' ' || c == '\n' || (after && c == '.');
-  };
-  std::size_t at = text->find(runName);
-  while (at != std::string::npos) {
-    const std::size_t end = at + runName.size();
-    if ((at == 0 || isBreak(at - 1, false)) && isBreak(end, true)) {
-      text->replace(at, runName.size(), path);
-      at += path.size();
-    } else {
-      at = end;
-    }
-    at = text->find(runName, at);
-  }
-}
 
 // form: "path", "text" or "json". Returns the results' JSON text and the texts of the report,
 // plot and runtime message files (empty unless keepFileTexts).
@@ -67,9 +39,6 @@ py::tuple Analyse(const std::string& form, const std::string& value, bool decima
     // The engine keeps no state between calls: other threads may run analyses meanwhile.
     py::gil_scoped_release release;
     quorv::api::Results results = quorv::api::Analyse(problem, options);
-    if (form == "path" && results.status.error) {
-      NameThePathAsGiven(value, &results.status.error->text);
-    }
     json = quorv::api::ToJson(results, -1);
     files = std::move(results.files);
   }
