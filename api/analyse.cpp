@@ -100,6 +100,7 @@ Results Analyse(const Problem& problem, const Options& options) {
 
   RunRequest request;
   request.problemRecords = std::move(records);
+  request.writeText = options.keepFileTexts;
   request.decimalFlag = options.decimalComma ? kDecimalCommaFlag : 0;
   request.files = {inputName, stem + ".rpt", stem + ".plt", stem + ".msg", "", ""};
   request.curveFileName = [stem](int section, int thrust) {

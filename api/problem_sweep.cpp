@@ -31,6 +31,7 @@ RunResults RunProblemRecords(const Json& problem, std::shared_ptr<const InputRec
   platform.files["sweep.inp"] = problem.dump(-1, ' ', false, Json::error_handler_t::replace);
   RunRequest request;
   request.problemRecords = std::move(records);
+  request.writeText = false;
   request.files = {"sweep.inp", "sweep.rpt", "sweep.plt", "sweep.msg", "", ""};
   request.curveFileName = [](int section, int thrust) {
     return "sweep.mc-" + std::to_string(section) + "-" + std::to_string(thrust) + ".txt";

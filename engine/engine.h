@@ -96,6 +96,10 @@ struct RunRequest {
   // A problem given as data (a JSON problem walked into records): read from these instead of
   // the input file's lines. The input file is still opened and checked; it holds the JSON.
   std::shared_ptr<const InputRecords> problemRecords;
+  // False for a caller that takes the results as data only (onRunEnd) and never reads the
+  // report, plot or curve files: the run skips the tables of nodal values, moment-curvature
+  // points and their plot lines, and writes no curve files. The results are the same.
+  bool writeText = true;
 };
 
 // Reads the exchange file NAMES.DAT of `directory` into a request, as the front end's call does.

@@ -321,7 +321,7 @@ CaseEnd SolveLoadCase(RunContext& run, int c) {
   RecordCaseResults(run, c, s.record.iterations);
   ReportedCaseValues reported;
   ComputeReportedCaseValues(s.nodes, s.cases(c), run.problem.options.IUNITS, &reported);
-  WriteLoadCaseResults(run.outputs(), run.problem, s, reported, c);
+  if (run.writeText) WriteLoadCaseResults(run.outputs(), run.problem, s, reported, c);
   if (run.failed()) return CaseEnd::Failed;
   ReportUltimateMoment(run);
   WriteLengthStudyLine(run, c);

@@ -262,6 +262,7 @@ void StartRun(RunContext& run, const RunRequest& request) {
   run.status.versionText = EngineVersionText();
   run.files = request.files;
   run.curveFileName = request.curveFileName;
+  run.writeText = request.writeText;
   run.report.Open(std::make_unique<StandardErrorSink>(run.platform), DecimalSeparator(run));
   run.messages.Open(std::make_unique<StandardErrorSink>(run.platform), DecimalSeparator(run));
 }

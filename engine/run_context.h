@@ -106,6 +106,8 @@ struct RunContext {
   // When set, names the moment-curvature file of (section, thrust level) instead of the list.
   std::function<std::string(int section, int thrust)> curveFileName;
   std::string inputText;  // the whole input data file
+  // The report's and plot file's tables are written (RunRequest::writeText).
+  bool writeText = true;
 
   OutputChannel report;
   OutputChannel plot;

@@ -48,6 +48,7 @@ void WriteThrustSourceAndCount(RunContext& run) {
 
 // Line 4x and its Line 5x group for the stored curve of section s at thrust level k.
 void WriteTablePlotLines(RunContext& run, SectionTableFamily family, int s, int k) {
+  if (!run.writeText) return;
   const UnitSystem units = SectionUnitsOf(run.problem.options.IUNITS);
   WriteSectionTablePlotLines(run.plot, run.sectionTables, family, IsSi(run), s, k,
                              run.sectionResults.thrustLevel(s)(k),
@@ -79,6 +80,7 @@ std::string CurveFileName(const RunContext& run, int s, int k, int nT) {
 }
 
 bool WriteCurveFile(RunContext& run, int s, int k, int nT) {
+  if (!run.writeText) return true;
   const std::string name = CurveFileName(run, s, k, nT);
   if (name.find_first_not_of(' ') == std::string::npos) return true;  // no file for this curve
   std::unique_ptr<TextSink> sink = run.platform.CreateTextFile(name);
@@ -180,7 +182,7 @@ bool AnalyseCrossSection(RunContext& run, int s) {
     }
     if (!ComputeMomentCurvatureCurve(*a, thrusts[i], &curves[i], diag)) return false;
     const MomentCurvatureCurve& c = curves[i];
-    if (!summaryOnly) {
+    if (!summaryOnly && run.writeText) {
       WriteCurveTableRows(run.report, c, prep.geometry.shape, o.PrintNarrowReport);
     }
     ReportCurveWarnings(c, k, !summaryOnly, diag);

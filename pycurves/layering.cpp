@@ -75,6 +75,8 @@ int SolveEquivalentTop(const SoilProfile& profile, const PileWidthProfile& width
   PyInputs in;
   const int error = InputsAtPoint(profile, widths, n, top, zTop, zTop, &in);
   if (error) return error;
+  PyCallState memo;  // the march asks for p_u at one friction angle hundreds of times
+  in.memo = &memo;
   // The layer's own properties at its top, not the averages across the boundary above.
   in.strength = layer.cohesion.top;
   in.averageCohesion = layer.cohesion.top;
@@ -120,6 +122,7 @@ double Compute_F1(const SoilProfile& profile, const PileWidthProfile& widths,
   const double end = std::fmin(layer.layerBottom, profile.pileLength);
   const double dx = (end - start) / kSimpsonPanels;
   double sum = 0.0;
+  PyCallState memo;
   for (int i = 0; i <= kSimpsonPanels; ++i) {
     const double x = start + i * dx;
     const double zTrue = x - xg;
@@ -131,6 +134,7 @@ double Compute_F1(const SoilProfile& profile, const PileWidthProfile& widths,
       if (errorDepth != nullptr) *errorDepth = x;
       return 0.0;
     }
+    in.memo = &memo;
     const double weight = (i == 0 || i == kSimpsonPanels) ? 1.0 : (i % 2 == 1 ? 4.0 : 2.0);
     sum += weight * row->layering(in).pu;
   }

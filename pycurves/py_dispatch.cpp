@@ -121,6 +121,7 @@ int GatherPyInputs(const SoilProfile& profile, const LayeringCorrection& layerin
   in->ei = place.ei;
   in->profile = &profile;
   in->call = place.call;
+  in->memo = place.memo;
   return 0;
 }
 
@@ -159,6 +160,7 @@ PyPassResult Compute_py_Curves_For_Layers(
     // Every node of the layer is rebuilt, or none: the call state runs down the layer.
     const bool rebuild = CurveFollowsPile(*row, profile);
     PyCallState call;
+    PyCallState memo;
     for (int i = first; i <= last; ++i) {
       const double deflection = (*nodes.deflection)(i);
       const bool stored = curves != nullptr && curves->built(i);
@@ -176,6 +178,7 @@ PyPassResult Compute_py_Curves_For_Layers(
         place.ei = nodes.ei != nullptr ? (*nodes.ei)(i) : 0.0;
         place.rockCount = rockCount;
         place.call = &call;
+        place.memo = &memo;
         if (!stored) {
           const int gatherError = GatherPyInputs(profile, layering, place, &in);
           if (gatherError) {
@@ -188,6 +191,7 @@ PyPassResult Compute_py_Curves_For_Layers(
           in.deflection = place.deflection;
           in.ei = place.ei;
           in.call = place.call;
+          in.memo = place.memo;
         }
         curve = BuildPyCurve(in);
         if (curve.runErrorCode) {

@@ -239,6 +239,11 @@ struct PyInputs {
   // blow counts, rock moduli) or list them in a message; the layer is profile->layers(layer).
   const SoilProfile* profile = nullptr;
   PyCallState* call = nullptr;  // the state of this layer's call (never null in a pass)
+  // Where a criterion may keep functions of its layer's inputs that every depth of the layer
+  // asks for again (the trigonometric functions of a friction angle), to compute them once per
+  // layer, not once per node, iteration and step of the layering correction. Only a memo: a
+  // criterion that finds it null computes them, with the same result. Cleared for each layer.
+  PyCallState* memo = nullptr;
 };
 
 // ---- The curve of one node ----------------------------------------------------------------------
@@ -448,6 +453,7 @@ struct PyNodePlace {
   double ei = 0.0;          // bending stiffness at the depth [force length^2]
   int rockCount = 0;
   PyCallState* call = nullptr;  // cleared by the pass at the first node of the layer
+  PyCallState* memo = nullptr;  // PyInputs::memo
 };
 
 // Per-node preamble: gathers the quantities of the node's criterion. Returns a run error code

@@ -115,6 +115,27 @@ WedgeAngles WedgeAnglesOf(double phi) {
   return {phi / 2.0, kPi / 4.0 + phi / 2.0, Pow(Tan(kPi / 4.0 - phi / 2.0), 2)};
 }
 
+// The trigonometric functions of the friction angle the wedge reads: of tan(beta), tan(alpha),
+// tan(phi), sin(beta), cos(alpha), tan(beta - phi) and Ka. Every depth of a layer of one
+// friction angle reads the same ones, so the layer's memo keeps them.
+struct WedgeFunctions {
+  double phi;  // [rad]; kept functions are of this angle (tb > 0 once computed)
+  double Ka, tb, ta, tp, sb, ca, tbp;
+};
+WedgeFunctions WedgeFunctionsOf(double phi) {
+  const auto [alpha, beta, Ka] = WedgeAnglesOf(phi);
+  return {phi, Ka, Tan(beta), Tan(alpha), Tan(phi), Sin(beta), Cos(alpha), Tan(beta - phi)};
+}
+WedgeFunctions WedgeFunctionsFor(double phi, PyCallState* memo) {
+  if (memo == nullptr) return WedgeFunctionsOf(phi);
+  WedgeFunctions& kept = memo->As<WedgeFunctions>();
+  if (!(kept.tb > 0.0 && kept.phi == phi)) kept = WedgeFunctionsOf(phi);
+  return kept;
+}
+
+ReeseSandResistance ReeseSandWedgeOf(const WedgeFunctions& f, double b, double gamma, double z,
+                                     double zEq, const ReeseSandSlope& slope);
+
 struct Wedge {
   double alpha, beta, Ka, Kp, KaSlope;
   double Pst, Psd;
@@ -126,11 +147,11 @@ struct Wedge {
 // flatBelow is the slope angle taken as flat ground.
 Wedge SandWedge(const PyInputs& in, double phi, double flatBelow, bool apiSigns) {
   Wedge w{};
-  const WedgeAngles angles = WedgeAnglesOf(phi);
-  w.alpha = angles.alpha;
-  w.beta = angles.beta;
-  w.Ka = angles.Ka;
-  w.Kp = Pow(Tan(w.beta), 2);
+  const WedgeFunctions f = WedgeFunctionsFor(phi, in.memo);
+  w.alpha = phi / 2.0;
+  w.beta = kPi / 4.0 + phi / 2.0;
+  w.Ka = f.Ka;
+  w.Kp = Pow(f.tb, 2);
   w.KaSlope = w.Ka;
   ReeseSandSlope slope;
   slope.theta = in.theta;
@@ -150,7 +171,7 @@ Wedge SandWedge(const PyInputs& in, double phi, double flatBelow, bool apiSigns)
     slope.sameSign = deflectionPositive == (in.theta > tol);
     slope.KaSlope = w.KaSlope;
   }
-  const ReeseSandResistance r = ReeseSandWedge(phi, in.b, in.gammaAvg, in.z, in.zEq, slope);
+  const ReeseSandResistance r = ReeseSandWedgeOf(f, in.b, in.gammaAvg, in.z, in.zEq, slope);
   w.Pst = r.Pst;
   w.Psd = r.Psd;
   return w;
@@ -163,13 +184,10 @@ Wedge SandWedge(const PyInputs& in, double phi, double flatBelow, bool apiSigns)
 struct ApiSandCoefficients {
   double C1 = 0.0, C2 = 0.0, C3 = 0.0;
 };
-ApiSandCoefficients ApiSandCoefficientsOf(double phi) {
-  const auto [alpha, beta, Ka] = WedgeAnglesOf(phi);
-  const double tb = Tan(beta);
-  const double ta = Tan(alpha);
-  const double tp = Tan(phi);
+ApiSandCoefficients ApiSandCoefficientsOf(const WedgeFunctions& f) {
+  const double tb = f.tb, ta = f.ta, tp = f.tp, Ka = f.Ka;
   ApiSandCoefficients c;
-  c.C1 = tb * (tb * tb * ta + kK0 * (tp * Sin(beta) * (1.0 + 1.0 / Cos(alpha)) - ta));
+  c.C1 = tb * (tb * tb * ta + kK0 * (tp * f.sb * (1.0 + 1.0 / f.ca) - ta));
   c.C2 = tb * tb - Ka;
   c.C3 = Pow(tb, 4) * (tb * tb + kK0 * tp) - Ka;
   return c;
@@ -187,13 +205,14 @@ double ReeseSandB(double r, bool cyclic) { return FromABTable(cyclic ? kBCyclic 
 
 ReeseSandResistance ReeseSandWedge(double phi, double b, double gamma, double z, double zEq,
                                    const ReeseSandSlope& slope) {
-  const auto [alpha, beta, Ka] = WedgeAnglesOf(phi);
-  const double tb = Tan(beta);
-  const double ta = Tan(alpha);
-  const double tp = Tan(phi);
-  const double sb = Sin(beta);
-  const double ca = Cos(alpha);
-  const double tbp = Tan(beta - phi);
+  return ReeseSandWedgeOf(WedgeFunctionsOf(phi), b, gamma, z, zEq, slope);
+}
+
+namespace {
+
+ReeseSandResistance ReeseSandWedgeOf(const WedgeFunctions& f, double b, double gamma, double z,
+                                     double zEq, const ReeseSandSlope& slope) {
+  const double Ka = f.Ka, tb = f.tb, ta = f.ta, tp = f.tp, sb = f.sb, ca = f.ca, tbp = f.tbp;
   ReeseSandResistance r;
   r.Psd = (kK0 * tp * Pow(tb, 4) + Ka * (Pow(tb, 8) - 1.0)) * b * gamma * z;
   const double t = std::fabs(slope.theta);
@@ -217,6 +236,8 @@ ReeseSandResistance ReeseSandWedge(double phi, double b, double gamma, double z,
            kK0 * zEq * tb * (tp * sb - ta) * F - slope.KaSlope * b);
   return r;
 }
+
+}  // namespace
 
 void BuildSandReese(const PyInputs& in, PyCurve& curve) {
   SandCurve s;
@@ -395,7 +416,8 @@ void BuildApiSand(const PyInputs& in, PyCurve& curve) {
   const double b = in.b;
   const double z = in.z;
   const double phi = s.phi;
-  const ApiSandCoefficients coefficients = ApiSandCoefficientsOf(phi);
+  const ApiSandCoefficients coefficients =
+      ApiSandCoefficientsOf(WedgeFunctionsFor(phi, in.memo));
   s.C1 = coefficients.C1;
   s.C2 = coefficients.C2;
   s.C3 = coefficients.C3;
@@ -444,7 +466,8 @@ void ApiSandPrintedPoints(const PyCurve& curve, int, PrintedPyCurve& out) {
 }
 
 LayeringResistance ApiSandLayering(const PyInputs& in) {
-  const ApiSandCoefficients c = ApiSandCoefficientsOf(in.frictionAngle * kDegree);
+  const ApiSandCoefficients c =
+      ApiSandCoefficientsOf(WedgeFunctionsFor(in.frictionAngle * kDegree, in.memo));
   LayeringResistance out;
   out.shallow = (c.C1 * in.zEq + c.C2 * in.b) * in.gammaAvg * in.z;
   out.deep = c.C3 * in.b * in.gammaAvg * in.z;

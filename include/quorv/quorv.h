@@ -42,7 +42,8 @@ struct Problem {
 struct Options {
   // Decimal commas in the report and runtime message texts (numbers in Results are unaffected).
   bool decimalComma = false;
-  // Keep the texts of the report, plot and runtime message files in Results::files.
+  // Keep the texts of the report, plot and runtime message files in Results::files. Without
+  // them the run formats no tables of text at all (faster); the results are the same.
   bool keepFileTexts = false;
 };
 

@@ -327,6 +327,21 @@ TEST(Analyse, AnErrorInAJsonProblemNamesItsPathWithTheNumberOfTheInputFile) {
   }
 }
 
+// A run asked for results only writes none of the report's and plot file's tables, and gives
+// the same results to the last bit.
+TEST(Analyse, ResultsWithoutTextAreTheResultsWithText) {
+  Options withText;
+  withText.keepFileTexts = true;
+  for (const fs::path& path : Examples()) {
+    SCOPED_TRACE(path.filename().string());
+    const Results with = Analyse(Problem::FromPath(path.string()), withText);
+    Results without = Analyse(Problem::FromPath(path.string()));
+    EXPECT_TRUE(without.files.report.empty());
+    without.files = with.files;
+    EXPECT_EQ(ToJson(without), ToJson(with));
+  }
+}
+
 // The pile as the run read it, for drawing: the drilled shaft's 60 ft section in inches.
 TEST(Analyse, ResultsHoldThePileForDrawing) {
   const Results r =
