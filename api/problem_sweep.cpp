@@ -17,6 +17,7 @@
 #include <thread>
 #include <utility>
 
+#include "api/run_results.h"
 #include "engine/engine.h"
 #include "engine/memory_platform.h"
 #include "input/input_file.h"
@@ -26,7 +27,8 @@ namespace {
 
 // A row's run touches no disk: its files live in memory.
 // The row's problem is read from its records; the input file the run opens holds its JSON.
-RunResults RunProblemRecords(const Json& problem, std::shared_ptr<const InputRecords> records) {
+api::Results RunProblemRecords(const Json& problem,
+                               std::shared_ptr<const InputRecords> records) {
   MemoryPlatform platform;
   platform.files["sweep.inp"] = problem.dump(-1, ' ', false, Json::error_handler_t::replace);
   RunRequest request;
@@ -36,8 +38,11 @@ RunResults RunProblemRecords(const Json& problem, std::shared_ptr<const InputRec
   request.curveFileName = [](int section, int thrust) {
     return "sweep.mc-" + std::to_string(section) + "-" + std::to_string(thrust) + ".txt";
   };
-  RunResults results;
-  RunAnalysis(platform, request, &results);
+  api::Results results;
+  request.onRunEnd = [&results](const RunContext& run, int32_t result) {
+    api::GatherResults(run, result, &results);
+  };
+  results.status.result = RunAnalysis(platform, request);
   return results;
 }
 
@@ -291,7 +296,7 @@ SweepRun RunSweepRow(const Json& base, const std::vector<std::string>& fields,
   }
   run.converted = true;
   run.results = RunProblemRecords(run.problem, std::move(records.records));
-  run.error = DescribeResult(run.results.result);
+  run.error = DescribeResult(run.results.status.result);
   return run;
 }
 
@@ -345,22 +350,22 @@ std::vector<std::string> SweepResultsRow(std::size_t row, const std::vector<std:
                                          const SweepRun& run, std::size_t cases) {
   std::vector<std::string> columns{std::to_string(row)};
   columns.insert(columns.end(), values.begin(), values.end());
-  columns.push_back(run.converted ? std::to_string(run.results.result) : std::string());
+  columns.push_back(run.converted ? std::to_string(run.results.status.result) : std::string());
   columns.push_back(run.error);
-  columns.push_back(run.results.lengthUnit);
-  columns.push_back(run.results.forceUnit);
-  columns.push_back(run.results.momentUnit);
+  columns.push_back(run.results.units.length);
+  columns.push_back(run.results.units.force);
+  columns.push_back(run.results.units.moment);
   for (std::size_t c = 0; c < cases; ++c) {
-    if (c >= run.results.cases.size() || !run.results.cases[c].solved) {
+    if (c >= run.results.cases.size() || !run.results.cases[c].converged) {
       const bool failed = c < run.results.cases.size() && run.results.cases[c].attempted;
       columns.emplace_back(failed ? "no" : "");
       columns.resize(columns.size() + kSweepCaseColumns - 1);
       continue;
     }
-    const CaseHeadResult& h = run.results.cases[c];
+    const api::LoadCaseResult& h = run.results.cases[c];
     columns.emplace_back("yes");
-    columns.push_back(Shortest(h.deflection));
-    columns.push_back(Shortest(h.rotation));
+    columns.push_back(Shortest(h.headDeflection));
+    columns.push_back(Shortest(h.headRotation));
     columns.push_back(Shortest(h.maxMoment));
     columns.push_back(Shortest(h.depthOfMaxMoment));
     columns.push_back(Shortest(h.maxShear));

@@ -11,6 +11,7 @@
 
 #include "api/problem_json.h"
 #include "engine/engine.h"
+#include "quorv/quorv.h"
 
 namespace quorv::problem {
 
@@ -55,7 +56,7 @@ bool LatinHypercubeSample(const std::vector<SweepRange>& ranges, std::uint64_t s
 struct SweepRun {
   bool converted = false;  // the problem took the row's values and converted to an input file
   std::string error;       // why not, or the engine's error when the run ended in one
-  RunResults results;      // the run's result and head values (when converted)
+  api::Results results;    // the run's results (when converted)
   Json problem;            // the problem the run analysed
 };
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "api/problem_json.h"
+#include "api/run_results.h"
 #include "cli/command_line.h"
 #include "cli/convert_command.h"
 #include "cli/json_results.h"
@@ -72,29 +73,29 @@ std::string Number(double value) {
   return std::string(text, end.ptr);
 }
 
-// The head values of every load case as a table, then the warnings.
-void PrintSummary(const quorv::RunResults& results) {
-  if (!results.cases.empty()) {
-    const std::string& length = results.lengthUnit;
+// The head values of every load case as a table (from the run's results), then the warnings.
+void PrintSummary(const quorv::api::Results& record, const quorv::RunResults& results) {
+  if (!record.cases.empty()) {
+    const std::string& length = record.units.length;
     const std::vector<std::string> headers = {"Case",
                                               "Converged",
                                               "Iterations",
                                               "Deflection [" + length + "]",
                                               "Rotation [rad]",
-                                              "Max moment [" + results.momentUnit + "]",
+                                              "Max moment [" + record.units.moment + "]",
                                               "at [" + length + "]",
-                                              "Max shear [" + results.forceUnit + "]",
+                                              "Max shear [" + record.units.force + "]",
                                               "at [" + length + "]"};
     std::vector<std::vector<std::string>> rows;
-    for (const quorv::CaseHeadResult& c : results.cases) {
-      if (!c.solved) {
+    for (const quorv::api::LoadCaseResult& c : record.cases) {
+      if (!c.converged) {
         // A case the run reached but did not solve, or one it never reached.
         const std::string state = c.attempted ? "no" : "not run";
-        rows.push_back({std::to_string(c.loadCase), state, "-", "-", "-", "-", "-", "-", "-"});
+        rows.push_back({std::to_string(c.number), state, "-", "-", "-", "-", "-", "-", "-"});
         continue;
       }
-      rows.push_back({std::to_string(c.loadCase), "yes", std::to_string(c.iterations),
-                      Number(c.deflection), Number(c.rotation), Number(c.maxMoment),
+      rows.push_back({std::to_string(c.number), "yes", std::to_string(c.iterations),
+                      Number(c.headDeflection), Number(c.headRotation), Number(c.maxMoment),
                       Number(c.depthOfMaxMoment), Number(c.maxShear), Number(c.depthOfMaxShear)});
     }
     // Each column as wide as its widest cell, numbers right-aligned.
@@ -255,6 +256,11 @@ int Run(const cli::RunArguments& options) {
       return kExitInputError;
     }
   }
+  // The summary reads the run's results record, gathered as the run ends.
+  quorv::api::Results record;
+  request.onRunEnd = [&record](const quorv::RunContext& run, int32_t result) {
+    quorv::api::GatherResults(run, result, &record);
+  };
   quorv::RunResults results;
   const int32_t result = quorv::RunAnalysis(*platform, request, &results);
   if (results.filesReplaced) RemoveStaleCurveFiles(dir, stem, results.filesWritten);
@@ -277,7 +283,7 @@ int Run(const cli::RunArguments& options) {
     if (pageDrawn && results.filesReplaced) {
       std::printf("  HTML report:      %s\n", htmlName.c_str());
     }
-    PrintSummary(results);
+    PrintSummary(record, results);
     PrintErrorBlock(results);
     std::printf("Result %d: %s\n", result, quorv::ResultText(result).c_str());
   } else {

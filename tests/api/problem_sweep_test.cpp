@@ -71,16 +71,16 @@ TEST(Sweep, RowsEqualSingleRunsAndABadRowIsRecorded) {
   const std::string expected[] = {row1, row2};
   for (std::size_t k = 0; k < 2; ++k) {
     const RunResults single = SingleRun(expected[k]);
-    const RunResults& swept = runs[k].results;
+    const api::Results& swept = runs[k].results;
     ASSERT_TRUE(runs[k].converted) << runs[k].error;
-    EXPECT_EQ(single.result, swept.result);
+    EXPECT_EQ(single.result, swept.status.result);
     EXPECT_EQ("", runs[k].error);
     ASSERT_EQ(3u, single.cases.size());
     ASSERT_EQ(single.cases.size(), swept.cases.size());
     for (std::size_t c = 0; c < single.cases.size(); ++c) {
-      EXPECT_TRUE(swept.cases[c].solved);
-      EXPECT_EQ(single.cases[c].deflection, swept.cases[c].deflection) << k << " " << c;
-      EXPECT_EQ(single.cases[c].rotation, swept.cases[c].rotation);
+      EXPECT_TRUE(swept.cases[c].converged);
+      EXPECT_EQ(single.cases[c].deflection, swept.cases[c].headDeflection) << k << " " << c;
+      EXPECT_EQ(single.cases[c].rotation, swept.cases[c].headRotation);
       EXPECT_EQ(single.cases[c].maxMoment, swept.cases[c].maxMoment);
       EXPECT_EQ(single.cases[c].depthOfMaxMoment, swept.cases[c].depthOfMaxMoment);
       EXPECT_EQ(single.cases[c].maxShear, swept.cases[c].maxShear);
@@ -89,15 +89,15 @@ TEST(Sweep, RowsEqualSingleRunsAndABadRowIsRecorded) {
   }
   // The rows changed what they name: a longer shaft under the same load deflects less than the
   // base; a larger shear more.
-  EXPECT_GT(runs[0].results.cases[0].deflection, 0.0);
+  EXPECT_GT(runs[0].results.cases[0].headDeflection, 0.0);
 
   EXPECT_FALSE(runs[2].converted);
   EXPECT_EQ("soil_layers[0].type: unknown soil type \"Mud\"", runs[2].error);
   // A negative length converts but the engine refuses it with its own numbered error.
   EXPECT_TRUE(runs[3].converted);
-  EXPECT_GT(runs[3].results.result, 100);
-  EXPECT_LT(runs[3].results.result, 200);
-  EXPECT_EQ(DescribeResult(runs[3].results.result), runs[3].error);
+  EXPECT_GT(runs[3].results.status.result, 100);
+  EXPECT_LT(runs[3].results.status.result, 200);
+  EXPECT_EQ(DescribeResult(runs[3].results.status.result), runs[3].error);
 
   const std::string csv = SweepResultsCsv(table, runs);
   std::istringstream lines(csv);
