@@ -149,11 +149,11 @@ json CaseJson(const CaseNodes& c) {
             {"lrfd", c.lrfd},
             {"x", c.x},
             {"y", c.y},
-            {"slope", SlopeOf(c.x, c.y)},
+            {"slope", nullptr},
             {"moment", c.moment},
             {"shear", c.shear},
             {"reaction", c.soilReaction},
-            {"modulus", SoilModulusOf(c.y, c.soilReaction)},
+            {"modulus", nullptr},
             {"stiffness", c.bendingStiffness}};
   if (!c.studyLength.empty()) {
     j["study"] = {{"length", c.studyLength},
@@ -335,9 +335,28 @@ std::string PageRunJson(const std::string& results) { return RunJsonOfText(resul
 std::string PageDataJson(const PlotData& d, const std::string& title, const ProblemSketch* problem,
                          const std::string* results) {
   const json run = results != nullptr ? RunJsonOfText(*results) : json();
+  // The slope and the soil modulus of each case are the engine's own, from its results; a page
+  // drawn from a plot file alone derives them from the nodal deflections and reactions.
+  const json resultCases =
+      results != nullptr ? json::parse(*results).value("cases", json::array()) : json::array();
+  bool responsesFromResults = results != nullptr;
   json cases = json::array();
   for (const CaseNodes& c : d.cases) {
-    if (!c.x.empty()) cases.push_back(CaseJson(c));
+    if (c.x.empty()) continue;
+    json one = CaseJson(c);
+    const json* profile = nullptr;
+    for (const json& r : resultCases) {
+      if (r.value("number", 0) == c.loadCase && r.contains("profile")) profile = &r["profile"];
+    }
+    if (profile != nullptr && (*profile)["slope"].size() == c.x.size()) {
+      one["slope"] = (*profile)["slope"];
+      one["modulus"] = (*profile)["Es"];
+    } else {
+      one["slope"] = SlopeOf(c.x, c.y);
+      one["modulus"] = SoilModulusOf(c.y, c.soilReaction);
+      responsesFromResults = false;
+    }
+    cases.push_back(std::move(one));
   }
   // The axes of each case's charts, and of the charts of all cases together.
   for (json& c : cases) c["axes"] = AxesOf(json::array({c}));
@@ -380,7 +399,8 @@ std::string PageDataJson(const PlotData& d, const std::string& title, const Prob
                      {"allCasesAxes", allCasesAxes},
                      {"summary", SummaryJson(d)},
                      {"special", SpecialJson(d)},
-                     {"run", run}};
+                     {"run", run},
+                     {"responsesFromResults", responsesFromResults}};
   // The text sits inside a script element, which "</script" would end early and "<!--" would
   // confuse: no "<" is written as itself (outside strings JSON has none).
   const std::string text = page.dump();

@@ -384,6 +384,30 @@ TEST(HtmlPage, CarriesTheRunsResultsWhenGivenThem) {
   }
 }
 
+// With the run's results the page draws the analysis's own slope and soil modulus, as the
+// results hold them, not values derived again from the plot file's nodes.
+TEST(HtmlPage, DrawsTheSlopeAndSoilModulusOfTheResults) {
+  api::Options options;
+  options.keepFileTexts = true;
+  const api::Results r = api::Analyse(
+      api::Problem::FromPath((fs::path(QUORV_SOURCE_DIR) / "examples/drilled_shaft_usc.inp").string()),
+      options);
+  const PlotRead read = ReadPlotFile(r.files.plot, "drilled_shaft_usc.plt");
+  ASSERT_TRUE(read.ok) << read.error;
+  const std::string results = api::ToJson(r);
+  const json page = EmbeddedData(WritePage(read.data, "shaft", nullptr, &results));
+  EXPECT_TRUE(page["responsesFromResults"].get<bool>());
+  ASSERT_EQ(page["cases"].size(), r.cases.size());
+  for (std::size_t k = 0; k < r.cases.size(); ++k) {
+    const json& c = page["cases"][k];
+    const api::NodalProfile& p = r.cases[k].profile;
+    EXPECT_EQ(Doubles(c["slope"]), p.slope) << k;
+    EXPECT_EQ(Doubles(c["modulus"]), p.Es) << k;
+  }
+  // From the plot file alone, they are derived and said to be.
+  EXPECT_FALSE(EmbeddedData(WritePage(read.data, "shaft"))["responsesFromResults"].get<bool>());
+}
+
 TEST(HtmlPage, RefusesResultsThatAreNotThoseOfARun) {
   const PlotRead read =
       ReadPlotFile(ReadText(Golden("drilled_shaft_usc")), "drilled_shaft_usc.plt");

@@ -481,7 +481,9 @@
   function responses() {
     if (!data.cases.length) return;
     const s = section("response", "Response against depth",
-      "Depth increases downwards. Drag across a chart to zoom in on a depth range, double-click to zoom out; hover to read the values. The slope and Es are derived from the nodal deflections and soil reactions; dashed lines mark " +
+      "Depth increases downwards. Drag across a chart to zoom in on a depth range, double-click to zoom out; hover to read the values. " +
+      (data.responsesFromResults ? "The slope and Es are the analysis's own values" : "The slope and Es are derived from the nodal deflections and soil reactions") +
+      "; dashed lines mark " +
       (problem && problem.layers.length ? "the tops of the soil layers." : "the depths of the printed p-y curves."));
     if (data.cases.length > 1) {
       s.appendChild(el("h3", { text: `All ${lrfd ? "LRFD " : ""}load cases` }));
