@@ -338,7 +338,11 @@ const Object<Units>& UnitsFields() {
     for (int system : {kUnitsUsCustomary, kUnitsSi, 0}) {
       systems.push_back(ResultUnitLabelsFor(system).system);
     }
-    Object<Units> object = {{}, {Enum("system", &Units::system, systems)}};
+    systems.push_back("");
+    Object<Units> object = {
+        "unit labels of the values, as the report prints them; empty texts for a problem "
+        "refused before the run",
+        {Enum("system", &Units::system, systems, {"the run's unit system"})}};
     for (const UnitRow& row : kUnitRows) {
       const std::string note = UnitLabelNote(row.labels, row.printed);
       object.fields.push_back(Value(row.json, row.label, {note}));
@@ -635,8 +639,7 @@ const Object<Results>& ResultsFields() {
               {"how the run ended: the engine's result, its error and warnings"}),
        Nested("options", &Results::options, OptionsFields(),
               {"the options of the run as the engine used them (after its defaults)"}),
-       Nested("units", &Results::units, UnitsFields(),
-              {"unit labels of the values, as the report prints them"}),
+       Nested("units", &Results::units, UnitsFields()),
        List("cases", &Results::cases, CaseFields(), {"the load cases, in input order"}),
        List("py_curves", &Results::pyCurves, PyCurveFields(),
             {"p-y curves printed at the depths the input asks for"}),

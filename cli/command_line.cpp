@@ -310,9 +310,8 @@ std::unique_ptr<CLI::App> MakeCommandLineParser(CommandLine* line) {
 
   CLI::App* schema =
       AddCommand(program.get(), "schema", "the JSON Schema of problems or results", kSchemaHelp);
-  schema->add_option("problem|results", line->schema.what, "the schema to print")
-      ->required()
-      ->check(CLI::IsMember({"problem", "results"}));
+  // The word is checked when the command runs: a check here would come before --help.
+  schema->add_option("problem|results", line->schema.what, "the schema to print")->required();
   return program;
 }
 

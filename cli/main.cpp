@@ -339,7 +339,8 @@ int Schema(const cli::SchemaArguments& options) {
   } else if (options.what == "results") {
     schema = quorv::api::ResultsSchema();
   } else {
-    return cli::CommandUsageError("schema", "schema takes one argument: problem or results");
+    return cli::CommandUsageError("schema",
+                                  "schema prints problem or results, not " + options.what);
   }
   const std::string text = schema.dump(2) + "\n";
   std::fputs(text.c_str(), stdout);
