@@ -266,7 +266,8 @@ const Object<Message>& ErrorFields() {
                          {{"enum", Json::array({KindName(Message::Kind::InputError),
                                                 KindName(Message::Kind::RuntimeError),
                                                 KindName(Message::Kind::InternalError)})}},
-                         [](const Message& m) { return KindName(m.kind); }),
+                         [](const Message& m) { return KindName(m.kind); },
+                         {"what kind of error it is"}),
        Value("number", &Message::number,
              {"n of \"Input Data Error No. n\" or \"Runtime Error No. n\"; 0 for a problem "
               "refused before the run"}),
@@ -311,15 +312,24 @@ const Object<RunOptions>& OptionsFields() {
             {"1 US customary, 2 SI"}),
        Value("analysis_type", &RunOptions::analysisType,
              {"2 bending properties only, 3 pile analysis (0: elastic bending only)"}),
-       Value("use_lrfd", &RunOptions::useLrfd), Value("cyclic_loading", &RunOptions::cyclicLoading),
-       Value("pile_increments", &RunOptions::pileIncrements),
-       Value("iterations_limit", &RunOptions::iterationsLimit),
+       Value("use_lrfd", &RunOptions::useLrfd,
+             {"an LRFD run: its load cases are the LRFD combinations"}),
+       Value("cyclic_loading", &RunOptions::cyclicLoading,
+             {"p-y curves for cyclic loading (static: false)"}),
+       Value("pile_increments", &RunOptions::pileIncrements,
+             {"the number of increments the pile is divided into"}),
+       Value("iterations_limit", &RunOptions::iterationsLimit,
+             {"iterations a load case may take to converge"}),
        Value("convergence_tolerance", &RunOptions::convergenceTolerance, {.unit = Unit::Length}),
        Value("max_deflection_limit", &RunOptions::maxDeflectionLimit, {.unit = Unit::Length}),
-       Value("compute_stiffness_matrix", &RunOptions::computeStiffnessMatrix),
-       Value("compute_pushover", &RunOptions::computePushover),
-       Value("compute_buckling", &RunOptions::computeBuckling),
-       Value("decimal_comma", &RunOptions::decimalComma)}};
+       Value("compute_stiffness_matrix", &RunOptions::computeStiffnessMatrix,
+             {"the pile-head stiffness matrix was asked for"}),
+       Value("compute_pushover", &RunOptions::computePushover,
+             {"the pushover analysis was asked for"}),
+       Value("compute_buckling", &RunOptions::computeBuckling,
+             {"the buckling analysis was asked for"}),
+       Value("decimal_comma", &RunOptions::decimalComma,
+             {"decimal commas in the report and runtime message texts"})}};
   return kObject;
 }
 
@@ -386,7 +396,7 @@ const Object<LoadCaseResult>& CaseFields() {
       {Value("number", &LoadCaseResult::number, {"load case (LRFD combination) number, from 1"}),
        Value("attempted", &LoadCaseResult::attempted, {"the run reached the case"}),
        Value("converged", &LoadCaseResult::converged, {"the case converged and was reported"}),
-       Value("iterations", &LoadCaseResult::iterations),
+       Value("iterations", &LoadCaseResult::iterations, {"iterations the case took"}),
        Value("load_type", &LoadCaseResult::loadType, {"pile-head condition 1 to 5"}),
        Value("condition1", &LoadCaseResult::condition1,
              {"shear [force] or deflection [length], as the case gives it"}),
@@ -407,7 +417,8 @@ const Object<LoadCaseResult>& CaseFields() {
              {"signed value of largest magnitude", Unit::Force}),
        Value("depth_of_max_shear", &LoadCaseResult::depthOfMaxShear,
              {"below the pile head", Unit::Length}),
-       Value("equilibrium_within_limit", &LoadCaseResult::equilibriumWithinLimit),
+       Value("equilibrium_within_limit", &LoadCaseResult::equilibriumWithinLimit,
+             {"the solution balances its own forces within the limit (a warning when not)"}),
        Nested("profile", &LoadCaseResult::profile, ProfileFields()),
        List("length_study", &LoadCaseResult::lengthStudy, LengthStudyFields(),
             {"pile-head deflection against pile length; null when not asked for"})
@@ -418,7 +429,8 @@ const Object<LoadCaseResult>& CaseFields() {
 const Object<PyCurveResult>& PyCurveFields() {
   static const Object<PyCurveResult> kObject = {
       {},
-      {Value("number", &PyCurveResult::number),
+      {Value("number", &PyCurveResult::number,
+             {"curve number, from 1, in the order of the depths asked for"}),
        Value("depth", &PyCurveResult::depth, {"below the pile head", Unit::Length}),
        Value("soil_type", &PyCurveResult::soilType,
              {"criterion label; empty where no curve could be made"}),
@@ -430,7 +442,8 @@ const Object<PyCurveResult>& PyCurveFields() {
 const Object<FactoredMomentCapacity>& FactoredFields() {
   static const Object<FactoredMomentCapacity> kObject = {
       {},
-      {Value("resistance_factor", &FactoredMomentCapacity::resistanceFactor),
+      {Value("resistance_factor", &FactoredMomentCapacity::resistanceFactor,
+             {"the strength reduction factor"}),
        Value("axial_thrust", &FactoredMomentCapacity::axialThrust,
              {"factored thrust", Unit::SectionForce}),
        Value("moment_capacity", &FactoredMomentCapacity::momentCapacity,
@@ -530,9 +543,13 @@ const Object<SpecialAnalyses>& BucklingFields() {
       {},
       {Value("capacity", &SpecialAnalyses::bucklingCapacity,
              {"buckling capacity; 0 when the fit gives none", Unit::Force}),
-       Value("fit_slope", &SpecialAnalyses::bucklingFitSlope),
-       Value("fit_intercept", &SpecialAnalyses::bucklingFitIntercept),
-       List("points", &SpecialAnalyses::buckling, BucklingPointFields())}};
+       Value("fit_slope", &SpecialAnalyses::bucklingFitSlope,
+             {"a of the hyperbola thrust = x / (b + a x), x the head deflection past the first "
+              "trial's; 1 / [force]"}),
+       Value("fit_intercept", &SpecialAnalyses::bucklingFitIntercept,
+             {"b of the hyperbola; [length] / [force]"}),
+       List("points", &SpecialAnalyses::buckling, BucklingPointFields(),
+            {"the trials at increasing axial thrust"})}};
   return kObject;
 }
 
@@ -557,7 +574,8 @@ const Object<LrfdActionResult>& LrfdActionFields() {
       {Enum("capacity", &LrfdActionResult::capacity, Json::array({"finite", "infinite", "none"}),
             {"finite: checked; infinite: an elastic section claims no capacity; none: no "
              "capacity known"}),
-       Value("resistance_factor", &LrfdActionResult::resistanceFactor),
+       Value("resistance_factor", &LrfdActionResult::resistanceFactor,
+             {"the combination's resistance factor of the action"}),
        Value("factored_capacity", &LrfdActionResult::factoredCapacity,
              {"[moment] or [force]; 0 unless capacity is finite"}),
        Value("developed", &LrfdActionResult::developed,
@@ -586,7 +604,7 @@ const Object<LrfdCombinationResult>& LrfdCombinationFields() {
       {},
       {Value("number", &LrfdCombinationResult::number,
              {"the load case of the combination, from 1"}),
-       Value("name", &LrfdCombinationResult::name),
+       Value("name", &LrfdCombinationResult::name, {"the combination's name"}),
        Value("factored_shear", &LrfdCombinationResult::factoredShear,
              {"factored shear across the pile axis at the head", Unit::Force}),
        Value("factored_moment", &LrfdCombinationResult::factoredMoment,
@@ -596,29 +614,33 @@ const Object<LrfdCombinationResult>& LrfdCombinationFields() {
        Value("head_deflection", &LrfdCombinationResult::headDeflection, {.unit = Unit::Length}),
        Value("head_rotation", &LrfdCombinationResult::headRotation, {.unit = Unit::Radians}),
        Value("passed", &LrfdCombinationResult::passed, {"no FAIL verdict"}),
-       List("sections", &LrfdCombinationResult::sections, LrfdSectionFields())}};
+       List("sections", &LrfdCombinationResult::sections, LrfdSectionFields(),
+            {"the check of each pile section"})}};
   return kObject;
 }
 
 const Object<LrfdPairResult>& LrfdPairFields() {
   static const Object<LrfdPairResult> kObject = {
       "combination and section of the greatest developed fraction; 0, 0: none",
-      {Value("combination", &LrfdPairResult::combination),
-       Value("section", &LrfdPairResult::section)}};
+      {Value("combination", &LrfdPairResult::combination, {"combination number, from 1"}),
+       Value("section", &LrfdPairResult::section, {"section number, from 1"})}};
   return kObject;
 }
 
 const Object<LrfdResults>& LrfdFields() {
   static const Object<LrfdResults> kObject = {
       {},
-      {Value("failed_verdicts", &LrfdResults::failedVerdicts),
-       Value("failed_combinations", &LrfdResults::failedCombinations),
+      {Value("failed_verdicts", &LrfdResults::failedVerdicts,
+             {"FAIL verdicts over all combinations"}),
+       Value("failed_combinations", &LrfdResults::failedCombinations,
+             {"combinations with a FAIL verdict"}),
        Value("summary", &LrfdResults::summary, {"the report's closing line of the table"}),
        Nested("greatest_moment", &LrfdResults::greatestMoment, LrfdPairFields()),
        Nested("greatest_shear", &LrfdResults::greatestShear, LrfdPairFields()),
        Value("shear_capacity_computed", &LrfdResults::shearCapacityComputed,
              {"the report prints the greatest-shear block"}),
-       List("combinations", &LrfdResults::combinations, LrfdCombinationFields())}};
+       List("combinations", &LrfdResults::combinations, LrfdCombinationFields(),
+            {"the LRFD combinations, in input order"})}};
   return kObject;
 }
 
@@ -627,7 +649,9 @@ const Object<Results>& ResultsFields() {
       {},
       {Const("schema_version", &Results::schemaVersion, kResultsSchemaVersion,
              {"version of this layout"}),
-       Value("engine_version", &Results::engineVersion),
+       Value("engine_version", &Results::engineVersion,
+             {"the engine's version, as quorv --version prints it; empty for a problem refused "
+              "before the run"}),
        Value("title", &Results::title, {"the problem's title lines, joined by newlines"}),
        Value("pile_length", &Results::pileLength,
              {"the pile's length; 0 when the run ended before its input was converted to "
