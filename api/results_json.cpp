@@ -82,18 +82,27 @@ std::string UnitNote(Unit unit) {
 
 // What the schema says of a value besides its type.
 struct About {
-  std::string_view note = {};  // what the value is
-  Unit unit = Unit::None;      // its quantity
-  bool orNull = false;         // a number that may be unknown (NaN), written as null
+  std::string note = {};   // what the value is
+  Unit unit = Unit::None;  // its quantity
+  bool orNull = false;     // a number that may be unknown (NaN), written as null
 };
 
 Json Described(Json schema, const About& about) {
   if (about.orNull) schema["type"] = Json::array({schema["type"], "null"});
-  std::string text(about.note);
+  std::string text = about.note;
   const std::string unit = UnitNote(about.unit);
   if (!unit.empty()) text += (text.empty() ? "" : " ") + unit;
   if (!text.empty()) schema["description"] = text;
   return schema;
+}
+
+// Makes the schema of a field's value: only when the schema is asked for, so that writing the
+// JSON never pays for it.
+using MakeSchema = std::function<Json()>;
+
+MakeSchema Describing(Json schema, About about) {
+  return
+      [schema = std::move(schema), about = std::move(about)] { return Described(schema, about); };
 }
 
 // A field of the JSON object of a record of type T: its name, the schema of its value and how
@@ -101,18 +110,22 @@ Json Described(Json schema, const About& about) {
 template <class T>
 struct Field {
   std::string_view json;
-  Json schema;
+  MakeSchema schema;
   std::function<Json(const T&)> write;
 
   // The value is null unless `present` (a member flag or a predicate of the record) holds.
   template <class Present>
   Field NullUnless(Present present) && {
-    Json either = Json::object();
-    if (schema.contains("description")) {
-      either["description"] = schema["description"];
-      schema.erase("description");
-    }
-    either["oneOf"] = Json::array({Json{{"type", "null"}}, std::move(schema)});
+    MakeSchema either = [value = std::move(schema)] {
+      Json body = value();
+      Json nullable = Json::object();
+      if (body.contains("description")) {
+        nullable["description"] = body["description"];
+        body.erase("description");
+      }
+      nullable["oneOf"] = Json::array({Json{{"type", "null"}}, std::move(body)});
+      return nullable;
+    };
     return {json, std::move(either), [write = std::move(write), present](const T& record) {
               return std::invoke(present, record) ? write(record) : Json(nullptr);
             }};
@@ -138,7 +151,7 @@ struct Object {
     Json properties = Json::object();
     for (const Field<T>& f : fields) {
       required.push_back(f.json);
-      properties[std::string(f.json)] = f.schema;
+      properties[std::string(f.json)] = f.schema();
     }
     schema["additionalProperties"] = false;
     schema["required"] = required;
@@ -171,42 +184,42 @@ Json TypeOf() {
 // A member written as it is: a number, an integer, a truth value, a text or a list of numbers.
 template <class T, class M>
 Field<T> Value(std::string_view json, M T::*member, About about = {}) {
-  return {json, Described(TypeOf<M>(), about),
+  return {json, Describing(TypeOf<M>(), std::move(about)),
           [member](const T& record) { return Json(record.*member); }};
 }
 
 // A member that takes one of `values`.
 template <class T, class M>
 Field<T> Enum(std::string_view json, M T::*member, Json values, About about = {}) {
-  return {json, Described({{"enum", std::move(values)}}, about),
+  return {json, Describing({{"enum", std::move(values)}}, std::move(about)),
           [member](const T& record) { return Json(record.*member); }};
 }
 
 // A member that has the one value `value` in this layout.
 template <class T, class M>
 Field<T> Const(std::string_view json, M T::*member, M value, About about = {}) {
-  return {json, Described({{"const", value}}, about),
+  return {json, Describing({{"const", value}}, std::move(about)),
           [member](const T& record) { return Json(record.*member); }};
 }
 
 // A value computed from the record, of the schema `schema`.
 template <class T, class Compute>
 Field<T> Computed(std::string_view json, Json schema, Compute compute, About about = {}) {
-  return {json, Described(std::move(schema), about),
+  return {json, Describing(std::move(schema), std::move(about)),
           [compute](const T& record) { return Json(compute(record)); }};
 }
 
 // A member that is a record of its own, written as its object.
 template <class T, class M>
 Field<T> Nested(std::string_view json, M T::*member, const Object<M>& object, About about = {}) {
-  return {json, Described(object.Schema(), about),
+  return {json, [&object, about] { return Described(object.Schema(), about); },
           [member, &object](const T& record) { return object.Write(record.*member); }};
 }
 
 // Members of the record itself gathered in an object of their own.
 template <class T>
 Field<T> Part(std::string_view json, const Object<T>& object, About about = {}) {
-  return {json, Described(object.Schema(), about),
+  return {json, [&object, about] { return Described(object.Schema(), about); },
           [&object](const T& record) { return object.Write(record); }};
 }
 
@@ -214,7 +227,10 @@ Field<T> Part(std::string_view json, const Object<T>& object, About about = {}) 
 template <class T, class M>
 Field<T> List(std::string_view json, std::vector<M> T::*member, const Object<M>& object,
               About about = {}) {
-  return {json, Described({{"type", "array"}, {"items", object.Schema()}}, about),
+  return {json,
+          [&object, about] {
+            return Described({{"type", "array"}, {"items", object.Schema()}}, about);
+          },
           [member, &object](const T& record) {
             Json items = Json::array();
             for (const M& item : record.*member) items.push_back(object.Write(item));
@@ -226,7 +242,7 @@ Field<T> List(std::string_view json, std::vector<M> T::*member, const Object<M>&
 template <class T, class M>
 Field<T> Optional(std::string_view json, std::optional<M> T::*member, const Object<M>& object,
                   About about = {}) {
-  Field<T> field{json, Described(object.Schema(), about),
+  Field<T> field{json, [&object, about] { return Described(object.Schema(), about); },
                  [member, &object](const T& record) { return object.Write(*(record.*member)); }};
   return std::move(field).NullUnless(
       [member](const T& record) { return (record.*member).has_value(); });
