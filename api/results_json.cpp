@@ -314,8 +314,7 @@ const Object<Status>& StatusFields() {
        Computed<Status>("ok", {{"type", "boolean"}}, [](const Status& s) { return s.ok(); },
                         {"the run ended normally (result 0 or a warning code)"}),
        Optional("error", &Status::error, ErrorFields(),
-                {"the error that ended the run; null "
-                 "when none did"}),
+                {"the error that ended the run; null when none did"}),
        List("warnings", &Status::warnings, WarningFields(),
             {"in the order of the report's warning summary"})}};
   return kObject;
