@@ -29,8 +29,9 @@ constexpr const char* kHelp =
     "RESULTS.csv]\n"
     "      Run BASE once per row of a table of JSON-problem fields, or over ranges of them\n"
     "      (quorv sweep --help).\n"
-    "  quorv schema problem\n"
-    "      Print the JSON Schema of JSON problems (docs/problem.schema.json).\n"
+    "  quorv schema problem|results\n"
+    "      Print the JSON Schema of JSON problems (docs/problem.schema.json) or of JSON\n"
+    "      results (docs/results.schema.json).\n"
     "  quorv COMMAND --help\n"
     "      The usage and options of a command (-h is the same).\n"
     "  quorv --version\n"
@@ -136,10 +137,14 @@ constexpr const char* kSweepHelp =
     "records its error and the sweep goes on. A progress bar shows on a terminal.\n";
 
 constexpr const char* kSchemaHelp =
-    "Usage: quorv schema problem\n"
+    "Usage: quorv schema problem|results\n"
     "\n"
-    "Prints the JSON Schema (draft 2020-12) of JSON problems, generated from the description\n"
-    "of the input; docs/problem.schema.json is its output.\n";
+    "Prints a JSON Schema (draft 2020-12):\n"
+    "  problem  of JSON problems, generated from the description of the input;\n"
+    "           docs/problem.schema.json is its output\n"
+    "  results  of JSON results (quorv run --json, the API's ToJson), generated from the\n"
+    "           description the results are written from; docs/results.schema.json is its\n"
+    "           output\n";
 
 // Each command's help is a fixed text, laid out by hand; the parser's own layout is not used.
 class FixedHelp : public CLI::FormatterBase {
@@ -304,8 +309,9 @@ std::unique_ptr<CLI::App> MakeCommandLineParser(CommandLine* line) {
       ->allow_extra_args(false);
 
   CLI::App* schema =
-      AddCommand(program.get(), "schema", "the JSON Schema of problems", kSchemaHelp);
-  schema->add_option("problem", line->schema.what, "the schema to print");
+      AddCommand(program.get(), "schema", "the JSON Schema of problems or results", kSchemaHelp);
+  // The word is checked when the command runs: a check here would come before --help.
+  schema->add_option("problem|results", line->schema.what, "the schema to print")->required();
   return program;
 }
 

@@ -71,9 +71,9 @@ struct SweepArguments {
   bool operator==(const SweepArguments&) const = default;
 };
 
-// `quorv schema problem`
+// `quorv schema problem|results`
 struct SchemaArguments {
-  std::string what;
+  std::string what;  // "problem" or "results"
   bool operator==(const SchemaArguments&) const = default;
 };
 

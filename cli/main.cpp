@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "api/problem_json.h"
+#include "api/results_json.h"
 #include "api/run_results.h"
 #include "cli/command_line.h"
 #include "cli/convert_command.h"
@@ -335,12 +336,19 @@ int Qgo(const cli::QgoArguments& options) {
   return ExitCodeFor(result);
 }
 
-// `quorv schema problem`: the JSON Schema of JSON problems, as docs/problem.schema.json holds it.
+// `quorv schema problem|results`: the JSON Schema of JSON problems or of JSON results, as
+// docs/problem.schema.json and docs/results.schema.json hold them.
 int Schema(const cli::SchemaArguments& options) {
-  if (options.what != "problem") {
-    return cli::CommandUsageError("schema", "schema takes one argument: problem");
+  nlohmann::ordered_json schema;
+  if (options.what == "problem") {
+    schema = quorv::problem::ProblemSchema();
+  } else if (options.what == "results") {
+    schema = quorv::api::ResultsSchema();
+  } else {
+    return cli::CommandUsageError("schema",
+                                  "schema prints problem or results, not " + options.what);
   }
-  const std::string text = quorv::problem::ProblemSchema().dump(2) + "\n";
+  const std::string text = schema.dump(2) + "\n";
   std::fputs(text.c_str(), stdout);
   return kExitNormal;
 }

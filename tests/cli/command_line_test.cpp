@@ -215,6 +215,7 @@ TEST(CommandLine, EveryFormOfAValueReadsTheSame) {
        "sweep --range x=1:2:3 b.inp --range y=4:5:6 --lhs 7"},
       {"sweep b.inp --range x=1:2:3 --product", "sweep --product b.inp --range=x=1:2:3"},
       {"schema problem", "schema -- problem"},
+      {"schema results", "schema -- results"},
   };
   for (const std::vector<std::string>& same : kSameLines) {
     const Parsed first = Parse(same.front());
@@ -242,6 +243,7 @@ TEST(CommandLine, EveryFormOfAValueReadsTheSame) {
   EXPECT_FALSE(run.run.quiet);
   EXPECT_EQ("json", Parse("convert a.inp --to=json").line.convert.to);
   EXPECT_EQ(".", Parse("qgo").line.qgo.dir);
+  EXPECT_EQ("results", Parse("schema results").line.schema.what);
   // A file whose name begins with "-" follows "--".
   EXPECT_EQ("-odd.inp", Parse("run -- -odd.inp").line.run.input);
   EXPECT_TRUE(Parse("--version").line.version);
@@ -285,7 +287,9 @@ TEST(CommandLine, UsageFaultsAreNamedWithTheCommandsUsage) {
        "[PARAMS.csv]",
        "sweep"},
       {"sweep b.inp p.csv --threads 2", "unknown option --threads", "sweep"},
-      {"schema problem other", "unexpected argument other: quorv schema takes [problem]", "schema"},
+      {"schema problem other", "unexpected argument other: quorv schema takes problem|results",
+       "schema"},
+      {"schema", "problem|results is required", "schema"},
   };
   for (const Case& c : kCases) {
     const Parsed parsed = Parse(c.args);
@@ -316,11 +320,16 @@ TEST_F(CommandLineProgram, HelpAndUsageFaultsEndWithTheirStatus) {
   const CliRun help = Quorv("-h");
   EXPECT_EQ(0, help.exitCode);
   EXPECT_EQ(cli::CommandHelp(""), help.out);
-  for (const char* missing : {"run", "plot", "convert a.inp", "sweep"}) {
+  for (const char* missing : {"run", "plot", "convert a.inp", "sweep", "schema"}) {
     const CliRun run = Quorv(missing);
     EXPECT_EQ(3, run.exitCode) << missing;
     EXPECT_NE(std::string::npos, run.err.find(" is required\n")) << missing << "\n" << run.err;
   }
+  const CliRun unknown = Quorv("schema result");
+  EXPECT_EQ(3, unknown.exitCode);
+  EXPECT_EQ("", unknown.out);
+  EXPECT_EQ("quorv: schema prints problem or results, not result\n\n" + cli::CommandHelp("schema"),
+            unknown.err);
   const CliRun none = Quorv("");
   EXPECT_EQ(3, none.exitCode);
   EXPECT_EQ(0u, none.err.find("quorv: no command given\n")) << none.err;
