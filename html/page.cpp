@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/units.h"
+#include "engine/engine.h"
 #include "html/page_assets.h"  // generated at build time from web/
 
 namespace quorv::html {
@@ -262,22 +263,20 @@ std::string EscapeHtml(const std::string& text) {
 }
 
 // The closing line of the run, as the runtime message file words it.
-std::string ResultLine(int result, const json& status) {
-  if (result == 0) return "The analysis ended normally.";
-  if (result < 0) {
-    return "The analysis ended with one or more warning messages. See the output report file for "
-           "more details.";
-  }
-  const json& error = status.value("error", json());
-  if (error.is_object()) {
-    const std::string kind = error.value("kind", "");
-    const int number = error.value("number", 0);
-    if (kind == "input error") {
-      return "The analysis ended with Input Data Error No. " + std::to_string(number) + ".";
-    }
-    if (kind == "runtime error") {
-      return "The analysis ended with Runtime Error No. " + std::to_string(number) + ".";
-    }
+std::string ResultLine(int result) {
+  using Kind = ResultMeaning::Kind;
+  switch (DecodeResult(result).kind) {
+    case Kind::NormalEnd:
+      return "The analysis ended normally.";
+    case Kind::Warnings:
+      return "The analysis ended with one or more warning messages. See the output report file "
+             "for more details.";
+    case Kind::InputError:
+    case Kind::RuntimeError:
+      return "The analysis ended with " + ResultText(result) + ".";
+    case Kind::CallerRefused:
+    case Kind::InternalError:
+      break;
   }
   return "The analysis ended with an internal error (result " + std::to_string(result) + ").";
 }
@@ -309,7 +308,7 @@ json RunJson(const json& r) {
              {"number", e.value("number", 0)},
              {"text", e.value("text", "")}};
   }
-  return {{"result", result}, {"resultLine", ResultLine(result, status)},
+  return {{"result", result}, {"resultLine", ResultLine(result)},
           {"error", error},   {"warnings", warnings},
           {"cases", cases},   {"lrfd", r.value("lrfd", json())}};
 }
