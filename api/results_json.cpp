@@ -360,7 +360,7 @@ std::string UnitLabelNote(std::string_view labels, std::string_view ResultUnitLa
 const Object<Units>& UnitsFields() {
   static const Object<Units> kObject = [] {
     Json systems = Json::array();
-    for (int system : {kUnitsUsCustomary, kUnitsSi, 0}) {
+    for (int system : {kUnitsUsCustomary, kUnitsSi, kUnitsGeneric}) {
       systems.push_back(ResultUnitLabelsFor(system).system);
     }
     systems.push_back("");

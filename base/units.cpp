@@ -22,9 +22,11 @@ const ResultUnitLabels& ResultUnitLabelsFor(int iunits) {
   static constexpr ResultUnitLabels kGeneric = {"generic", "L",      "F",     "F-L",
                                                 "F/L",     "F/L2",   "F-L2",  "F",
                                                 "F-L",     "F-L2",   "rad/L", "L"};
+  static constexpr ResultUnitLabels kNone{};  // no unit system read (a run that ended first)
   if (iunits == kUnitsUsCustomary) return kUs;
   if (iunits == kUnitsSi) return kSi;
-  return kGeneric;
+  if (iunits == kUnitsGeneric) return kGeneric;
+  return kNone;
 }
 
 }  // namespace quorv

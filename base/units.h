@@ -31,7 +31,7 @@ UnitLabels UnitLabelsFor(int iunits);
 // charts name them (the report's fixed-width labels are above). The moment-curvature tables and
 // nominal capacities are held in kips and inches in US customary runs.
 struct ResultUnitLabels {
-  std::string_view system;                   // "US customary", "SI" (or "generic")
+  std::string_view system;  // "US customary", "SI", "generic"; empty texts without a system
   std::string_view length, force, moment;    // in, lbs, in-lb
   std::string_view forcePerLength;           // soil reaction
   std::string_view stress;                   // soil modulus, stresses

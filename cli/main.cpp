@@ -17,7 +17,6 @@
 #include "api/run_results.h"
 #include "cli/command_line.h"
 #include "cli/convert_command.h"
-#include "cli/json_results.h"
 #include "cli/os_support.h"
 #include "cli/plot_command.h"
 #include "cli/sweep_command.h"
@@ -223,23 +222,24 @@ int Run(const cli::RunArguments& options) {
   request.curveFileName = [outputName](int section, int thrust) {
     return outputName(".mc-" + std::to_string(section) + "-" + std::to_string(thrust) + ".txt");
   };
-  std::unique_ptr<quorv::cli::JsonResultsFile> json;
-  if (options.json || options.html) {  // the page also shows the run's results
-    // The results of a JSON problem STEM.json go to STEM.results.json, beside it.
-    const std::string jsonName =
-        outputName(inputPath.extension() == ".json" ? ".results.json" : ".json");
-    json = std::make_unique<quorv::cli::JsonResultsFile>(jsonName);
-  }
-  // The results and the page are made from the run's complete files and join them, so that they
-  // replace the earlier ones together: never results or a page of another run beside the report.
+  // The results of a JSON problem STEM.json go to STEM.results.json, beside it.
+  const std::string jsonName =
+      outputName(inputPath.extension() == ".json" ? ".results.json" : ".json");
+  // The run's results record, gathered once: when the run's files are complete (the results
+  // file and the page are made from it and join them, so that they replace the earlier ones
+  // together: never results or a page of another run beside the report), or at the end of a run
+  // whose files are not put in place. The summary reads it too.
+  quorv::api::Results record;
+  bool gathered = false;
   const std::string htmlName = outputName(".html");
   bool pageDrawn = false;
   request.beforeReplace = [&](const quorv::RunContext& run, int32_t result,
                               quorv::RunFileSet& set) {
-    if (!json) return;
-    json->Gather(run, result);
-    const std::string resultsJson = json->Text();
-    if (options.json) set.Add(json->path(), resultsJson + "\n");
+    quorv::api::GatherResults(run, result, &record);
+    gathered = true;
+    if (!options.json && !options.html) return;  // the page also shows the run's results
+    const std::string resultsJson = quorv::api::ToJson(record);
+    if (options.json) set.Add(jsonName, resultsJson + "\n");
     if (!options.html) return;
     std::string page;
     pageDrawn = quorv::cli::DrawHtmlReport(set.ReadableName(request.files.plot),
@@ -257,10 +257,8 @@ int Run(const cli::RunArguments& options) {
       return kExitInputError;
     }
   }
-  // The summary reads the run's results record, gathered as the run ends.
-  quorv::api::Results record;
-  request.onRunEnd = [&record](const quorv::RunContext& run, int32_t result) {
-    quorv::api::GatherResults(run, result, &record);
+  request.onRunEnd = [&record, &gathered](const quorv::RunContext& run, int32_t result) {
+    if (!gathered) quorv::api::GatherResults(run, result, &record);
   };
   quorv::RunResults results;
   const int32_t result = quorv::RunAnalysis(*platform, request, &results);
@@ -279,7 +277,7 @@ int Run(const cli::RunArguments& options) {
       std::printf("  runtime messages: %s\n", request.files.runtimeMessages.c_str());
     }
     if (options.json && results.filesReplaced) {
-      std::printf("  results (JSON):   %s\n", json->path().c_str());
+      std::printf("  results (JSON):   %s\n", jsonName.c_str());
     }
     if (pageDrawn && results.filesReplaced) {
       std::printf("  HTML report:      %s\n", htmlName.c_str());

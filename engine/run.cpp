@@ -703,15 +703,10 @@ void CollectResults(const RunContext& run, const RunFileGuard& guard, int32_t re
   out->runFilesOpened = guard.runFilesOpened;
   out->filesReplaced = guard.filesReplaced;
   out->filesWritten = guard.replacedFiles();
-  const int iunits = run.problem.options.IUNITS;
-  if (iunits >= kUnitsUsCustomary && iunits <= kUnitsGeneric) {
-    const ResultUnitLabels& units = ResultUnitLabelsFor(iunits);
-    out->lengthUnit = units.length;
-    out->forceUnit = units.force;
-    out->momentUnit = units.moment;
-  } else {
-    out->lengthUnit = out->forceUnit = out->momentUnit = "";
-  }
+  const ResultUnitLabels& units = ResultUnitLabelsFor(run.problem.options.IUNITS);
+  out->lengthUnit = units.length;
+  out->forceUnit = units.force;
+  out->momentUnit = units.moment;
   out->cases.clear();
   if (run.pile) {
     for (int c = 1; c <= run.pile->caseCount; ++c) {

@@ -313,7 +313,8 @@ json RunJson(const json& r) {
           {"cases", cases},   {"lrfd", r.value("lrfd", json())}};
 }
 
-json RunJsonOfText(const std::string& text) {
+// The results of a run, parsed; *run receives what the page shows of the run.
+json ResultsOfText(const std::string& text, json* run) {
   json parsed;
   try {
     parsed = json::parse(text);
@@ -321,23 +322,28 @@ json RunJsonOfText(const std::string& text) {
     throw std::runtime_error(std::string("the results are not JSON: ") + e.what());
   }
   try {
-    return RunJson(parsed);
+    *run = RunJson(parsed);
   } catch (const json::exception& e) {
     throw std::runtime_error(std::string("the results are not those of a run: ") + e.what());
   }
+  return parsed;
 }
 
 }  // namespace
 
-std::string PageRunJson(const std::string& results) { return RunJsonOfText(results).dump(); }
+std::string PageRunJson(const std::string& results) {
+  json run;
+  ResultsOfText(results, &run);
+  return run.dump();
+}
 
 std::string PageDataJson(const PlotData& d, const std::string& title, const ProblemSketch* problem,
                          const std::string* results) {
-  const json run = results != nullptr ? RunJsonOfText(*results) : json();
+  json run;
+  const json parsed = results != nullptr ? ResultsOfText(*results, &run) : json::object();
   // The slope and the soil modulus of each case are the engine's own, from its results; a page
   // drawn from a plot file alone derives them from the nodal deflections and reactions.
-  const json resultCases =
-      results != nullptr ? json::parse(*results).value("cases", json::array()) : json::array();
+  const json resultCases = parsed.value("cases", json::array());
   bool responsesFromResults = results != nullptr;
   json cases = json::array();
   for (const CaseNodes& c : d.cases) {

@@ -61,8 +61,7 @@ bool InputCursor::NextRawLine(std::string* line) {
   std::string_view raw(text_.data() + pos_, end - pos_);
   pos_ = end + 1;
   if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-  const std::size_t significant = raw.find_last_not_of(" \t");
-  lineLength_ = significant == std::string_view::npos ? 0 : static_cast<int>(significant + 1);
+  lineLength_ = SignificantLength(raw);
   if (raw.size() > static_cast<std::size_t>(kMaxInputLineLength)) {
     raw = raw.substr(0, kMaxInputLineLength);
   }

@@ -70,6 +70,11 @@ class InputSource {
   // is too long when text stands beyond column 256 (trailing blanks there lose nothing).
   int lineLength() const { return lineLength_; }
   bool lineTooLong() const { return lineLength_ > kMaxInputLineLength; }
+  // The length of a line without its trailing blanks.
+  static int SignificantLength(std::string_view line) {
+    const std::size_t last = line.find_last_not_of(" \t");
+    return last == std::string_view::npos ? 0 : static_cast<int>(last + 1);
+  }
 
   // Where the last line or value read stands, for messages: its line number in an input file,
   // the path of the value in a JSON problem.

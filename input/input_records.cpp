@@ -24,8 +24,7 @@ bool RecordCursor::NextRecord() {
   const InputRecord& r = (*records_)[next_++];
   lineNumber_ = static_cast<int>(next_);
   currentLine_ = r.text;
-  const std::size_t significant = r.text.find_last_not_of(" \t");
-  lineLength_ = significant == std::string::npos ? 0 : static_cast<int>(significant + 1);
+  lineLength_ = SignificantLength(r.text);
   place_ = r.place;
   values_ = r.values;
   if (r.values.empty()) {

@@ -106,24 +106,24 @@ double APolynomial(double r, bool cyclic) {
   return 0.0045936285796 * r * r * r + 0.074871794968 * r * r - 0.870099479427 * r + 2.8640755231;
 }
 
-// The angles of the sand wedge by the friction angle phi [rad]: alpha = phi/2,
-// beta = 45 deg + phi/2, and the active coefficient Ka = tan^2(45 deg - phi/2).
+// The angles of the sand wedge by the friction angle phi [rad]: alpha = phi/2 and
+// beta = 45 deg + phi/2.
 struct WedgeAngles {
-  double alpha, beta, Ka;
+  double alpha, beta;
 };
-WedgeAngles WedgeAnglesOf(double phi) {
-  return {phi / 2.0, kPi / 4.0 + phi / 2.0, Pow(Tan(kPi / 4.0 - phi / 2.0), 2)};
-}
+WedgeAngles WedgeAnglesOf(double phi) { return {phi / 2.0, kPi / 4.0 + phi / 2.0}; }
 
-// The trigonometric functions of the friction angle the wedge reads: of tan(beta), tan(alpha),
-// tan(phi), sin(beta), cos(alpha), tan(beta - phi) and Ka. Every depth of a layer of one
+// The trigonometric functions of the friction angle the wedge reads: tan(beta), tan(alpha),
+// tan(phi), sin(beta), cos(alpha), tan(beta - phi) and the active coefficient
+// Ka = tan^2(45 deg - phi/2). Every depth of a layer of one
 // friction angle reads the same ones, so the layer's memo keeps them.
 struct WedgeFunctions {
   double phi;  // [rad]; kept functions are of this angle (tb > 0 once computed)
   double Ka, tb, ta, tp, sb, ca, tbp;
 };
 WedgeFunctions WedgeFunctionsOf(double phi) {
-  const auto [alpha, beta, Ka] = WedgeAnglesOf(phi);
+  const auto [alpha, beta] = WedgeAnglesOf(phi);
+  const double Ka = Pow(Tan(kPi / 4.0 - phi / 2.0), 2);
   return {phi, Ka, Tan(beta), Tan(alpha), Tan(phi), Sin(beta), Cos(alpha), Tan(beta - phi)};
 }
 WedgeFunctions WedgeFunctionsFor(double phi, PyCallState* memo) {
@@ -133,8 +133,33 @@ WedgeFunctions WedgeFunctionsFor(double phi, PyCallState* memo) {
   return kept;
 }
 
+// The wedge of Reese et al. (1974) from the functions of its friction angle.
 ReeseSandResistance ReeseSandWedgeOf(const WedgeFunctions& f, double b, double gamma, double z,
-                                     double zEq, const ReeseSandSlope& slope);
+                                     double zEq, const ReeseSandSlope& slope) {
+  const double Ka = f.Ka, tb = f.tb, ta = f.ta, tp = f.tp, sb = f.sb, ca = f.ca, tbp = f.tbp;
+  ReeseSandResistance r;
+  r.Psd = (kK0 * tp * Pow(tb, 4) + Ka * (Pow(tb, 8) - 1.0)) * b * gamma * z;
+  const double t = std::fabs(slope.theta);
+  if (t <= slope.flatBelow) {
+    r.Pst = gamma * z *
+            (kK0 * zEq * tp * sb / (tbp * ca) + tb / tbp * (b + zEq * tb * ta) +
+             kK0 * zEq * tb * (tp * sb - ta) - Ka * b);
+    return r;
+  }
+  const double T1 = Tan(t) * tb;
+  const double S = slope.sameSign ? 1.0 + T1 : 1.0 - T1;
+  if (S <= slope.vanishingDivisor) {
+    // The slope leaves no passive wedge in front of the pile: the soil flows around it.
+    r.Pst = r.Psd;
+    return r;
+  }
+  const double D1 = T1 / S;
+  const double F = 4.0 * D1 * D1 * D1 - 3.0 * D1 * D1 + 1.0;
+  r.Pst = gamma * z *
+          (kK0 * zEq * tp * sb * F / (tbp * ca) + tb / tbp * (b + zEq * ta * tb / S) / S +
+           kK0 * zEq * tb * (tp * sb - ta) * F - slope.KaSlope * b);
+  return r;
+}
 
 struct Wedge {
   double alpha, beta, Ka, Kp, KaSlope;
@@ -148,8 +173,9 @@ struct Wedge {
 Wedge SandWedge(const PyInputs& in, double phi, double flatBelow, bool apiSigns) {
   Wedge w{};
   const WedgeFunctions f = WedgeFunctionsFor(phi, in.memo);
-  w.alpha = phi / 2.0;
-  w.beta = kPi / 4.0 + phi / 2.0;
+  const WedgeAngles angles = WedgeAnglesOf(phi);
+  w.alpha = angles.alpha;
+  w.beta = angles.beta;
   w.Ka = f.Ka;
   w.Kp = Pow(f.tb, 2);
   w.KaSlope = w.Ka;
@@ -207,37 +233,6 @@ ReeseSandResistance ReeseSandWedge(double phi, double b, double gamma, double z,
                                    const ReeseSandSlope& slope) {
   return ReeseSandWedgeOf(WedgeFunctionsOf(phi), b, gamma, z, zEq, slope);
 }
-
-namespace {
-
-ReeseSandResistance ReeseSandWedgeOf(const WedgeFunctions& f, double b, double gamma, double z,
-                                     double zEq, const ReeseSandSlope& slope) {
-  const double Ka = f.Ka, tb = f.tb, ta = f.ta, tp = f.tp, sb = f.sb, ca = f.ca, tbp = f.tbp;
-  ReeseSandResistance r;
-  r.Psd = (kK0 * tp * Pow(tb, 4) + Ka * (Pow(tb, 8) - 1.0)) * b * gamma * z;
-  const double t = std::fabs(slope.theta);
-  if (t <= slope.flatBelow) {
-    r.Pst = gamma * z *
-            (kK0 * zEq * tp * sb / (tbp * ca) + tb / tbp * (b + zEq * tb * ta) +
-             kK0 * zEq * tb * (tp * sb - ta) - Ka * b);
-    return r;
-  }
-  const double T1 = Tan(t) * tb;
-  const double S = slope.sameSign ? 1.0 + T1 : 1.0 - T1;
-  if (S <= slope.vanishingDivisor) {
-    // The slope leaves no passive wedge in front of the pile: the soil flows around it.
-    r.Pst = r.Psd;
-    return r;
-  }
-  const double D1 = T1 / S;
-  const double F = 4.0 * D1 * D1 * D1 - 3.0 * D1 * D1 + 1.0;
-  r.Pst = gamma * z *
-          (kK0 * zEq * tp * sb * F / (tbp * ca) + tb / tbp * (b + zEq * ta * tb / S) / S +
-           kK0 * zEq * tb * (tp * sb - ta) * F - slope.KaSlope * b);
-  return r;
-}
-
-}  // namespace
 
 void BuildSandReese(const PyInputs& in, PyCurve& curve) {
   SandCurve s;
